@@ -1,0 +1,36 @@
+# Sourced by run.sh and test.sh: installs what the build and the programs need.
+NOCTAR_PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation fonts-wine
+  kstars-data libtimezonemap-data tzdata sqlite3 nodejs npm
+  xvfb xdotool x11-utils imagemagick poppler-utils
+)
+
+noctar_install_packages() {
+  local missing=() p
+  for p in "${NOCTAR_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+noctar_jobs() {
+  nproc 2>/dev/null || echo 2
+}
+
+# ccache: a fresh clone elsewhere still hits the machine's cache.
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+
+noctar_configure_build() {
+  local dir=$1; shift
+  cmake -S "$NOCTAR_ROOT" -B "$NOCTAR_ROOT/$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$NOCTAR_ROOT/$dir" -j "$(noctar_jobs)"
+}
