@@ -34,6 +34,10 @@ class ModelHost {
   // "CursorRechner") until RestoreCursor puts the previous one back.
   virtual void SetTemporaryCursor(const std::string& name) { (void)name; }
   virtual void RestoreCursor() {}
+
+  // Call-backs into the chart window.
+  // Recomputes the chart scale of the current view and chart kind.
+  virtual void SetUpChartScale() {}
 };
 
 // The installed host (the quiet one when none is installed). Never null.
