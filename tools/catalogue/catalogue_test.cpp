@@ -77,7 +77,9 @@ TEST(StarLinks, NearestNeighbourRule) {
           want = static_cast<int32_t>(k);
     }
     EXPECT_EQ(stars[0].zstarLink, want) << c.what;
-    if (want >= 0) EXPECT_EQ(z[static_cast<std::size_t>(want)].starLink, 0) << c.what;
+    if (want >= 0) {
+      EXPECT_EQ(z[static_cast<std::size_t>(want)].starLink, 0) << c.what;
+    }
   }
 }
 
@@ -97,7 +99,7 @@ TEST(Records, DesignationsAndDeepSkyFields) {
     const char* flamsteed;
     const char* expected;
   };
-  const D designations[] = {{"alp", "", "", "@a"}, {"eta", "", "", "@E"}, {"tau", "", "", "@T"},
+  const D designations[] = {{"alp", "", "", "@a"}, {"eta", "", "", "@E"},   {"tau", "", "", "@T"},
                             {"ome", "", "", "@O"}, {"alp", "2", "", "@a2"}, {"", "", "61", "61"}};
   for (const D& d : designations) {
     catalogue::SourceStar s;
@@ -151,8 +153,7 @@ TEST(CatalogueFile, LayoutHeaderAndOutlineMarkers) {
   catalogue::WriteCatalogueFile(path, c);
   std::vector<unsigned char> f = ReadFile(path);
   std::filesystem::remove(path);
-  const std::size_t expected =
-      228 + 2 * 128 + 1 * 32 + 88 * 370 + 1 * 64 + 5 * 16 + 2880 + 228;
+  const std::size_t expected = 228 + 2 * 128 + 1 * 32 + 88 * 370 + 1 * 64 + 5 * 16 + 2880 + 228;
   ASSERT_EQ(f.size(), expected);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.data())),
             "Vespera Windows komprimierte Daten\n\x1a");
@@ -200,7 +201,9 @@ TEST(GeneratedData, FiguresLinksAndWellKnownObjects) {
   }
   for (int32_t i = 0; i < ns; ++i) {
     const int32_t z = stars[static_cast<std::size_t>(i)].zstarLink;
-    if (z >= 0) EXPECT_EQ(zs[static_cast<std::size_t>(z)].starLink, i);
+    if (z >= 0) {
+      EXPECT_EQ(zs[static_cast<std::size_t>(z)].starLink, i);
+    }
   }
   for (std::size_t i = 1; i < zs.size(); ++i) ASSERT_LE(zs[i - 1].catalogueRa, zs[i].catalogueRa);
 
@@ -209,8 +212,8 @@ TEST(GeneratedData, FiguresLinksAndWellKnownObjects) {
     const char* designation;
     const char* abbreviation;
   };
-  for (const Named& n : {Named{"Sirius", "@a", "CMa"}, Named{"Vega", "@a", "Lyr"},
-                         Named{"Polaris", "@a", "UMi"}}) {
+  for (const Named& n :
+       {Named{"Sirius", "@a", "CMa"}, Named{"Vega", "@a", "Lyr"}, Named{"Polaris", "@a", "UMi"}}) {
     bool found = false;
     for (const auto& s : stars) {
       if (std::strcmp(s.properName, n.name) != 0) continue;

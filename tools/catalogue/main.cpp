@@ -31,10 +31,11 @@ int main(int argc, char** argv) {
     const std::string dir = QDir(out).absolutePath().toStdString();
     catalogue::WriteCatalogueFile(dir + "/NOCTAR.DAT", c);
     catalogue::WriteInstallationFile(dir + "/NOCTAR.INS", c, "NOCTAR.DAT");
-    std::printf("stars %zu, additional stars %zu, deep-sky %zu, bodies %zu, cities %zu, "
-                "outline points %zu\n",
-                c.stars.size(), c.zstars.size(), c.deep_sky.size(), c.bodies.size(),
-                c.cities.size(), c.outline.size());
+    std::printf(
+        "stars %zu, additional stars %zu, deep-sky %zu, bodies %zu, cities %zu, "
+        "outline points %zu\n",
+        c.stars.size(), c.zstars.size(), c.deep_sky.size(), c.bodies.size(), c.cities.size(),
+        c.outline.size());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "noctar-catalogue: %s\n", e.what());
     return 1;

@@ -141,22 +141,46 @@ std::vector<SourceDeepSky> ReadDeepSky(const QString& sqlite_path, double mag_li
     db.setConnectOptions("QSQLITE_OPEN_READONLY");
     if (!db.open()) throw std::runtime_error("cannot open " + sqlite_path.toStdString());
     QSqlQuery q(db);
-    q.exec(
-        "SELECT type, ra, dec, magnitude, name, long_name, major_axis, minor_axis FROM cat");
+    q.exec("SELECT type, ra, dec, magnitude, name, long_name, major_axis, minor_axis FROM cat");
     std::set<std::string> seen;
     while (q.next()) {
       int type = q.value(0).toInt();
       SourceDeepSky d;
       switch (type) {
-        case 3: d.kind = kOpenCluster; d.class_text = "OC"; break;
-        case 4: d.kind = kGlobularCluster; d.class_text = "GC"; break;
-        case 6: d.kind = kPlanetaryNebula; d.class_text = "PN"; break;
-        case 5: d.kind = kDiffuseNebula; d.class_text = "EN"; break;
-        case 7: d.kind = kDiffuseNebula; d.class_text = "SNR"; break;
-        case 15: d.kind = kDiffuseNebula; d.class_text = "DN"; break;
-        case 8: d.kind = kGalaxy; d.class_text = "Gx"; break;
-        case 16: d.kind = kRadioSource; d.class_text = "QSO"; break;
-        default: continue;
+        case 3:
+          d.kind = kOpenCluster;
+          d.class_text = "OC";
+          break;
+        case 4:
+          d.kind = kGlobularCluster;
+          d.class_text = "GC";
+          break;
+        case 6:
+          d.kind = kPlanetaryNebula;
+          d.class_text = "PN";
+          break;
+        case 5:
+          d.kind = kDiffuseNebula;
+          d.class_text = "EN";
+          break;
+        case 7:
+          d.kind = kDiffuseNebula;
+          d.class_text = "SNR";
+          break;
+        case 15:
+          d.kind = kDiffuseNebula;
+          d.class_text = "DN";
+          break;
+        case 8:
+          d.kind = kGalaxy;
+          d.class_text = "Gx";
+          break;
+        case 16:
+          d.kind = kRadioSource;
+          d.class_text = "QSO";
+          break;
+        default:
+          continue;
       }
       d.ra_hours = WrapRa(q.value(1).toDouble());
       d.dec_deg = q.value(2).toDouble();
@@ -179,8 +203,8 @@ std::vector<SourceDeepSky> ReadDeepSky(const QString& sqlite_path, double mag_li
         if (ngc.isEmpty() && (a.startsWith("NGC ") || a.startsWith("IC "))) ngc = a;
       QString common;
       for (const QString& a : aliases) {
-        static const char* kIds[] = {"M ", "NGC", "IC ", "PGC", "UGC", "MCG", "ESO", "CGCG",
-                                     "Sh2", "LBN", "Cr ", "Mel", "C ", "Tr ", "Abell", "PK "};
+        static const char* kIds[] = {"M ",  "NGC", "IC ", "PGC", "UGC", "MCG", "ESO",   "CGCG",
+                                     "Sh2", "LBN", "Cr ", "Mel", "C ",  "Tr ", "Abell", "PK "};
         bool id = false;
         for (const char* p : kIds) id = id || a.startsWith(p);
         if (!id && common.isEmpty()) common = a;
@@ -236,8 +260,7 @@ std::vector<SourceConstellation> ReadConstellations(const QString& dir) {
     c.label_dec_deg = pt[1].toDouble();
     by_abbr[abbr] = c;
   }
-  QJsonArray lines =
-      ReadJson(dir + "/constellations.lines.json").object()["features"].toArray();
+  QJsonArray lines = ReadJson(dir + "/constellations.lines.json").object()["features"].toArray();
   for (const QJsonValue& v : lines) {
     QJsonObject f = v.toObject();
     std::string abbr = f["id"].toString().toStdString();
@@ -247,8 +270,7 @@ std::vector<SourceConstellation> ReadConstellations(const QString& dir) {
     for (const QJsonValue& s : f["geometry"].toObject()["coordinates"].toArray())
       it->second.strokes.push_back(Ring(s.toArray()));
   }
-  QJsonArray bounds =
-      ReadJson(dir + "/constellations.bounds.json").object()["features"].toArray();
+  QJsonArray bounds = ReadJson(dir + "/constellations.bounds.json").object()["features"].toArray();
   for (const QJsonValue& v : bounds) {
     QJsonObject f = v.toObject();
     std::string abbr = f["id"].toString().toStdString();
@@ -266,10 +288,9 @@ std::vector<SourceConstellation> ReadConstellations(const QString& dir) {
   }
   std::vector<SourceConstellation> out;
   for (auto& [abbr, c] : by_abbr) out.push_back(std::move(c));
-  std::sort(out.begin(), out.end(),
-            [](const SourceConstellation& a, const SourceConstellation& b) {
-              return a.latin < b.latin;
-            });
+  std::sort(out.begin(), out.end(), [](const SourceConstellation& a, const SourceConstellation& b) {
+    return a.latin < b.latin;
+  });
   if (out.size() != 88)
     throw std::runtime_error("expected 88 constellations, found " + std::to_string(out.size()));
   return out;
@@ -444,7 +465,8 @@ std::vector<SourceBody> ReadMinorPlanets(const QString& path, std::size_t wanted
     if (b.e >= 1 || b.a <= 0 || r[h].isNull()) continue;
     out.push_back(std::move(b));
   }
-  std::sort(out.begin(), out.end(), [](const SourceBody& x, const SourceBody& y) { return x.h < y.h; });
+  std::sort(out.begin(), out.end(),
+            [](const SourceBody& x, const SourceBody& y) { return x.h < y.h; });
   if (out.size() > wanted) out.resize(wanted);
   return out;
 }
@@ -485,7 +507,8 @@ std::vector<SourceBody> ReadComets(const QString& path, std::size_t wanted) {
     if (!seen.insert(n.left(slash + 1).toStdString()).second) continue;
     out.push_back(std::move(b));
   }
-  std::sort(out.begin(), out.end(), [](const SourceBody& x, const SourceBody& y) { return x.h0 < y.h0; });
+  std::sort(out.begin(), out.end(),
+            [](const SourceBody& x, const SourceBody& y) { return x.h0 < y.h0; });
   if (out.size() > wanted) out.resize(wanted);
   return out;
 }
@@ -518,8 +541,7 @@ std::vector<Line> ReadLandOutline(const QString& path, std::size_t max_points) {
   QJsonObject topo = ReadJson(path).object();
   QJsonObject tr = topo["transform"].toObject();
   double sx = tr["scale"].toArray()[0].toDouble(), sy = tr["scale"].toArray()[1].toDouble();
-  double tx = tr["translate"].toArray()[0].toDouble(),
-         ty = tr["translate"].toArray()[1].toDouble();
+  double tx = tr["translate"].toArray()[0].toDouble(), ty = tr["translate"].toArray()[1].toDouble();
   std::vector<Line> arcs;
   for (const QJsonValue& a : topo["arcs"].toArray()) {
     Line l;

@@ -15,14 +15,14 @@ struct SourceStar {
   double dec_deg = 0;
   double parallax_mas = 0;
   double mag = 99;
-  std::string spectral;   // e.g. "A0"
-  bool multiple = false;  // the catalogue's multiplicity flag
-  bool variable = false;  // a variability range is given
-  std::string greek;      // three-letter Bayer abbreviation ("alp"), empty if none
-  std::string greek_index;// superscript digit after the letter ("2" of "alp2")
+  std::string spectral;       // e.g. "A0"
+  bool multiple = false;      // the catalogue's multiplicity flag
+  bool variable = false;      // a variability range is given
+  std::string greek;          // three-letter Bayer abbreviation ("alp"), empty if none
+  std::string greek_index;    // superscript digit after the letter ("2" of "alp2")
   std::string constellation;  // IAU abbreviation from the designation, empty if none
-  std::string flamsteed;  // Flamsteed number where known
-  std::string name;       // proper name
+  std::string flamsteed;      // Flamsteed number where known
+  std::string name;           // proper name
 };
 
 std::vector<SourceStar> ReadStars(const QString& path, double mag_limit);

@@ -217,9 +217,9 @@ void LinkStars(std::vector<StarRecord>& stars, std::vector<ZStarRecord>& zstars)
     double best = 1e30;
     int32_t winner = -1;
     auto score = [&](int32_t k) {
-      const double s = (std::fabs(zstars[k].catalogueRa - r) * 15 +
-                        std::fabs(zstars[k].catalogueDec - d)) * 2 +
-                       std::fabs(zstars[k].magnitude - m) * 0.0001;
+      const double s =
+          (std::fabs(zstars[k].catalogueRa - r) * 15 + std::fabs(zstars[k].catalogueDec - d)) * 2 +
+          std::fabs(zstars[k].magnitude - m) * 0.0001;
       if (s < best) best = s, winner = k;
     };
     int32_t low = 0, high = n, middle = 0;
@@ -227,7 +227,10 @@ void LinkStars(std::vector<StarRecord>& stars, std::vector<ZStarRecord>& zstars)
       middle = (low + high) / 2;
       const double v = zstars[middle].catalogueRa;
       if (v == w) break;
-      if (v < w) low = middle; else high = middle;
+      if (v < w)
+        low = middle;
+      else
+        high = middle;
     }
     if (w >= 23.95)
       for (int32_t k = 0; k < n && zstars[k].catalogueRa <= 0.05; ++k) score(k);
@@ -443,13 +446,14 @@ CatalogueContent BuildContent(const SourcePaths& p) {
   }
 
   for (const SourceDeepSky& d : ReadDeepSky(p.deep_sky, 12.0)) c.deep_sky.push_back(MakeDeepSky(d));
-  std::sort(c.deep_sky.begin(), c.deep_sky.end(), [](const DeepSkyRecord& a, const DeepSkyRecord& b) {
-    // Messier objects first, by number; then the rest by right ascension.
-    const bool ma = a.name[0] == 'M', mb = b.name[0] == 'M';
-    if (ma != mb) return ma;
-    if (ma) return std::atoi(a.name + 2) < std::atoi(b.name + 2);
-    return a.catalogueRa < b.catalogueRa;
-  });
+  std::sort(c.deep_sky.begin(), c.deep_sky.end(),
+            [](const DeepSkyRecord& a, const DeepSkyRecord& b) {
+              // Messier objects first, by number; then the rest by right ascension.
+              const bool ma = a.name[0] == 'M', mb = b.name[0] == 'M';
+              if (ma != mb) return ma;
+              if (ma) return std::atoi(a.name + 2) < std::atoi(b.name + 2);
+              return a.catalogueRa < b.catalogueRa;
+            });
   for (const SourceCity& s : ReadCities(p.cities, 600)) c.cities.push_back(MakeCity(s));
   for (const SourceBody& b : ReadMinorPlanets(p.asteroids, 25)) c.bodies.push_back(MakeBody(b));
   for (const SourceBody& b : ReadComets(p.comets, 25)) c.bodies.push_back(MakeBody(b));

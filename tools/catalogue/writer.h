@@ -53,13 +53,13 @@ void WriteInstallationFile(const std::string& path, const CatalogueContent& c,
 
 // Builds the whole content from the source packages.
 struct SourcePaths {
-  QString stars;         // kstars-data stars.dat
-  QString deep_sky;      // kstars-data OpenNGC.kscat
-  QString asteroids;     // kstars-data asteroids.dat
-  QString comets;        // kstars-data comets.dat
-  QString d3_data;       // d3-celestial data folder
-  QString cities;        // cities15000.txt
-  QString land;          // world-atlas land-110m.json
+  QString stars;      // kstars-data stars.dat
+  QString deep_sky;   // kstars-data OpenNGC.kscat
+  QString asteroids;  // kstars-data asteroids.dat
+  QString comets;     // kstars-data comets.dat
+  QString d3_data;    // d3-celestial data folder
+  QString cities;     // cities15000.txt
+  QString land;       // world-atlas land-110m.json
 };
 CatalogueContent BuildContent(const SourcePaths& paths);
 
