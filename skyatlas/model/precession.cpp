@@ -12,11 +12,11 @@ PrecessionAngles ComputePrecessionAngles(int32_t fromDay, int32_t toDay) {
   const double T = (static_cast<double>(fromDay) - 2451545.0) * PerCentury;
   const double t = (static_cast<double>(toDay) - static_cast<double>(fromDay)) * PerCentury;
   PrecessionAngles a;
-  a.zeta = (0.01118086038 + 6.772847125e-6 * T) * t + 1.464137317e-6 * t * t +
-           8.72664626e-8 * t * t * t;
+  a.zeta =
+      (0.01118086038 + 6.772847125e-6 * T) * t + 1.464137317e-6 * t * t + 8.72664626e-8 * t * t * t;
   a.z = a.zeta + 3.844572491e-6 * t * t;
-  a.theta = (0.009717173941 - 4.1354607e-6 * T) * t - 2.070154418e-6 * t * t -
-            2.036217461e-7 * t * t * t;
+  a.theta =
+      (0.009717173941 - 4.1354607e-6 * T) * t - 2.070154418e-6 * t * t - 2.036217461e-7 * t * t * t;
   a.sinTheta = std::sin(a.theta);
   a.cosTheta = std::cos(a.theta);
   return a;
