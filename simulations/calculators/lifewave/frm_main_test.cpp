@@ -54,8 +54,10 @@ TEST_F(LifewaveForm, StartsWithTodayAndEmptyValues) {
 TEST_F(LifewaveForm, SameDayGivesZeroEverywhere) {
   frmMain f;
   Driver d(f);
-  Enter(d, f, "Text2", "01/01/2000");
+  // An empty birth date box keeps the focus, so the birth date comes first.
   Enter(d, f, "Text1", "01/01/2000");
+  EXPECT_EQ(f.Label2(11).caption(), "Aujourd'hui, nous sommes");
+  Enter(d, f, "Text2", "01/01/2000");
   EXPECT_EQ(f.Label2(2).caption(), "0");
   EXPECT_EQ(f.Label2(12).caption(), "samedi");
   EXPECT_EQ(f.Label2(13).caption(), "samedi");
