@@ -189,6 +189,13 @@ std::string Slurp(const std::string& command) {
   return out;
 }
 
+// The page count that pdfinfo reports, or -1.
+int PageCount(const std::string& pdf) {
+  const std::string info = Slurp("pdfinfo '" + pdf + "'");
+  const auto at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
 class LifewavePrint : public LifewaveForm {
  protected:
   void SetUp() override {
@@ -228,8 +235,7 @@ TEST_F(LifewavePrint, PrintsOnePageWithTitleAndDates) {
   EXPECT_NE(text.find("Date de naissance: mardi, le 5.3.1968"), std::string::npos) << text;
   EXPECT_NE(text.find("Mois de calcul: 2 / 2024"), std::string::npos) << text;
   EXPECT_NE(text.find("Psychiquement"), std::string::npos) << text;
-  const std::string info = Slurp("pdfinfo '" + pdf_ + "'");
-  EXPECT_NE(info.find("Pages:          1"), std::string::npos) << info;
+  EXPECT_EQ(PageCount(pdf_), 1);
 }
 
 TEST_F(LifewavePrint, PrinterFailureIsReportedAndNothingIsLeftOpen) {
@@ -247,7 +253,7 @@ TEST_F(LifewavePrint, PrinterFailureIsReportedAndNothingIsLeftOpen) {
   setenv("FORMS_PRINTER_PDF", pdf_.c_str(), 1);
   d.click("Label3");
   ASSERT_TRUE(std::filesystem::exists(pdf_));
-  EXPECT_NE(Slurp("pdfinfo '" + pdf_ + "'").find("Pages:          1"), std::string::npos);
+  EXPECT_EQ(PageCount(pdf_), 1);
 }
 
 }  // namespace
