@@ -5,6 +5,8 @@
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QIcon>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -461,6 +463,11 @@ void Window::destroy() {
 void Window::setTitle(const std::string& utf8) {
   if (impl_->widget) impl_->widget->setWindowTitle(QString::fromUtf8(utf8.c_str()));
 }
+void Window::setIcon(const Bitmap& icon) {
+  if (impl_->widget && !icon.isNull())
+    impl_->widget->setWindowIcon(QIcon(QPixmap::fromImage(icon.image_->image)));
+}
+
 std::string Window::title() const {
   return impl_->widget ? impl_->widget->windowTitle().toStdString() : std::string();
 }

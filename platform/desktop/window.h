@@ -94,6 +94,7 @@ class Window {
 
   void setTitle(const std::string& utf8);
   std::string title() const;
+  void setIcon(const Bitmap& icon);
   Rect clientRect() const;     // (0, 0, width, height)
   Point clientOrigin() const;  // the client area's top left on the screen
 
