@@ -861,6 +861,15 @@ extern RunState CurrentRunState;
 extern RecomputeFlags Recompute;
 extern FontSlot FontSlots[FontSlotCount];
 
+// The point marked with Shift and a click, in the chart's coordinate system (right ascension or
+// longitude / 15 in hours, declination or latitude in degrees).
+struct MarkedPointType {
+  double ra = 0.0;
+  double dec = 0.0;
+  uint16_t set = 0;
+};
+extern MarkedPointType MarkedPoint;
+
 // Clears every global block and frees the tables (the entry routine's reset).
 void ResetGlobalState();
 // Sets the five state blocks to their start values (the identification switch follows the

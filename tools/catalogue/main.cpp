@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "tools/catalogue/writer.h"
+#include "tools/catalogue/build.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

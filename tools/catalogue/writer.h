@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "skyatlas/model/sky_model.h"
-#include "tools/catalogue/sources.h"
+#include "tools/catalogue/source_records.h"
 
 namespace catalogue {
 
@@ -44,23 +44,14 @@ void LinkStars(std::vector<noctar::StarRecord>& stars, std::vector<noctar::ZStar
 // The 228-byte header of the catalogue data file.
 std::vector<unsigned char> CatalogueHeader(const CatalogueContent& c);
 
+// The whole catalogue data file as bytes.
+std::vector<unsigned char> CatalogueFileBytes(const CatalogueContent& c);
+
 // Writes the whole catalogue data file; throws on a write failure.
 void WriteCatalogueFile(const std::string& path, const CatalogueContent& c);
 
 // Writes the installation file naming capacities that fit the content.
 void WriteInstallationFile(const std::string& path, const CatalogueContent& c,
                            const std::string& data_file_name);
-
-// Builds the whole content from the source packages.
-struct SourcePaths {
-  QString stars;      // kstars-data stars.dat
-  QString deep_sky;   // kstars-data OpenNGC.kscat
-  QString asteroids;  // kstars-data asteroids.dat
-  QString comets;     // kstars-data comets.dat
-  QString d3_data;    // d3-celestial data folder
-  QString cities;     // cities15000.txt
-  QString land;       // world-atlas land-110m.json
-};
-CatalogueContent BuildContent(const SourcePaths& paths);
 
 }  // namespace catalogue
