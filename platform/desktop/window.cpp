@@ -6,11 +6,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QIcon>
-#include <QPixmap>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QSessionManager>
@@ -422,6 +422,9 @@ void Window::show(ShowState s) {
       impl_->widget->showNormal();
       break;
     case ShowState::Maximised:
+      // The work area first, so that the window fills it also without a window manager.
+      if (QScreen* sc = QGuiApplication::primaryScreen())
+        impl_->widget->setGeometry(sc->availableGeometry());
       impl_->widget->showMaximized();
       break;
     case ShowState::Minimised:
@@ -476,6 +479,10 @@ Rect Window::clientRect() const {
   const QImage& img = impl_->front->image->image;
   if (!impl_->widget) return {0, 0, img.width(), img.height()};
   return {0, 0, impl_->widget->width(), impl_->widget->height()};
+}
+
+void Window::resize(int width, int height) {
+  if (impl_->widget) impl_->widget->resize(std::max(width, 1), std::max(height, 1));
 }
 
 Point Window::clientOrigin() const {

@@ -97,7 +97,8 @@ desktop::Bitmap MakeStartPicture() {
     const int g = 120 + static_cast<int>(next() % 136);
     s.setPixel(x, y, desktop::rgb(g, g, g));
   }
-  for (const auto& p : {std::array<int, 3>{90, 70, 3}, {380, 50, 2}, {300, 150, 2}, {150, 160, 1}}) {
+  for (const auto& p :
+       {std::array<int, 3>{90, 70, 3}, {380, 50, 2}, {300, 150, 2}, {150, 160, 1}}) {
     s.copyFrom(p[0] - 7, p[1] - 7, 16, 16, MakeStarBitmap(2 * p[2] + 2), 0, 0,
                desktop::RasterOp::Or);
   }

@@ -28,13 +28,13 @@ void LayOutChart() {
   L.symbolScale = 1.0;
 
   // Measure on a screen surface of the window, then put the chart surface back.
-  desktop::Surface screen = MainWindowHandle ? MainWindowHandle->surface()
-                                             : desktop::Surface::onBitmap(desktop::Bitmap::create(1, 1));
+  desktop::Surface screen = MainWindowHandle
+                                ? MainWindowHandle->surface()
+                                : desktop::Surface::onBitmap(desktop::Bitmap::create(1, 1));
   desktop::Surface* kept = ChartDeviceContext;
   ChartDeviceContext = &screen;
   const int32_t captionHeight = MeasureText(1, CaptionFont, "W");
-  const int32_t labelWidth =
-      MeasureText(0, DrawingObjects.chartFonts[FontChartTexts - 1], "W");
+  const int32_t labelWidth = MeasureText(0, DrawingObjects.chartFonts[FontChartTexts - 1], "W");
   ChartDeviceContext = kept;
 
   const desktop::Rect client = MainWindowHandle ? MainWindowHandle->clientRect() : desktop::Rect{};
@@ -124,7 +124,8 @@ void SetUpChartScale() {
         c.solarExtent = 48;
         c.solarTilt = 0;
         break;
-      default: break;
+      default:
+        break;
     }
     if (c.solarExtent > 0) c.pixelsPerAu = L.height / c.solarExtent * 0.5;
     c.sinSolarTilt = SinDeg(c.solarTilt);
@@ -162,8 +163,8 @@ void SetViewKind(uint16_t view) {
   if (Later.RefreshToolbar) Later.RefreshToolbar();
 }
 
-void GetMovementAvailability(uint16_t& zoomIn, uint16_t& zoomOut, uint16_t& leftRight,
-                             uint16_t& up, uint16_t& down) {
+void GetMovementAvailability(uint16_t& zoomIn, uint16_t& zoomOut, uint16_t& leftRight, uint16_t& up,
+                             uint16_t& down) {
   zoomIn = zoomOut = leftRight = up = down = 0;
   if (CurrentRunState.busy) return;
   const ChartSettings& c = CurrentChart;

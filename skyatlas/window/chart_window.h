@@ -173,8 +173,8 @@ void LayOutChart();
 void SetUpChartScale();
 void SetOverviewChart(uint16_t startAtNoon);
 void SetViewKind(uint16_t view);
-void GetMovementAvailability(uint16_t& zoomIn, uint16_t& zoomOut, uint16_t& leftRight,
-                             uint16_t& up, uint16_t& down);
+void GetMovementAvailability(uint16_t& zoomIn, uint16_t& zoomOut, uint16_t& leftRight, uint16_t& up,
+                             uint16_t& down);
 void InvalidateChart();
 void InvalidateChartArea(int32_t left, int32_t top, int32_t right, int32_t bottom);
 void CentreChartOn(double ra, double dec, double height);

@@ -6,7 +6,10 @@ namespace noctar {
 
 // kCursorFadenkreuz: hot spot (15, 15)
 const char* const kCursorFadenkreuz[] = {
-    "32 32 3 1", ". c None", "# c #000000", "o c #FFFFFF",
+    "32 32 3 1",
+    ". c None",
+    "# c #000000",
+    "o c #FFFFFF",
     "..............###...............",
     "..............#o#...............",
     "..............#o#...............",
@@ -43,7 +46,10 @@ const char* const kCursorFadenkreuz[] = {
 
 // kCursorMove: hot spot (15, 15)
 const char* const kCursorMove[] = {
-    "32 32 3 1", ". c None", "# c #000000", "o c #FFFFFF",
+    "32 32 3 1",
+    ". c None",
+    "# c #000000",
+    "o c #FFFFFF",
     "................................",
     "................................",
     "..............###...............",
@@ -80,7 +86,10 @@ const char* const kCursorMove[] = {
 
 // kCursorDisk: hot spot (15, 15)
 const char* const kCursorDisk[] = {
-    "32 32 3 1", ". c None", "# c #000000", "o c #FFFFFF",
+    "32 32 3 1",
+    ". c None",
+    "# c #000000",
+    "o c #FFFFFF",
     "................................",
     "................................",
     "................................",
@@ -117,7 +126,10 @@ const char* const kCursorDisk[] = {
 
 // kCursorRechner: hot spot (15, 15)
 const char* const kCursorRechner[] = {
-    "32 32 3 1", ". c None", "# c #000000", "o c #FFFFFF",
+    "32 32 3 1",
+    ". c None",
+    "# c #000000",
+    "o c #FFFFFF",
     "................................",
     "................................",
     ".......##################.......",
@@ -154,7 +166,10 @@ const char* const kCursorRechner[] = {
 
 // kCursorSuchen: hot spot (11, 11)
 const char* const kCursorSuchen[] = {
-    "32 32 3 1", ". c None", "# c #000000", "o c #FFFFFF",
+    "32 32 3 1",
+    ". c None",
+    "# c #000000",
+    "o c #FFFFFF",
     "................................",
     "................................",
     "..........###...................",
@@ -191,7 +206,10 @@ const char* const kCursorSuchen[] = {
 
 // kCursorTeleskop: hot spot (2, 2)
 const char* const kCursorTeleskop[] = {
-    "32 32 3 1", ". c None", "# c #000000", "o c #FFFFFF",
+    "32 32 3 1",
+    ". c None",
+    "# c #000000",
+    "o c #FFFFFF",
     ".#####..........................",
     "##ooo##.........................",
     "#ooooo##........................",
@@ -228,7 +246,10 @@ const char* const kCursorTeleskop[] = {
 
 // kCursorWartenIdent: hot spot (15, 15)
 const char* const kCursorWartenIdent[] = {
-    "32 32 3 1", ". c None", "# c #000000", "o c #FFFFFF",
+    "32 32 3 1",
+    ". c None",
+    "# c #000000",
+    "o c #FFFFFF",
     "................................",
     "................................",
     ".......##################.......",
@@ -265,7 +286,10 @@ const char* const kCursorWartenIdent[] = {
 
 // kCursorWartenSortieren: hot spot (15, 15)
 const char* const kCursorWartenSortieren[] = {
-    "32 32 3 1", ". c None", "# c #000000", "o c #FFFFFF",
+    "32 32 3 1",
+    ". c None",
+    "# c #000000",
+    "o c #FFFFFF",
     "................................",
     "................................",
     ".......##################.......",
@@ -302,7 +326,10 @@ const char* const kCursorWartenSortieren[] = {
 
 // kCursorWartenPraezession: hot spot (15, 15)
 const char* const kCursorWartenPraezession[] = {
-    "32 32 3 1", ". c None", "# c #000000", "o c #FFFFFF",
+    "32 32 3 1",
+    ". c None",
+    "# c #000000",
+    "o c #FFFFFF",
     "................................",
     "................................",
     ".......##################.......",

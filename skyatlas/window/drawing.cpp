@@ -19,7 +19,9 @@ desktop::Surface& dc() {
 }
 }  // namespace
 
-void DrawCircle(int32_t x, int32_t y, int32_t r) { dc().ellipse(x - r, y - r, x + r + 1, y + r + 1); }
+void DrawCircle(int32_t x, int32_t y, int32_t r) {
+  dc().ellipse(x - r, y - r, x + r + 1, y + r + 1);
+}
 
 void DrawLowerArc(int32_t x, int32_t y, int32_t r) {
   dc().arc(x - r, y - r, x + r + 1, y + r + 1, x - r, y, x + r + 1, y - 1);
@@ -102,8 +104,12 @@ void StepProgressCursor(uint16_t reset, int32_t& next, int32_t total) {
   next += step;
 }
 
-void ShowMouseCursor() { desktop::showCursor(true); }
-void HideMouseCursor() { desktop::showCursor(false); }
+void ShowMouseCursor() {
+  desktop::showCursor(true);
+}
+void HideMouseCursor() {
+  desktop::showCursor(false);
+}
 
 desktop::Cursor CursorByName(const std::string& name) {
   desktop::Cursor c = desktop::loadCursor(name);
@@ -123,10 +129,8 @@ void DrawCursorRings(desktop::Surface& s) {
     const double focal = CurrentMiscSettings.cameraField[0];
     const double fw = CurrentMiscSettings.cameraField[1], fh = CurrentMiscSettings.cameraField[2];
     if (focal > 0 && scale > 0) {
-      const int32_t hw =
-          static_cast<int32_t>(AtanDeg(fw / (2 * focal)) / scale * 7200 + 0.5);
-      const int32_t hh =
-          static_cast<int32_t>(AtanDeg(fh / (2 * focal)) / scale * 7200 + 0.5);
+      const int32_t hw = static_cast<int32_t>(AtanDeg(fw / (2 * focal)) / scale * 7200 + 0.5);
+      const int32_t hh = static_cast<int32_t>(AtanDeg(fh / (2 * focal)) / scale * 7200 + 0.5);
       if (hw >= 1 && hw <= 999 && hh >= 1 && hh <= 999)
         s.rectangle(cx - hw, cy - hh, cx + hw + 1, cy + hh + 1);
     }

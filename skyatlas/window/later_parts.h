@@ -11,6 +11,8 @@
 
 namespace noctar {
 
+struct BodyRecord;
+
 struct LaterParts {
   // Sky model
   std::function<bool()> InitialiseSkyData;  // false: the fatal start box has been shown
@@ -31,6 +33,9 @@ struct LaterParts {
   std::function<void()> DrawSolarSystemView;
   std::function<void()> DrawEarthView;
   std::function<void()> RunObjectPass;
+  // Call-backs the sky model makes through its host.
+  std::function<bool(double ra, double dec, int32_t& x, int32_t& y)> ProjectSkyPoint;
+  std::function<bool(BodyRecord& body, bool checkX)> ProjectBodySolarView;
   std::function<void(int32_t state)> DrawCaptionBar;
   std::function<bool(int32_t x, int32_t y, int32_t& kind, int32_t& index)> FindObjectNearClick;
   std::function<int32_t(int32_t key, uint16_t shift, uint16_t control)> HandleKeyCommand;

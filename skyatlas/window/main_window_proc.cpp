@@ -223,12 +223,22 @@ void panHandler(const desktop::Message& m) {
     return;
   }
   switch (m.kind) {
-    case K::LeftButtonDown: Pan.leftHeld = Pan.leftHeldGnomonic = 1; break;
-    case K::LeftButtonUp: Pan.leftHeld = Pan.leftHeldGnomonic = 0; break;
-    case K::RightButtonDown: Pan.rightHeld = Pan.rightHeldGnomonic = 1; break;
-    case K::RightButtonUp: Pan.rightHeld = Pan.rightHeldGnomonic = 0; break;
-    case K::LeftButtonDoubleClick: return;
-    default: break;
+    case K::LeftButtonDown:
+      Pan.leftHeld = Pan.leftHeldGnomonic = 1;
+      break;
+    case K::LeftButtonUp:
+      Pan.leftHeld = Pan.leftHeldGnomonic = 0;
+      break;
+    case K::RightButtonDown:
+      Pan.rightHeld = Pan.rightHeldGnomonic = 1;
+      break;
+    case K::RightButtonUp:
+      Pan.rightHeld = Pan.rightHeldGnomonic = 0;
+      break;
+    case K::LeftButtonDoubleClick:
+      return;
+    default:
+      break;
   }
   const bool tick = m.kind == K::Timer;
   if (!tick && !FramePainted) return;
@@ -372,7 +382,8 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
       return 0;
     case K::Create:
     case K::Size:
-    case K::KeyUp: return 0;
+    case K::KeyUp:
+      return 0;
     case K::Destroy:
       ShutdownApplication();
       desktop::postQuit(0);
@@ -392,12 +403,15 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
     case K::QueryEndSession:
       if (run.busy) {
         desktop::beep(desktop::Beep::Exclamation);
-        ShowInfoBox("Noctar est en cours d'utilisation,\nimpossible de quitter Windows maintenant !");
+        ShowInfoBox(
+            "Noctar est en cours d'utilisation,\nimpossible de quitter Windows maintenant !");
         return 0;
       }
       if (run.painting) CloseDeferred = 1;
       return 1;
-    case K::MinMaxInfo: m.minTrackSize = {270, 200}; return 0;
+    case K::MinMaxInfo:
+      m.minTrackSize = {270, 200};
+      return 0;
     case K::KeyDown:
       if (run.panMode) {
         panHandler(m);
@@ -480,8 +494,11 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
     case K::RightButtonUp:
       if (run.panMode) panHandler(m);
       return 0;
-    case K::DropFiles: dropFiles(m.files); return 0;
-    default: return window.defaultHandling(m);
+    case K::DropFiles:
+      dropFiles(m.files);
+      return 0;
+    default:
+      return window.defaultHandling(m);
   }
 }
 

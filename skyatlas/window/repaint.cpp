@@ -33,10 +33,9 @@ void paintStartPicture(const desktop::Rect& repaint) {
   s.fillRect(repaint, DrawingObjects.blackBrush.style == desktop::BrushStyle::Solid
                           ? DrawingObjects.blackBrush
                           : desktop::Brush::solid(0));
-  const desktop::Bitmap picture =
-      LoadNamedBitmap(ChartLayout.colourCount > 256 || ChartLayout.colourCount == 0
-                          ? "BitmapZelimGross"
-                          : "BitmapZelim16Gross");
+  const desktop::Bitmap picture = LoadNamedBitmap(
+      ChartLayout.colourCount > 256 || ChartLayout.colourCount == 0 ? "BitmapZelimGross"
+                                                                    : "BitmapZelim16Gross");
   if (picture.isNull()) return;
   const desktop::Rect client = MainWindowHandle->clientRect();
   const int32_t x = std::max(0, (client.width() - picture.width()) / 2);
@@ -46,7 +45,9 @@ void paintStartPicture(const desktop::Rect& repaint) {
 
 }  // namespace
 
-void DispatchPendingMessages() { desktop::dispatchPendingMessages(); }
+void DispatchPendingMessages() {
+  desktop::dispatchPendingMessages();
+}
 
 std::string ComposeWindowTitle() {
   const bool running = CurrentRunState.timeLapseRunning || CurrentRunState.trailMode;
@@ -57,7 +58,8 @@ std::string ComposeWindowTitle() {
   }
   const ChartSettings& c = CurrentChart;
   switch (c.viewKind) {
-    case ViewSky: return FormatText("Ciel: %s %s", when.c_str(), place.c_str());
+    case ViewSky:
+      return FormatText("Ciel: %s %s", when.c_str(), place.c_str());
     case ViewSolarSystem: {
       const double ppa = c.pixelsPerAu, tilt = c.solarTilt;
       return FormatText("Système solaire : %s %6.2lfP./UA %ld°", when.c_str(), ppa,
@@ -69,7 +71,8 @@ std::string ComposeWindowTitle() {
       return FormatText("Terre, rayon %ld : %s %s",
                         static_cast<long>(RoundHalfUpToLong(c.globeRadius)), when.c_str(),
                         place.c_str());
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -118,9 +121,9 @@ void PaintMainWindow(const desktop::Rect& repaint) {
       if (!(c.displayFlags & chart_flags::EarthNightShade))
         ChartDeviceContext->fillRect(repaint, ground);
       else if (c.titleMode == 2)
-        ChartDeviceContext->fillRect({repaint.left, std::max(repaint.top, L.bottom + 1),
-                                      repaint.right, repaint.bottom},
-                                     ground);
+        ChartDeviceContext->fillRect(
+            {repaint.left, std::max(repaint.top, L.bottom + 1), repaint.right, repaint.bottom},
+            ground);
     }
 
     DispatchPendingMessages();
@@ -136,7 +139,8 @@ void PaintMainWindow(const desktop::Rect& repaint) {
       case ViewEarth:
         if (Later.DrawEarthView) Later.DrawEarthView();
         break;
-      default: break;
+      default:
+        break;
     }
     if (CurrentChart.viewKind != ViewSky) CaptionText.clear();
     KeyboardEnabled = 1;

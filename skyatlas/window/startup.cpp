@@ -40,9 +40,14 @@ class WindowModelHost : public ModelHost {
  public:
   void Beep(MessageSound sound) override {
     switch (sound) {
-      case MessageSound::None: return;
-      case MessageSound::Exclamation: desktop::beep(desktop::Beep::Exclamation); return;
-      case MessageSound::Stop: desktop::beep(desktop::Beep::Stop); return;
+      case MessageSound::None:
+        return;
+      case MessageSound::Exclamation:
+        desktop::beep(desktop::Beep::Exclamation);
+        return;
+      case MessageSound::Stop:
+        desktop::beep(desktop::Beep::Stop);
+        return;
     }
   }
   MessageAnswer ShowMessageBox(const MessageBoxRequest& r) override {
@@ -50,16 +55,32 @@ class WindowModelHost : public ModelHost {
     q.text = r.text;
     q.caption = r.caption;
     switch (r.buttons) {
-      case MessageButtons::Ok: q.buttons = desktop::Buttons::Ok; break;
-      case MessageButtons::YesNo: q.buttons = desktop::Buttons::YesNo; break;
-      case MessageButtons::OkCancel: q.buttons = desktop::Buttons::OkCancel; break;
+      case MessageButtons::Ok:
+        q.buttons = desktop::Buttons::Ok;
+        break;
+      case MessageButtons::YesNo:
+        q.buttons = desktop::Buttons::YesNo;
+        break;
+      case MessageButtons::OkCancel:
+        q.buttons = desktop::Buttons::OkCancel;
+        break;
     }
     switch (r.icon) {
-      case MessageIcon::None: q.icon = desktop::Icon::None; break;
-      case MessageIcon::Exclamation: q.icon = desktop::Icon::Exclamation; break;
-      case MessageIcon::Stop: q.icon = desktop::Icon::Stop; break;
-      case MessageIcon::Information: q.icon = desktop::Icon::Information; break;
-      case MessageIcon::Question: q.icon = desktop::Icon::Question; break;
+      case MessageIcon::None:
+        q.icon = desktop::Icon::None;
+        break;
+      case MessageIcon::Exclamation:
+        q.icon = desktop::Icon::Exclamation;
+        break;
+      case MessageIcon::Stop:
+        q.icon = desktop::Icon::Stop;
+        break;
+      case MessageIcon::Information:
+        q.icon = desktop::Icon::Information;
+        break;
+      case MessageIcon::Question:
+        q.icon = desktop::Icon::Question;
+        break;
     }
     return static_cast<MessageAnswer>(static_cast<int>(desktop::messageBox(q)));
   }
@@ -68,6 +89,24 @@ class WindowModelHost : public ModelHost {
   }
   void RestoreCursor() override { noctar::RestoreCursor(); }
   void SetUpChartScale() override { noctar::SetUpChartScale(); }
+  bool ProjectSkyPoint(double ra, double dec, int32_t& x, int32_t& y) override {
+    return Later.ProjectSkyPoint ? Later.ProjectSkyPoint(ra, dec, x, y) : false;
+  }
+  bool ProjectBodySolarView(BodyRecord& body, bool checkX) override {
+    return Later.ProjectBodySolarView ? Later.ProjectBodySolarView(body, checkX) : false;
+  }
+  ChartGeometry GetChartGeometry() override {
+    const ChartLayoutRecord& L = ChartLayout;
+    ChartGeometry g;
+    g.left = L.left;
+    g.right = L.right;
+    g.top = L.top;
+    g.bottom = L.bottom;
+    g.centreX = L.centreX;
+    g.centreY = L.centreY;
+    g.halfArcsecPerPixel = L.halfArcsecPerPixel;
+    return g;
+  }
 };
 
 WindowModelHost& windowHost() {
@@ -80,8 +119,12 @@ std::unique_ptr<desktop::Window>& mainWindow() {
   return w;
 }
 
-desktop::Pen solid(uint32_t c) { return {desktop::PenStyle::Solid, 0, c}; }
-desktop::Pen styled(desktop::PenStyle s, uint32_t c) { return {s, 0, c}; }
+desktop::Pen solid(uint32_t c) {
+  return {desktop::PenStyle::Solid, 0, c};
+}
+desktop::Pen styled(desktop::PenStyle s, uint32_t c) {
+  return {s, 0, c};
+}
 
 void loadInto(NamedBitmap& slot, const std::string& name) {
   slot.bitmap = LoadNamedBitmap(name);
@@ -99,31 +142,31 @@ void loadGroup(std::array<NamedBitmap, N>& slots, const char* const (&names)[N])
   for (size_t i = 0; i < N; ++i) loadInto(slots[i], names[i]);
 }
 
-const char* const kDeepSkyNames[7] = {"BitmapNebel",    "BitmapOffHauf",  "BitmapKugHauf",
-                                      "BitmapDiffNeb",  "BitmapPlanNeb",  "BitmapGalaxie",
+const char* const kDeepSkyNames[7] = {"BitmapNebel",   "BitmapOffHauf", "BitmapKugHauf",
+                                      "BitmapDiffNeb", "BitmapPlanNeb", "BitmapGalaxie",
                                       "BitmapRadioqu"};
-const char* const kBodyNames[13] = {"BitmapSonne",   "BitmapMerkur",  "BitmapVenus",
-                                    "BitmapErde",    "BitmapMars",    "BitmapJupiter",
-                                    "BitmapSaturn",  "BitmapUranus",  "BitmapNeptun",
-                                    "BitmapPluto",   "BitmapMond",    "BitmapKomet",
-                                    "BitmapKleinplanet"};
-const char* const kIconNames[17] = {
-    "BitmapIconNebel",  "BitmapIconOffHauf", "BitmapIconKugHauf", "BitmapIconDiffNeb",
-    "BitmapIconPlanNeb", "BitmapIconGalaxie", "BitmapIconRadioqu", "BitmapIconSonne",
-    "BitmapIconMerkur", "BitmapIconVenus",   "BitmapIconErde",    "BitmapIconMars",
-    "BitmapIconJupiter", "BitmapIconSaturn", "BitmapIconUranus",  "BitmapIconNeptun",
-    "BitmapIconPluto"};
-const char* const kMoonNames[7] = {"BitmapIconMondSichZu", "BitmapIconMondHalbZu",
-                                   "BitmapIconMondGibbZu", "BitmapIconMondVoll",
-                                   "BitmapIconMondGibbAb", "BitmapIconMondHalbAb",
-                                   "BitmapIconMondSichAb"};
+const char* const kBodyNames[13] = {
+    "BitmapSonne",   "BitmapMerkur", "BitmapVenus",      "BitmapErde",   "BitmapMars",
+    "BitmapJupiter", "BitmapSaturn", "BitmapUranus",     "BitmapNeptun", "BitmapPluto",
+    "BitmapMond",    "BitmapKomet",  "BitmapKleinplanet"};
+const char* const kIconNames[17] = {"BitmapIconNebel",   "BitmapIconOffHauf", "BitmapIconKugHauf",
+                                    "BitmapIconDiffNeb", "BitmapIconPlanNeb", "BitmapIconGalaxie",
+                                    "BitmapIconRadioqu", "BitmapIconSonne",   "BitmapIconMerkur",
+                                    "BitmapIconVenus",   "BitmapIconErde",    "BitmapIconMars",
+                                    "BitmapIconJupiter", "BitmapIconSaturn",  "BitmapIconUranus",
+                                    "BitmapIconNeptun",  "BitmapIconPluto"};
+const char* const kMoonNames[7] = {
+    "BitmapIconMondSichZu", "BitmapIconMondHalbZu", "BitmapIconMondGibbZu", "BitmapIconMondVoll",
+    "BitmapIconMondGibbAb", "BitmapIconMondHalbAb", "BitmapIconMondSichAb"};
 const char* const kPatternNames[3] = {"BitmapNebelscheibe", "BitmapNebelSchwarzWeiss",
                                       "BitmapNebelFarb"};
 
 // The deep-sky symbols, body pictures, icons and pattern bitmaps are drawn with the chart
 // drawings that use them; until then they are not asked for at start-up (each missing
 // picture would stop the start with an error box).
-bool pictureGroupsDrawn() { return !LoadNamedBitmap(kDeepSkyNames[0]).isNull(); }
+bool pictureGroupsDrawn() {
+  return !LoadNamedBitmap(kDeepSkyNames[0]).isNull();
+}
 
 void loadBitmaps() {
   for (int c = 0; c < 9; ++c)
@@ -170,7 +213,8 @@ void createPensAndBrushes() {
   d.darkRedBrush.fill(desktop::Brush::solid(0x000040));
   d.lightGreyBrush = desktop::Brush::solid(0xC0C0C0);
   for (int32_t i = 0; i < BuiltInBodyCount; ++i) {
-    const uint32_t colour = i < BodyTable.SlotCount() ? BodyTable[static_cast<size_t>(i)].colour : 0x808080;
+    const uint32_t colour =
+        i < BodyTable.SlotCount() ? BodyTable[static_cast<size_t>(i)].colour : 0x808080;
     d.bodyPen[static_cast<size_t>(i)] = solid(colour);
     d.bodyDottedPen[static_cast<size_t>(i)] = styled(S::Dot, colour);
     d.bodyBrush[static_cast<size_t>(i)] = desktop::Brush::solid(colour);
@@ -287,7 +331,8 @@ int InitInstance(desktop::ShowState show) {
   Cursors.disk = desktop::loadCursor("CursorDisk");
   Cursors.computing = desktop::loadCursor("CursorRechner");
   for (int k = 0; k < 10; ++k)
-    Cursors.progress[static_cast<size_t>(k)] = desktop::loadCursor("CursorRechner" + std::to_string(k));
+    Cursors.progress[static_cast<size_t>(k)] =
+        desktop::loadCursor("CursorRechner" + std::to_string(k));
   Cursors.search = desktop::loadCursor("CursorSuchen");
   Cursors.telescope = desktop::loadCursor("CursorTeleskop");
 

@@ -5,9 +5,14 @@ namespace noctar {
 
 void AdjustTextAnchor(int32_t code, int32_t w, int32_t h, int32_t& x, int32_t& y) {
   switch (code) {
-    case AnchorBottomLeft: y -= h; break;
-    case AnchorMiddleLeft: y -= h / 2; break;
-    case AnchorTopLeft: break;
+    case AnchorBottomLeft:
+      y -= h;
+      break;
+    case AnchorMiddleLeft:
+      y -= h / 2;
+      break;
+    case AnchorTopLeft:
+      break;
     case AnchorBottomCentre:
       x -= w / 2;
       y -= h;
@@ -16,7 +21,9 @@ void AdjustTextAnchor(int32_t code, int32_t w, int32_t h, int32_t& x, int32_t& y
       x -= w / 2;
       y -= h / 2;
       break;
-    case AnchorTopCentre: x -= w / 2; break;
+    case AnchorTopCentre:
+      x -= w / 2;
+      break;
     case AnchorBottomRight:
       x -= w;
       y -= h;
@@ -25,9 +32,14 @@ void AdjustTextAnchor(int32_t code, int32_t w, int32_t h, int32_t& x, int32_t& y
       x -= w;
       y -= h / 2;
       break;
-    case AnchorTopRight: x -= w; break;
-    case AnchorTurned: x -= h; break;
-    default: break;
+    case AnchorTopRight:
+      x -= w;
+      break;
+    case AnchorTurned:
+      x -= h;
+      break;
+    default:
+      break;
   }
   if (!CurrentRunState.chartClipOn) return;
   const ChartLayoutRecord& L = ChartLayout;
