@@ -144,8 +144,11 @@ void CrossIdentifyStars(bool mark) {
       for (int32_t k = 0; k < count && ZStarTable[k].catalogueRa <= 0.05; ++k) score(k);
     if (w <= 0.05)
       for (int32_t k = count - 1; k >= 0 && ZStarTable[k].catalogueRa >= 23.95; --k) score(k);
+    // From the lower bound of the search: the last middle may lie past a candidate when the
+    // last step moved the upper bound.
+    const int32_t start = low < middle ? low : middle;
     const double end = w + 0.1;
-    for (int32_t k = middle; k < count && ZStarTable[k].catalogueRa <= end; ++k) score(k);
+    for (int32_t k = start; k < count && ZStarTable[k].catalogueRa <= end; ++k) score(k);
     if (winner >= 0 && best < 0.2) {
       int32_t previous = ZStarTable[winner].starLink;
       if (previous >= 0 && previous != s) {
