@@ -1,0 +1,96 @@
+// Number and date conversions of the simulations: pure functions of their
+// arguments and of the user's locale (platform/forms/locale.h).
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+
+namespace forms {
+
+// A conversion that cannot be done: number 13 (the text is no number or no
+// date) or 6 (the value does not fit), with a French description.
+class ConversionError : public std::runtime_error {
+ public:
+  ConversionError(int number, const QString& description);
+  int number() const { return number_; }
+  QString description() const { return QString::fromUtf8(what()); }
+
+ private:
+  int number_;
+};
+
+inline constexpr int kTypeMismatchError = 13;
+inline constexpr int kOverflowError = 6;
+
+// --- Reading numbers --------------------------------------------------------
+
+// The plain number reader: the number at the start of the text, with an
+// optional sign, digits, one "." and an optional exponent (E or e). Blanks, tabs
+// and line feeds are passed over anywhere ("800 300" reads 800300); the first
+// other character ends the number (a comma too); no number reads 0. Never fails;
+// a value beyond the double range gives an infinity of its sign.
+double ReadPlainNumber(QStringView text);
+
+// The locale-aware reader: optional blanks, an optional sign, digits with the
+// locale's decimal separator (and no other), an optional exponent, optional
+// blanks. Any other text fails.
+std::optional<double> TryReadLocaleNumber(QStringView text);
+// The same; a failure throws ConversionError 13.
+double ReadLocaleNumber(QStringView text);
+
+// --- Rounding ---------------------------------------------------------------
+
+// Nearest whole number, halves to the even neighbour (100.5 -> 100, 2.5 -> 2).
+double RoundHalfEven(double value);
+// Rounded as above into 16 or 32 bits; nullopt when the result does not fit.
+std::optional<std::int16_t> TryRoundToInt16(double value);
+std::optional<std::int32_t> TryRoundToInt32(double value);
+// The same; a result that does not fit throws ConversionError 6.
+std::int16_t RoundToInt16(double value);
+std::int32_t RoundToInt32(double value);
+// The largest whole number not above the value (Int(-2.5) = -3).
+double Int(double value);
+
+// --- Numbers to text --------------------------------------------------------
+
+// The shortest text of the value rounded to 15 significant digits (7 for a
+// single-precision value), with the locale's decimal separator, "-" before a
+// negative number and no blank: "0,5", "-3", "1E+15", "1,5E-07".
+QString NumberText(double value);
+QString NumberText(float value);
+QString NumberText(int value);
+QString NumberText(long long value);
+
+// The sign-place form: as NumberText, with a blank before a number that is not
+// negative (" 9", "-9").
+QString SignPlaceText(double value);
+QString SignPlaceText(float value);
+QString SignPlaceText(int value);
+QString SignPlaceText(long long value);
+
+// Fixed decimals: "0" for none, "0.0", "0.00", "0.000" and so on ("." in the
+// pattern stands for the locale's separator; "#" after it is an optional
+// decimal, before it an optional digit). Halves are rounded away from zero on
+// the value's 15-digit decimal form: FormatNumber(55.125, "0.00") is "55,13"
+// under French settings. A result of zero shows no sign.
+QString FormatNumber(double value, QStringView pattern);
+QString FormatFixed(double value, int decimals);
+
+// --- Dates ------------------------------------------------------------------
+
+// Reads a date written in the locale's order of day, month and year (taken from
+// its short date form): numbers separated by "/", ".", "-", blanks or commas,
+// or a month name of the locale. A four-digit first number means year first;
+// two numbers without a year give a date of the current year; a two-digit year
+// means 1930 to 2029. Years 100 to 9999. Anything else fails.
+std::optional<QDate> TryParseDate(QStringView text);
+// The same; a failure throws ConversionError 13.
+QDate ParseDate(QStringView text);
+// The date in the locale's short form ("05/03/1962" under French settings).
+QString ShortDateText(const QDate& date);
+
+}  // namespace forms
