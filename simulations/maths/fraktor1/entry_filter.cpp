@@ -4,6 +4,9 @@
 #include <climits>
 #include <cmath>
 
+#include <QLocale>
+#include <QRegularExpression>
+
 namespace fraktor1 {
 
 namespace {
@@ -62,6 +65,16 @@ int32_t IterationsKeyUp(SavedEntry& entry, const std::function<double(const QStr
   const double value = std::floor(plainRead(entry.savedText));
   if (!(value >= INT32_MIN && value <= INT32_MAX)) return 0;
   return static_cast<int32_t>(value);
+}
+
+std::optional<double> ReadSectorNumber(const QString& text) {
+  static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)$"));
+  const QString trimmed = text.trimmed();
+  if (!number.match(trimmed).hasMatch()) return std::nullopt;
+  bool ok = false;
+  const double value = QLocale::c().toDouble(QString(trimmed).replace(u',', u'.'), &ok);
+  if (!ok) return std::nullopt;
+  return value;
 }
 
 std::optional<float> SectorLeave(SavedEntry& entry,

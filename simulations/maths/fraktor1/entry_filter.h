@@ -45,6 +45,10 @@ std::optional<BoxRestore> EntryChange(SavedEntry& entry, EntryKind kind, const Q
 // (whole number read from the text, rounded down; 0 for no number).
 int32_t IterationsKeyUp(SavedEntry& entry, const std::function<double(const QString&)>& plainRead);
 
+// A sector number as typed: an optional minus, digits with a decimal comma or point
+// (so that "1,5" and "1.5" read alike whatever the locale). Other text is no number.
+std::optional<double> ReadSectorNumber(const QString& text);
+
 // Leaving a sector box. Normalises the text (empty to "0", "--" to "-", a minus
 // behind the first character cuts the text there, a leading separator gets a "0")
 // and reads it with read (nothing when it is no number). When it reads, the copy

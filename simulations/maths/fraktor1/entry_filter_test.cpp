@@ -81,11 +81,7 @@ double PlainRead(const QString& t) {
   return ok ? v : 0;
 }
 
-std::optional<double> EntryRead(const QString& t) {
-  bool ok = false;
-  const double v = QString(t).replace(u',', u'.').toDouble(&ok);
-  return ok ? std::optional<double>(v) : std::nullopt;
-}
+std::optional<double> EntryRead(const QString& t) { return ReadSectorNumber(t); }
 
 QString Format(double v) {
   return QString::number(v, 'g', 15).replace(u'.', u',');
@@ -195,6 +191,17 @@ TEST(EntryFilter, LeavingASectorBoxNormalisesTheText) {
     EXPECT_EQ(box.entry.savedText, c.text) << c.typed;
     EXPECT_EQ(value, c.value) << c.typed;
     EXPECT_FALSE(box.entry.edited);
+  }
+}
+
+TEST(EntryFilter, SectorNumbersReadWithCommaOrPoint) {
+  EXPECT_EQ(ReadSectorNumber("1,5"), 1.5);
+  EXPECT_EQ(ReadSectorNumber("1.5"), 1.5);
+  EXPECT_EQ(ReadSectorNumber("-0,25"), -0.25);
+  EXPECT_EQ(ReadSectorNumber("0,"), 0.0);
+  EXPECT_EQ(ReadSectorNumber("-,5"), -0.5);
+  for (const char* bad : {"", "-", ",", "1,2,3", "1.5,2", "1-2", "abc", "1e5"}) {
+    EXPECT_EQ(ReadSectorNumber(bad), std::nullopt) << bad;
   }
 }
 

@@ -2,29 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/forms/conversions.h"
+
 namespace wavefield1 {
 namespace {
 
-// Stand-in for the run time's plain reader: sign, digits, one point, exponent;
-// blanks passed over.
-double PlainRead(const QString& text) {
-  QString number;
-  for (QChar c : text) {
-    if (c == u' ') continue;
-    if (c.isDigit() || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E') {
-      number.append(c);
-    } else {
-      break;
-    }
-  }
-  while (!number.isEmpty()) {
-    bool ok = false;
-    const double v = number.toDouble(&ok);
-    if (ok) return v;
-    number.chop(1);
-  }
-  return 0;
-}
+double PlainRead(const QString& text) { return forms::ReadPlainNumber(text); }
 
 TEST(SurfaceCommandLine, TableOfCommandLines) {
   struct Case {
