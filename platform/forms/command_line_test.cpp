@@ -19,12 +19,12 @@ TEST(CommandLine, JoinsArgumentsWithOneBlank) {
       {{"prog", ""}, ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(JoinArguments(int(c.argv.size()), c.argv.data()), QString::fromUtf8(c.expected));
+    EXPECT_EQ(JoinArguments(int(c.argv.size()), c.argv.data()), std::string(c.expected));
   }
 }
 
 TEST(CommandLine, SettableForTests) {
-  SetCommandLine(QStringLiteral("10  20"));
+  SetCommandLine("10  20");
   EXPECT_EQ(CommandLine(), "10  20");
   const char* argv[] = {"prog", "5", "6"};
   SetCommandLineFromArguments(3, argv);

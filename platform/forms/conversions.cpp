@@ -1,10 +1,11 @@
 #include "platform/forms/conversions.h"
 
+#include <QDate>
+#include <QLocale>
+#include <QString>
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "platform/forms/locale.h"
@@ -12,11 +13,17 @@
 namespace forms {
 namespace {
 
-bool IsAsciiDigit(QChar c) {
-  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+bool IsAsciiDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsSign(char c) {
+  return c == '+' || c == '-';
+}
+bool IsExponentMark(char c) {
+  return c == 'E' || c == 'e';
 }
 
-// Parses a cleaned ASCII number ("-12.5e3"); reports overflow and underflow.
+// Parses a cleaned ASCII number ("-12.5e3"); reports overflow.
 enum class ParseStatus { kOk, kOverflow };
 
 ParseStatus ParseCleaned(const std::string& cleaned, double& value) {
@@ -95,43 +102,31 @@ Decimal ToDecimal(double value, int significant) {
   return decimal;
 }
 
-QString NonFiniteText(double value) {
-  if (std::isnan(value)) return QStringLiteral("NaN");
-  return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+std::string NonFiniteText(double value) {
+  if (std::isnan(value)) return "NaN";
+  return value < 0 ? "-INF" : "INF";
 }
 
-QString ShortestText(double value, int significant) {
+std::string ShortestText(double value, int significant) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-  if (value == 0.0) return QStringLiteral("0");
+  if (value == 0.0) return "0";
   Decimal decimal = ToDecimal(value, significant);
   std::string& digits = decimal.digits;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  const QString separator = DecimalSeparator();
-  QString text;
-  if (decimal.negative) text += QLatin1Char('-');
+  const std::string separator = DecimalSeparator();
+  std::string text = decimal.negative ? "-" : "";
   const int exponent = decimal.exponent;
   if (exponent < -4 || exponent >= significant) {
-    text += QLatin1Char(digits[0]);
-    if (digits.size() > 1) text += separator + QString::fromLatin1(digits.substr(1));
-    text += QLatin1Char('E');
-    text += exponent < 0 ? QLatin1Char('-') : QLatin1Char('+');
-    QString power = QString::number(std::abs(exponent));
-    if (power.size() < 2) power.prepend(QLatin1Char('0'));
-    return text + power;
+    text += digits[0];
+    if (digits.size() > 1) text += separator + digits.substr(1);
+    text += exponent < 0 ? "E-" : "E+";
+    if (std::abs(exponent) < 10) text += '0';
+    return text + std::to_string(std::abs(exponent));
   }
-  if (exponent < 0) {
-    text += QLatin1Char('0') + separator + QString(-exponent - 1, QLatin1Char('0')) +
-            QString::fromLatin1(digits);
-    return text;
-  }
+  if (exponent < 0) return text + "0" + separator + std::string(-exponent - 1, '0') + digits;
   const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-  if (digits.size() <= whole) {
-    text += QString::fromLatin1(digits) + QString(int(whole - digits.size()), QLatin1Char('0'));
-  } else {
-    text += QString::fromLatin1(digits.substr(0, whole)) + separator +
-            QString::fromLatin1(digits.substr(whole));
-  }
-  return text;
+  if (digits.size() <= whole) return text + digits + std::string(whole - digits.size(), '0');
+  return text + digits.substr(0, whole) + separator + digits.substr(whole);
 }
 
 // Adds one to a string of decimal digits.
@@ -146,43 +141,40 @@ void Increment(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
-}  // namespace
-
-ConversionError::ConversionError(int number, const QString& description)
-    : std::runtime_error(description.toStdString()), number_(number) {}
-
-namespace {
 [[noreturn]] void ThrowTypeMismatch() {
-  throw ConversionError(kTypeMismatchError, QStringLiteral("Type incompatible"));
+  throw ConversionError(kTypeMismatchError, "Type incompatible");
 }
+
 [[noreturn]] void ThrowOverflow() {
-  throw ConversionError(kOverflowError, QStringLiteral("Dépassement de capacité"));
+  throw ConversionError(kOverflowError, "Dépassement de capacité");
 }
+
 }  // namespace
 
-double ReadPlainNumber(QStringView text) {
+ConversionError::ConversionError(int number, const std::string& description)
+    : std::runtime_error(description), number_(number) {}
+
+double ReadPlainNumber(std::string_view text) {
   std::string cleaned;
   enum { kSign, kWhole, kFraction } state = kSign;
   bool has_digit = false;
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  auto skip = [&] {
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t') ||
-                     text[i] == QLatin1Char('\n')))
-      ++i;
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  auto skip_blanks = [&](std::size_t& at) {
+    while (at < n && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n')) ++at;
   };
   for (;; ++i) {
-    skip();
+    skip_blanks(i);
     if (i >= n) break;
-    const QChar c = text[i];
-    if (state == kSign && (c == QLatin1Char('+') || c == QLatin1Char('-'))) {
-      cleaned += char(c.unicode());
+    const char c = text[i];
+    if (state == kSign && IsSign(c)) {
+      cleaned += c;
       state = kWhole;
     } else if (IsAsciiDigit(c)) {
-      cleaned += char(c.unicode());
+      cleaned += c;
       has_digit = true;
       if (state == kSign) state = kWhole;
-    } else if (c == QLatin1Char('.') && state != kFraction) {
+    } else if (c == '.' && state != kFraction) {
       cleaned += '.';
       state = kFraction;
     } else {
@@ -191,24 +183,16 @@ double ReadPlainNumber(QStringView text) {
   }
   if (!has_digit) return 0.0;
   // An exponent counts only with at least one digit behind the E.
-  if (i < n && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
+  if (i < n && IsExponentMark(text[i])) {
     std::string exponent = "e";
-    qsizetype j = i + 1;
-    auto skip_j = [&] {
-      while (j < n && (text[j] == QLatin1Char(' ') || text[j] == QLatin1Char('\t') ||
-                       text[j] == QLatin1Char('\n')))
-        ++j;
-    };
-    skip_j();
-    if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))) {
-      exponent += char(text[j].unicode());
-      ++j;
-    }
+    std::size_t j = i + 1;
+    skip_blanks(j);
+    if (j < n && IsSign(text[j])) exponent += text[j++];
     bool exponent_digit = false;
     for (;; ++j) {
-      skip_j();
+      skip_blanks(j);
       if (j >= n || !IsAsciiDigit(text[j])) break;
-      exponent += char(text[j].unicode());
+      exponent += text[j];
       exponent_digit = true;
     }
     if (exponent_digit) cleaned += exponent;
@@ -222,42 +206,36 @@ namespace {
 
 enum class LocaleRead { kOk, kNoNumber, kOverflow };
 
-LocaleRead ReadLocale(QStringView text, double& value) {
-  const QString separator = DecimalSeparator();
-  qsizetype i = 0;
-  qsizetype n = text.size();
-  auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-  while (i < n && blank(text[i])) ++i;
-  while (n > i && blank(text[n - 1])) --n;
+LocaleRead ReadLocale(std::string_view text, double& value) {
+  const std::string separator = DecimalSeparator();
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  std::size_t i = 0;
+  const std::size_t n = text.size();
   std::string cleaned;
-  if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-    cleaned += char(text[i].unicode());
-    ++i;
-  }
+  if (i < n && IsSign(text[i])) cleaned += text[i++];
   bool has_digit = false;
   for (; i < n && IsAsciiDigit(text[i]); ++i) {
-    cleaned += char(text[i].unicode());
+    cleaned += text[i];
     has_digit = true;
   }
-  if (!separator.isEmpty() && text.sliced(i).startsWith(separator)) {
+  if (!separator.empty() && text.substr(i).starts_with(separator)) {
     i += separator.size();
     cleaned += '.';
     for (; i < n && IsAsciiDigit(text[i]); ++i) {
-      cleaned += char(text[i].unicode());
+      cleaned += text[i];
       has_digit = true;
     }
   }
   if (!has_digit) return LocaleRead::kNoNumber;
-  if (i < n && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
+  if (i < n && IsExponentMark(text[i])) {
     ++i;
     cleaned += 'e';
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-      cleaned += char(text[i].unicode());
-      ++i;
-    }
+    if (i < n && IsSign(text[i])) cleaned += text[i++];
     bool exponent_digit = false;
     for (; i < n && IsAsciiDigit(text[i]); ++i) {
-      cleaned += char(text[i].unicode());
+      cleaned += text[i];
       exponent_digit = true;
     }
     if (!exponent_digit) return LocaleRead::kNoNumber;
@@ -269,13 +247,13 @@ LocaleRead ReadLocale(QStringView text, double& value) {
 
 }  // namespace
 
-std::optional<double> TryReadLocaleNumber(QStringView text) {
+std::optional<double> TryReadLocaleNumber(std::string_view text) {
   double value = 0.0;
   if (ReadLocale(text, value) != LocaleRead::kOk) return std::nullopt;
   return value;
 }
 
-double ReadLocaleNumber(QStringView text) {
+double ReadLocaleNumber(std::string_view text) {
   double value = 0.0;
   switch (ReadLocale(text, value)) {
     case LocaleRead::kOk:
@@ -323,57 +301,57 @@ double Int(double value) {
   return std::floor(value);
 }
 
-QString NumberText(double value) {
+std::string NumberText(double value) {
   return ShortestText(value, 15);
 }
-QString NumberText(float value) {
+std::string NumberText(float value) {
   return ShortestText(static_cast<double>(value), 7);
 }
-QString NumberText(int value) {
-  return QString::number(value);
+std::string NumberText(int value) {
+  return std::to_string(value);
 }
-QString NumberText(long long value) {
-  return QString::number(value);
+std::string NumberText(long long value) {
+  return std::to_string(value);
 }
 
 namespace {
 template <typename T>
-QString WithSignPlace(T value) {
-  const QString text = NumberText(value);
-  return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char(' ') + text;
+std::string WithSignPlace(T value) {
+  std::string text = NumberText(value);
+  return text.starts_with('-') ? text : " " + text;
 }
 }  // namespace
 
-QString SignPlaceText(double value) {
+std::string SignPlaceText(double value) {
   return WithSignPlace(value);
 }
-QString SignPlaceText(float value) {
+std::string SignPlaceText(float value) {
   return WithSignPlace(value);
 }
-QString SignPlaceText(int value) {
+std::string SignPlaceText(int value) {
   return WithSignPlace(value);
 }
-QString SignPlaceText(long long value) {
+std::string SignPlaceText(long long value) {
   return WithSignPlace(value);
 }
 
-QString FormatNumber(double value, QStringView pattern) {
+std::string FormatNumber(double value, std::string_view pattern) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   int min_whole = 0;
   int min_decimals = 0;
   int max_decimals = 0;
   bool after_point = false;
-  for (QChar c : pattern) {
-    if (c == QLatin1Char('.')) {
+  for (char c : pattern) {
+    if (c == '.') {
       after_point = true;
-    } else if (c == QLatin1Char('0')) {
+    } else if (c == '0') {
       if (after_point) {
         ++min_decimals;
         ++max_decimals;
       } else {
         ++min_whole;
       }
-    } else if (c == QLatin1Char('#') && after_point) {
+    } else if (c == '#' && after_point) {
       ++max_decimals;
     }
   }
@@ -403,16 +381,15 @@ QString FormatNumber(double value, QStringView pattern) {
     whole.insert(0, min_whole - whole.size(), '0');
   while (fraction.size() > static_cast<std::size_t>(min_decimals) && fraction.back() == '0')
     fraction.pop_back();
-  QString text;
-  if (std::signbit(value) && !zero) text += QLatin1Char('-');
-  text += QString::fromLatin1(whole);
-  if (!fraction.empty()) text += DecimalSeparator() + QString::fromLatin1(fraction);
+  std::string text = std::signbit(value) && !zero ? "-" : "";
+  text += whole;
+  if (!fraction.empty()) text += DecimalSeparator() + fraction;
   return text;
 }
 
-QString FormatFixed(double value, int decimals) {
-  QString pattern = QStringLiteral("0");
-  if (decimals > 0) pattern += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+std::string FormatFixed(double value, int decimals) {
+  std::string pattern = "0";
+  if (decimals > 0) pattern += "." + std::string(decimals, '0');
   return FormatNumber(value, pattern);
 }
 
@@ -450,16 +427,16 @@ bool IsDateSeparator(QChar c) {
          c == QChar(0x00A0) || c == QChar(0x202F);
 }
 
-bool Tokenize(const QLocale& locale, QStringView text, std::vector<DateToken>& tokens) {
+bool Tokenize(const QLocale& locale, const QString& text, std::vector<DateToken>& tokens) {
   qsizetype i = 0;
   const qsizetype n = text.size();
   while (i < n) {
     const QChar c = text[i];
     if (IsDateSeparator(c)) {
       ++i;
-    } else if (IsAsciiDigit(c)) {
+    } else if (c.unicode() < 128 && IsAsciiDigit(char(c.unicode()))) {
       DateToken token;
-      for (; i < n && IsAsciiDigit(text[i]); ++i) {
+      for (; i < n && text[i].unicode() < 128 && IsAsciiDigit(char(text[i].unicode())); ++i) {
         if (++token.digits > 4) return false;
         token.value = token.value * 10 + (text[i].unicode() - '0');
       }
@@ -470,7 +447,7 @@ bool Tokenize(const QLocale& locale, QStringView text, std::vector<DateToken>& t
       // Short month names may end in a point ("févr.").
       qsizetype end = i;
       if (end < n && text[end] == QLatin1Char('.')) ++end;
-      const int month = MonthFromName(locale, text.sliced(start, end - start).toString());
+      const int month = MonthFromName(locale, text.mid(start, end - start));
       if (month == 0) return false;
       tokens.push_back({true, month, 0});
       i = end;
@@ -487,22 +464,28 @@ int FullYear(const DateToken& token) {
   return token.value;
 }
 
-std::optional<QDate> MakeDate(int year, int month, int day) {
+std::optional<Date> MakeDate(int year, int month, int day) {
   if (year < 100 || year > 9999) return std::nullopt;
   if (!QDate::isValid(year, month, day)) return std::nullopt;
-  return QDate(year, month, day);
+  return Date{year, month, day};
+}
+
+std::optional<Date>& PinnedToday() {
+  static std::optional<Date> today;
+  return today;
 }
 
 }  // namespace
 
-std::optional<QDate> TryParseDate(QStringView text) {
+std::optional<Date> TryParseDate(std::string_view text) {
   const QLocale locale = UserLocale();
   std::vector<DateToken> tokens;
-  if (!Tokenize(locale, text, tokens)) return std::nullopt;
-  const int names = static_cast<int>(std::count_if(
-      tokens.begin(), tokens.end(), [](const DateToken& t) { return t.is_month_name; }));
+  const QString unicode = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (!Tokenize(locale, unicode, tokens)) return std::nullopt;
+  const auto names = std::count_if(tokens.begin(), tokens.end(),
+                                   [](const DateToken& t) { return t.is_month_name; });
   if (names > 1) return std::nullopt;
-  const int this_year = QDate::currentDate().year();
+  const int this_year = Today().year;
   auto is_year = [](const DateToken& t) { return !t.is_month_name && t.digits >= 3; };
 
   if (names == 1) {
@@ -548,14 +531,25 @@ std::optional<QDate> TryParseDate(QStringView text) {
   return std::nullopt;
 }
 
-QDate ParseDate(QStringView text) {
+Date ParseDate(std::string_view text) {
   if (auto date = TryParseDate(text)) return *date;
   ThrowTypeMismatch();
 }
 
-QString ShortDateText(const QDate& date) {
-  if (!date.isValid()) return QString();
-  return UserLocale().toString(date, QLocale::ShortFormat);
+std::string ShortDateText(const Date& date) {
+  const QDate qdate(date.year, date.month, date.day);
+  if (!qdate.isValid()) return std::string();
+  return UserLocale().toString(qdate, QLocale::ShortFormat).toStdString();
+}
+
+Date Today() {
+  if (const auto& pinned = PinnedToday()) return *pinned;
+  const QDate today = QDate::currentDate();
+  return Date{today.year(), today.month(), today.day()};
+}
+
+void SetToday(std::optional<Date> date) {
+  PinnedToday() = date;
 }
 
 }  // namespace forms

@@ -1,13 +1,12 @@
 // Number and date conversions of the simulations: pure functions of their
-// arguments and of the user's locale (platform/forms/locale.h).
+// arguments and of the user's locale (platform/forms/locale.h). Texts are UTF-8.
 #pragma once
 
-#include <QDate>
-#include <QString>
-#include <QStringView>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace forms {
 
@@ -15,9 +14,9 @@ namespace forms {
 // date) or 6 (the value does not fit), with a French description.
 class ConversionError : public std::runtime_error {
  public:
-  ConversionError(int number, const QString& description);
+  ConversionError(int number, const std::string& description);
   int number() const { return number_; }
-  QString description() const { return QString::fromUtf8(what()); }
+  std::string description() const { return what(); }
 
  private:
   int number_;
@@ -33,14 +32,14 @@ inline constexpr int kOverflowError = 6;
 // and line feeds are passed over anywhere ("800 300" reads 800300); the first
 // other character ends the number (a comma too); no number reads 0. Never fails;
 // a value beyond the double range gives an infinity of its sign.
-double ReadPlainNumber(QStringView text);
+double ReadPlainNumber(std::string_view text);
 
 // The locale-aware reader: optional blanks, an optional sign, digits with the
 // locale's decimal separator (and no other), an optional exponent, optional
 // blanks. Any other text fails.
-std::optional<double> TryReadLocaleNumber(QStringView text);
+std::optional<double> TryReadLocaleNumber(std::string_view text);
 // The same; a failure throws ConversionError 13.
-double ReadLocaleNumber(QStringView text);
+double ReadLocaleNumber(std::string_view text);
 
 // --- Rounding ---------------------------------------------------------------
 
@@ -60,37 +59,47 @@ double Int(double value);
 // The shortest text of the value rounded to 15 significant digits (7 for a
 // single-precision value), with the locale's decimal separator, "-" before a
 // negative number and no blank: "0,5", "-3", "1E+15", "1,5E-07".
-QString NumberText(double value);
-QString NumberText(float value);
-QString NumberText(int value);
-QString NumberText(long long value);
+std::string NumberText(double value);
+std::string NumberText(float value);
+std::string NumberText(int value);
+std::string NumberText(long long value);
 
 // The sign-place form: as NumberText, with a blank before a number that is not
 // negative (" 9", "-9").
-QString SignPlaceText(double value);
-QString SignPlaceText(float value);
-QString SignPlaceText(int value);
-QString SignPlaceText(long long value);
+std::string SignPlaceText(double value);
+std::string SignPlaceText(float value);
+std::string SignPlaceText(int value);
+std::string SignPlaceText(long long value);
 
 // Fixed decimals: "0" for none, "0.0", "0.00", "0.000" and so on ("." in the
 // pattern stands for the locale's separator; "#" after it is an optional
 // decimal, before it an optional digit). Halves are rounded away from zero on
 // the value's 15-digit decimal form: FormatNumber(55.125, "0.00") is "55,13"
 // under French settings. A result of zero shows no sign.
-QString FormatNumber(double value, QStringView pattern);
-QString FormatFixed(double value, int decimals);
+std::string FormatNumber(double value, std::string_view pattern);
+std::string FormatFixed(double value, int decimals);
 
 // --- Dates ------------------------------------------------------------------
+
+struct Date {
+  std::int32_t year = 0;
+  std::int32_t month = 0;  // 1 to 12
+  std::int32_t day = 0;
+  friend bool operator==(const Date&, const Date&) = default;
+};
 
 // Reads a date written in the locale's order of day, month and year (taken from
 // its short date form): numbers separated by "/", ".", "-", blanks or commas,
 // or a month name of the locale. A four-digit first number means year first;
 // two numbers without a year give a date of the current year; a two-digit year
 // means 1930 to 2029. Years 100 to 9999. Anything else fails.
-std::optional<QDate> TryParseDate(QStringView text);
+std::optional<Date> TryParseDate(std::string_view text);
 // The same; a failure throws ConversionError 13.
-QDate ParseDate(QStringView text);
+Date ParseDate(std::string_view text);
 // The date in the locale's short form ("05/03/1962" under French settings).
-QString ShortDateText(const QDate& date);
+std::string ShortDateText(const Date& date);
+// Today's date on the computer's clock (or the one pinned with SetToday).
+Date Today();
+void SetToday(std::optional<Date> date);
 
 }  // namespace forms

@@ -52,21 +52,20 @@ TEST(PlainNumberReader, Table) {
       {"0.0000000001e-400", 0},
   };
   for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(ReadPlainNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+    EXPECT_DOUBLE_EQ(ReadPlainNumber(c.text), c.expected) << c.text;
   }
 }
 
 TEST(PlainNumberReader, HugeValuesGiveInfinityOfTheirSign) {
-  EXPECT_EQ(ReadPlainNumber(u"1e400"), std::numeric_limits<double>::infinity());
-  EXPECT_EQ(ReadPlainNumber(u"-1e99999999999999999999"), -std::numeric_limits<double>::infinity());
-  EXPECT_EQ(ReadPlainNumber(QString(400, QLatin1Char('9'))),
-            std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ReadPlainNumber("1e400"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ReadPlainNumber("-1e99999999999999999999"), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ReadPlainNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
 }
 
 TEST(PlainNumberReader, IgnoresTheLocale) {
   ScopedUserLocale french(kFrench);
-  EXPECT_DOUBLE_EQ(ReadPlainNumber(u"2.5"), 2.5);
-  EXPECT_DOUBLE_EQ(ReadPlainNumber(u"2,5"), 2);
+  EXPECT_DOUBLE_EQ(ReadPlainNumber("2.5"), 2.5);
+  EXPECT_DOUBLE_EQ(ReadPlainNumber("2,5"), 2);
 }
 
 TEST(LocaleNumberReader, FrenchTable) {
@@ -81,7 +80,7 @@ TEST(LocaleNumberReader, FrenchTable) {
       {"1 000", {}}, {"-", {}},        {",", {}},     {"1e400", {}},   {"--1", {}},
   };
   for (const auto& c : cases) {
-    const auto value = TryReadLocaleNumber(QString::fromUtf8(c.text));
+    const auto value = TryReadLocaleNumber(c.text);
     ASSERT_EQ(value.has_value(), c.expected.has_value()) << c.text;
     if (value) {
       EXPECT_DOUBLE_EQ(*value, *c.expected) << c.text;
@@ -91,26 +90,26 @@ TEST(LocaleNumberReader, FrenchTable) {
 
 TEST(LocaleNumberReader, UsesOnlyTheLocalesSeparator) {
   ScopedUserLocale american(kAmerican);
-  EXPECT_EQ(TryReadLocaleNumber(u"2.5"), 2.5);
-  EXPECT_EQ(TryReadLocaleNumber(u"2,5"), std::nullopt);
+  EXPECT_EQ(TryReadLocaleNumber("2.5"), 2.5);
+  EXPECT_EQ(TryReadLocaleNumber("2,5"), std::nullopt);
 }
 
 TEST(LocaleNumberReader, FailuresAreReportedAsErrors) {
   ScopedUserLocale french(kFrench);
   try {
-    ReadLocaleNumber(u"x");
+    ReadLocaleNumber("x");
     FAIL() << "no error";
   } catch (const ConversionError& error) {
     EXPECT_EQ(error.number(), kTypeMismatchError);
-    EXPECT_FALSE(error.description().isEmpty());
+    EXPECT_FALSE(error.description().empty());
   }
   try {
-    ReadLocaleNumber(u"1e999");
+    ReadLocaleNumber("1e999");
     FAIL() << "no error";
   } catch (const ConversionError& error) {
     EXPECT_EQ(error.number(), kOverflowError);
   }
-  EXPECT_DOUBLE_EQ(ReadLocaleNumber(u"3,25"), 3.25);
+  EXPECT_DOUBLE_EQ(ReadLocaleNumber("3,25"), 3.25);
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
@@ -179,8 +178,7 @@ TEST(NumberText, DoubleTable) {
       {100, "100"},
       {3.1415926, "3,1415926"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(NumberText(c.value), QString::fromUtf8(c.expected)) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), std::string(c.expected)) << c.value;
 }
 
 TEST(NumberText, SinglePrecisionHasSevenDigits) {
@@ -192,8 +190,7 @@ TEST(NumberText, SinglePrecisionHasSevenDigits) {
       {0.1f, "0,1"},          {1.0f / 3, "0,3333333"},      {3.1415926f, "3,141593"},
       {1234567.f, "1234567"}, {12345678.f, "1,234568E+07"}, {-2.5f, "-2,5"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(NumberText(c.value), QString::fromUtf8(c.expected)) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), std::string(c.expected)) << c.value;
 }
 
 TEST(NumberText, WholeNumbersAndLocales) {
@@ -245,7 +242,7 @@ TEST(FixedFormats, HalvesRoundAwayFromZero) {
       {7, "00", "07"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FormatNumber(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.expected))
+    EXPECT_EQ(FormatNumber(c.value, c.pattern), std::string(c.expected))
         << c.value << " " << c.pattern;
   }
   EXPECT_EQ(FormatFixed(2.345, 2), "2,35");
@@ -254,76 +251,85 @@ TEST(FixedFormats, HalvesRoundAwayFromZero) {
 
 TEST(FixedFormats, FollowTheLocale) {
   ScopedUserLocale american(kAmerican);
-  EXPECT_EQ(FormatNumber(55.125, u"0.00"), "55.13");
+  EXPECT_EQ(FormatNumber(55.125, "0.00"), "55.13");
 }
 
 TEST(Dates, ParseFrenchOrder) {
   ScopedUserLocale french(kFrench);
-  const int this_year = QDate::currentDate().year();
+  const int this_year = Today().year;
   const struct {
     const char* text;
-    QDate expected;
+    std::optional<Date> expected;
   } cases[] = {
-      {"05.03.1962", QDate(1962, 3, 5)},
-      {"05/03/1962", QDate(1962, 3, 5)},
-      {"5-3-1962", QDate(1962, 3, 5)},
-      {" 5 3 1962 ", QDate(1962, 3, 5)},
-      {"12.05.60", QDate(1960, 5, 12)},
-      {"12.05.29", QDate(2029, 5, 12)},
-      {"12.05.30", QDate(1930, 5, 12)},
-      {"29/02/2000", QDate(2000, 2, 29)},
-      {"1962-03-05", QDate(1962, 3, 5)},
-      {"5 mars 1962", QDate(1962, 3, 5)},
-      {"5 MARS 1962", QDate(1962, 3, 5)},
-      {"1 févr. 2001", QDate(2001, 2, 1)},
-      {"mars 1962", QDate(1962, 3, 1)},
-      {"03/1962", QDate(1962, 3, 1)},
-      {"05/03", QDate(this_year, 3, 5)},
-      {"1.1.100", QDate(100, 1, 1)},
-      {"31.12.9999", QDate(9999, 12, 31)},
-      {"", QDate()},
-      {"abc", QDate()},
-      {"31/02/2000", QDate()},
-      {"29/02/1900", QDate()},
-      {"13/13/2000", QDate()},
-      {"0/1/2000", QDate()},
-      {"05031962", QDate()},
-      {"5/3/1962/1", QDate()},
-      {"5", QDate()},
-      {"5 truc 1962", QDate()},
-      {"05/03/1962 10:00", QDate()},
-      {"1.1.99999", QDate()},
+      {"05.03.1962", Date{1962, 3, 5}},
+      {"05/03/1962", Date{1962, 3, 5}},
+      {"5-3-1962", Date{1962, 3, 5}},
+      {" 5 3 1962 ", Date{1962, 3, 5}},
+      {"12.05.60", Date{1960, 5, 12}},
+      {"12.05.29", Date{2029, 5, 12}},
+      {"12.05.30", Date{1930, 5, 12}},
+      {"29/02/2000", Date{2000, 2, 29}},
+      {"1962-03-05", Date{1962, 3, 5}},
+      {"5 mars 1962", Date{1962, 3, 5}},
+      {"5 MARS 1962", Date{1962, 3, 5}},
+      {"1 févr. 2001", Date{2001, 2, 1}},
+      {"mars 1962", Date{1962, 3, 1}},
+      {"03/1962", Date{1962, 3, 1}},
+      {"05/03", Date{this_year, 3, 5}},
+      {"1.1.100", Date{100, 1, 1}},
+      {"31.12.9999", Date{9999, 12, 31}},
+      {"", std::nullopt},
+      {"abc", std::nullopt},
+      {"31/02/2000", std::nullopt},
+      {"29/02/1900", std::nullopt},
+      {"13/13/2000", std::nullopt},
+      {"0/1/2000", std::nullopt},
+      {"05031962", std::nullopt},
+      {"5/3/1962/1", std::nullopt},
+      {"5", std::nullopt},
+      {"5 truc 1962", std::nullopt},
+      {"05/03/1962 10:00", std::nullopt},
+      {"1.1.99999", std::nullopt},
   };
   for (const auto& c : cases) {
-    const auto date = TryParseDate(QString::fromUtf8(c.text));
-    ASSERT_EQ(date.has_value(), c.expected.isValid()) << c.text;
+    const auto date = TryParseDate(c.text);
+    ASSERT_EQ(date.has_value(), c.expected.has_value()) << c.text;
     if (date) {
-      EXPECT_EQ(*date, c.expected) << c.text;
+      EXPECT_EQ(*date, *c.expected) << c.text;
     }
   }
 }
 
 TEST(Dates, ParseAmericanOrder) {
   ScopedUserLocale american(kAmerican);
-  EXPECT_EQ(TryParseDate(u"3/5/1962"), QDate(1962, 3, 5));
-  EXPECT_EQ(TryParseDate(u"3/5/62"), QDate(1962, 3, 5));
-  EXPECT_EQ(TryParseDate(u"March 5 1962"), QDate(1962, 3, 5));
-  EXPECT_EQ(TryParseDate(u"13/5/1962"), std::nullopt);
+  EXPECT_EQ(TryParseDate("3/5/1962"), (Date{1962, 3, 5}));
+  EXPECT_EQ(TryParseDate("3/5/62"), (Date{1962, 3, 5}));
+  EXPECT_EQ(TryParseDate("March 5 1962"), (Date{1962, 3, 5}));
+  EXPECT_EQ(TryParseDate("13/5/1962"), std::nullopt);
+}
+
+TEST(Dates, TodayCanBePinned) {
+  ScopedUserLocale french(kFrench);
+  SetToday(Date{2024, 2, 29});
+  EXPECT_EQ(Today(), (Date{2024, 2, 29}));
+  EXPECT_EQ(TryParseDate("29/02"), (Date{2024, 2, 29}));
+  SetToday(std::nullopt);
+  EXPECT_NE(Today().year, 0);
 }
 
 TEST(Dates, FailureIsAnError) {
   ScopedUserLocale french(kFrench);
   try {
-    ParseDate(u"pas une date");
+    ParseDate("pas une date");
     FAIL() << "no error";
   } catch (const ConversionError& error) {
     EXPECT_EQ(error.number(), kTypeMismatchError);
   }
-  EXPECT_EQ(ParseDate(u"01.01.2000"), QDate(2000, 1, 1));
+  EXPECT_EQ(ParseDate("01.01.2000"), (Date{2000, 1, 1}));
 }
 
 TEST(Dates, ShortTextByLocale) {
-  const QDate date(1962, 3, 5);
+  const Date date{1962, 3, 5};
   {
     ScopedUserLocale french(kFrench);
     EXPECT_EQ(ShortDateText(date), "05/03/1962");
@@ -338,7 +344,7 @@ TEST(Dates, ShortTextByLocale) {
     ScopedUserLocale american(kAmerican);
     EXPECT_EQ(TryParseDate(ShortDateText(date)), date);
   }
-  EXPECT_EQ(ShortDateText(QDate()), "");
+  EXPECT_EQ(ShortDateText(Date{2001, 2, 29}), "");
 }
 
 }  // namespace

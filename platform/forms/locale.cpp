@@ -28,8 +28,8 @@ void SetUserLocale(std::optional<QLocale> locale) {
   PinnedLocale() = std::move(locale);
 }
 
-QString DecimalSeparator() {
-  return UserLocale().decimalPoint();
+std::string DecimalSeparator() {
+  return UserLocale().decimalPoint().toStdString();
 }
 
 ScopedUserLocale::ScopedUserLocale(const QLocale& locale) : previous_(PinnedLocale()) {

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 #include <optional>
+#include <string>
 
 namespace forms {
 
@@ -19,7 +20,7 @@ QLocale SystemUserLocale();
 void SetUserLocale(std::optional<QLocale> locale);
 
 // The decimal separator of the locale in force ("," under French settings).
-QString DecimalSeparator();
+std::string DecimalSeparator();
 
 // Pins a locale for the lifetime of the object and restores the previous state.
 class ScopedUserLocale {

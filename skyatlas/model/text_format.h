@@ -1,0 +1,16 @@
+// printf-style formatting into a std::string of whatever length the result needs, always with
+// a decimal point (the C locale) whatever the user's locale.
+#pragma once
+
+#include <string>
+
+namespace noctar {
+
+std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Latin-1 text (as the Windows files hold it) to UTF-8; text that already is valid UTF-8 is
+// returned as it is.
+std::string ToUtf8(const std::string& text);
+bool IsValidUtf8(const std::string& text);
+
+}  // namespace noctar
