@@ -1,11 +1,10 @@
 #include "simulations/maths/fraktor1/entry_filter.h"
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <climits>
 #include <cmath>
-
-#include <QLocale>
-#include <QRegularExpression>
 
 namespace fraktor1 {
 

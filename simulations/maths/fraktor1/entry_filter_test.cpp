@@ -81,7 +81,9 @@ double PlainRead(const QString& t) {
   return ok ? v : 0;
 }
 
-std::optional<double> EntryRead(const QString& t) { return ReadSectorNumber(t); }
+std::optional<double> EntryRead(const QString& t) {
+  return ReadSectorNumber(t);
+}
 
 QString Format(double v) {
   return QString::number(v, 'g', 15).replace(u'.', u',');

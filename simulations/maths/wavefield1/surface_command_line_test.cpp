@@ -7,7 +7,9 @@
 namespace wavefield1 {
 namespace {
 
-double PlainRead(const QString& text) { return forms::ReadPlainNumber(text); }
+double PlainRead(const QString& text) {
+  return forms::ReadPlainNumber(text.toStdString());
+}
 
 TEST(SurfaceCommandLine, TableOfCommandLines) {
   struct Case {
