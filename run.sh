@@ -10,7 +10,7 @@ noctar_install_packages
 noctar_configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 # The sky atlas reads its catalogue files from its working folder.
-DATA="$NOCTAR_ROOT/build/data"
+DATA="$NOCTAR_ROOT/build/noctar"
 if [ -x "$NOCTAR_ROOT/tools/catalogue/prepare.sh" ]; then
   "$NOCTAR_ROOT/tools/catalogue/prepare.sh" "$NOCTAR_ROOT/build" "$DATA"
 fi

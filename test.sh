@@ -8,6 +8,9 @@ noctar_install_packages
 noctar_configure_build build-test -DCMAKE_BUILD_TYPE=Debug -DNOCTAR_SANITIZE=ON \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
 
+# The sky atlas's tests check the full generated catalogue data too.
+"$NOCTAR_ROOT/tools/catalogue/prepare.sh" "$NOCTAR_ROOT/build-test" "$NOCTAR_ROOT/build-test/noctar"
+
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$NOCTAR_ROOT/tools/lsan.supp:print_suppressions=0"

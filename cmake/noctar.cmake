@@ -32,7 +32,7 @@ function(noctar_add_test)
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1)
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;NOCTAR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;NOCTAR_SOURCE_DIR=${CMAKE_SOURCE_DIR};NOCTAR_DATA_DIR=${CMAKE_BINARY_DIR}/noctar"
     TIMEOUT 300)
 endfunction()
 

@@ -4,7 +4,7 @@ NOCTAR_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-wine
-  kstars-data libtimezonemap-data tzdata sqlite3 nodejs npm
+  kstars-data libtimezonemap-data tzdata sqlite3 libqt6sql6-sqlite nodejs
   xvfb xdotool x11-utils imagemagick poppler-utils
 )
 
@@ -13,6 +13,8 @@ noctar_install_packages() {
   for p in "${NOCTAR_PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
+  # Some Node.js builds bring their own npm; Debian's npm only where none is there.
+  command -v npm >/dev/null 2>&1 || missing+=(npm)
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
   local sudo=""

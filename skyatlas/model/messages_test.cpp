@@ -7,7 +7,7 @@
 namespace noctar {
 namespace {
 
-using testing::RecordingHost;
+using testsupport::RecordingHost;
 
 TEST(Messages, OperationBoxBeepsFirstAndZeroOnlyBeeps) {
   RecordingHost host;

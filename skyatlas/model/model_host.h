@@ -4,9 +4,19 @@
 // Without an installed host the model uses a quiet one that shows nothing and answers OK.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace noctar {
+
+struct BodyRecord;
+
+// The pixel geometry of the chart that the model reads (owned by the window's layout).
+struct ChartGeometry {
+  int32_t left = 0, right = 0, top = 0, bottom = 0;  // chart rectangle, both corners included
+  int32_t centreX = 0, centreY = 0;
+  double halfArcsecPerPixel = 1.0;  // twice the arcseconds per pixel
+};
 
 enum class MessageIcon { None, Exclamation, Stop, Information, Question };
 enum class MessageButtons { Ok, YesNo, OkCancel };
@@ -34,6 +44,25 @@ class ModelHost {
   // "CursorRechner") until RestoreCursor puts the previous one back.
   virtual void SetTemporaryCursor(const std::string& name) { (void)name; }
   virtual void RestoreCursor() {}
+
+  // Call-backs into the chart window.
+  // Recomputes the chart scale of the current view and chart kind.
+  virtual void SetUpChartScale() {}
+  // Projects a point of the chart's coordinate system; true when it is to be drawn (x, y set).
+  virtual bool ProjectSkyPoint(double raHours, double decDegrees, int32_t& x, int32_t& y) {
+    (void)raHours;
+    (void)decDegrees;
+    (void)x;
+    (void)y;
+    return false;
+  }
+  // Places a body in the solar-system view (stores its screen point); true when on the chart.
+  virtual bool ProjectBodySolarView(BodyRecord& body, bool checkX) {
+    (void)body;
+    (void)checkX;
+    return false;
+  }
+  virtual ChartGeometry GetChartGeometry() { return ChartGeometry{}; }
 };
 
 // The installed host (the quiet one when none is installed). Never null.

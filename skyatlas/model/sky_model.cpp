@@ -23,6 +23,7 @@ InstallSettings InstallValues;
 RunState CurrentRunState;
 RecomputeFlags Recompute;
 FontSlot FontSlots[FontSlotCount];
+MarkedPointType MarkedPoint;
 
 ChartSettings ChartSettings::Defaults() {
   ChartSettings c{};
@@ -294,6 +295,7 @@ void ResetGlobalState() {
   CurrentRunState = RunState{};
   Recompute = RecomputeFlags{};
   for (auto& f : FontSlots) f = FontSlot{};
+  MarkedPoint = MarkedPointType{};
 }
 
 void SetStateBlockDefaults() {

@@ -755,7 +755,8 @@ struct InstallSettings {
   int32_t deepSkyCapacity = 1057;
   int32_t zstarCapacity = 15398;
   int32_t constellationCount = 88;
-  int32_t bodyCapacity = 57 + BuiltInBodyCount;  // the file's bodies plus the built-in ones
+  int32_t fileBodyCapacity = 57;                 // PLANETES=: bodies of the data file
+  int32_t bodyCapacity = 57 + BuiltInBodyCount;  // set by AdjustInstallCapacities
   uint16_t fileBodiesWanted = 1;
   int32_t cityCapacity = 590;
   int32_t outlineCapacity = 573;
@@ -859,6 +860,15 @@ extern InstallSettings InstallValues;
 extern RunState CurrentRunState;
 extern RecomputeFlags Recompute;
 extern FontSlot FontSlots[FontSlotCount];
+
+// The point marked with Shift and a click, in the chart's coordinate system (right ascension or
+// longitude / 15 in hours, declination or latitude in degrees).
+struct MarkedPointType {
+  double ra = 0.0;
+  double dec = 0.0;
+  uint16_t set = 0;
+};
+extern MarkedPointType MarkedPoint;
 
 // Clears every global block and frees the tables (the entry routine's reset).
 void ResetGlobalState();

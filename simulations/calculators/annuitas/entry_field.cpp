@@ -1,41 +1,70 @@
 #include "simulations/calculators/annuitas/entry_field.h"
 
+#include <QString>
+
 #include "platform/forms/conversions.h"
 
 namespace annuitas {
 
-std::optional<double> ReadEntry(QStringView text) {
-  if (text.contains(QLatin1Char(','))) return forms::TryReadLocaleNumber(text);
+namespace {
+
+std::u32string ToChars(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toStdU32String();
+}
+
+std::string ToUtf8(const std::u32string& chars) {
+  return QString::fromStdU32String(chars).toStdString();
+}
+
+}  // namespace
+
+std::optional<double> ReadEntry(std::string_view text) {
+  if (text.find(',') != std::string_view::npos) return forms::TryReadLocaleNumber(text);
   return forms::ReadPlainNumber(text);
 }
 
-double ReadEntryOrPlain(QStringView text) {
+double ReadEntryOrPlain(std::string_view text) {
   if (const auto v = ReadEntry(text)) return *v;
   return forms::ReadPlainNumber(text);
 }
 
-QString NormalisedEntry(QStringView text) {
-  if (text.isEmpty()) return QString();
+std::string NormalisedEntry(std::string_view text) {
+  if (text.empty()) return std::string();
   // With both a point and a comma the point is the decimal sign and the comma ends
   // the number.
-  if (text.contains(QLatin1Char('.')) && text.contains(QLatin1Char(','))) {
+  if (text.find('.') != std::string_view::npos && text.find(',') != std::string_view::npos) {
     return forms::NumberText(forms::ReadPlainNumber(text));
   }
   return forms::NumberText(ReadEntryOrPlain(text));
 }
 
-int EntryFilter::KeyPress(int key, QStringView boxText, int selectionStart, int selectionLength) {
+void EntryFilter::SetSaved(const std::string& text) {
+  saved_ = ToChars(text);
+}
+
+std::string EntryFilter::saved() const {
+  return ToUtf8(saved_);
+}
+
+int EntryFilter::KeyPress(int key, std::string_view boxText, int selectionStart,
+                          int selectionLength) {
   accept_ = false;
   caret_ = selectionStart;
-  const auto tail = [&](int count) { return saved_.right(count < 0 ? 0 : count); };
-  const int length = static_cast<int>(boxText.size());
+  const auto length = static_cast<int>(ToChars(boxText).size());
+  const auto head = [&](int count) {
+    return saved_.substr(0, static_cast<size_t>(std::max(count, 0)));
+  };
+  const auto tail = [&](int count) {
+    const auto n = static_cast<size_t>(std::clamp(count, 0, static_cast<int>(saved_.size())));
+    return saved_.substr(saved_.size() - n);
+  };
   if ((key >= '0' && key <= '9') || key == '.' || key == ',') {
     // Typed over a selection, the character goes in before it and the selection stays.
-    saved_ = saved_.left(selectionStart) + QChar(key) + tail(length - selectionStart);
+    saved_ = head(selectionStart) + static_cast<char32_t>(key) + tail(length - selectionStart);
     ++caret_;
   } else if (key == kKeyBackspace && selectionLength == 0) {
     if (selectionStart > 0) {
-      saved_ = saved_.left(selectionStart - 1) + tail(length - selectionStart);
+      saved_ = head(selectionStart - 1) + tail(length - selectionStart);
       --caret_;
     }
   } else if (key == kKeyBackspace) {
@@ -44,12 +73,12 @@ int EntryFilter::KeyPress(int key, QStringView boxText, int selectionStart, int 
   return key == kKeyEnter ? 0 : key;
 }
 
-std::optional<EntryFilter::Restore> EntryFilter::Change(QStringView boxText) {
+std::optional<EntryFilter::Restore> EntryFilter::Change(std::string_view boxText) {
   if (accept_) {
-    saved_ = boxText.toString();
+    saved_ = ToChars(boxText);
     return std::nullopt;
   }
-  return Restore{saved_, caret_};
+  return Restore{ToUtf8(saved_), caret_};
 }
 
 }  // namespace annuitas

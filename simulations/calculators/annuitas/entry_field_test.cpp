@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include "platform/forms/locale.h"
 
 namespace annuitas {
@@ -20,8 +22,8 @@ struct Box {
     OnChange();
   }
   void OnChange() {
-    if (auto r = filter.Change(text)) {
-      text = r->text;
+    if (auto r = filter.Change(text.toStdString())) {
+      text = QString::fromStdString(r->text);
       selStart = std::min(r->caret, static_cast<int>(text.size()));
       selLength = 0;
     }
@@ -39,10 +41,10 @@ struct Box {
       }
       selLength = 0;
       OnChange();
-      text = filter.saved();
+      text = QString::fromStdString(filter.saved());
       return;
     }
-    const int passed = filter.KeyPress(key, text, selStart, selLength);
+    const int passed = filter.KeyPress(key, text.toStdString(), selStart, selLength);
     const QString before = text;
     if (passed == kKeyBackspace) {
       if (selLength > 0) {
@@ -57,7 +59,7 @@ struct Box {
       selLength = 0;
     }
     if (text != before) OnChange();
-    text = filter.saved();  // key up
+    text = QString::fromStdString(filter.saved());  // key up
   }
   void Select(int start, int length) {
     selStart = start;
@@ -80,7 +82,7 @@ TEST(EntryFilter, AcceptsDigitsPointAndCommaOnly) {
   for (const Case& c : cases) {
     Box b = Typed(c.keys);
     EXPECT_EQ(b.text, QString::fromUtf8(c.text)) << c.keys;
-    EXPECT_EQ(b.filter.saved(), b.text) << c.keys;
+    EXPECT_EQ(QString::fromStdString(b.filter.saved()), b.text) << c.keys;
   }
   Box b = Typed("12");
   b.Select(1, 0);
@@ -130,14 +132,14 @@ TEST(EntryFilter, DeleteAndPasteAreUndoneUnlessASelectionWasJustErased) {
   EXPECT_EQ(b.filter.saved(), "9x34");
   b.Key('5');  // the next key press ends the taking over
   b.Key(-1, "z");
-  EXPECT_EQ(b.text, b.filter.saved());
+  EXPECT_EQ(b.text, QString::fromStdString(b.filter.saved()));
   EXPECT_FALSE(b.text.contains('z'));
 }
 
 TEST(EntryFilter, EnterIsDiscarded) {
   EntryFilter f;
-  EXPECT_EQ(f.KeyPress(kKeyEnter, u"12", 2, 0), 0);
-  EXPECT_EQ(f.KeyPress('5', u"12", 2, 0), '5');
+  EXPECT_EQ(f.KeyPress(kKeyEnter, "12", 2, 0), 0);
+  EXPECT_EQ(f.KeyPress('5', "12", 2, 0), '5');
 }
 
 TEST(EntryFilter, ProgramWritesStayOnlyThroughTheSavedCopy) {
@@ -158,7 +160,7 @@ TEST(NormalisedEntry, FrenchTable) {
                {"1.000,5", "1"}, {"1,2,3", "1"},   {"", ""},       {".", "0"},
                {",", "0"},       {"0,25", "0,25"}, {"100", "100"}, {"2,", "2"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(NormalisedEntry(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+    EXPECT_EQ(NormalisedEntry(c.in), c.out) << c.in;
   }
 }
 
@@ -169,17 +171,17 @@ TEST(NormalisedEntry, UsTable) {
     const char* out;
   } cases[] = {{"1.5", "1.5"}, {"1,5", "1"}, {"1.000,5", "1"}, {"007", "7"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(NormalisedEntry(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+    EXPECT_EQ(NormalisedEntry(c.in), c.out) << c.in;
   }
 }
 
 TEST(ReadEntry, CommaTextsGoThroughTheLocale) {
   forms::ScopedUserLocale pin(QLocale(QLocale::French, QLocale::France));
-  EXPECT_EQ(ReadEntry(u"100,5"), 100.5);
-  EXPECT_EQ(ReadEntry(u"100.5"), 100.5);
-  EXPECT_FALSE(ReadEntry(u"1,2,3"));
-  EXPECT_EQ(ReadEntryOrPlain(u"1,2,3"), 1);
-  EXPECT_EQ(ReadEntry(u""), 0);
+  EXPECT_EQ(ReadEntry("100,5"), 100.5);
+  EXPECT_EQ(ReadEntry("100.5"), 100.5);
+  EXPECT_FALSE(ReadEntry("1,2,3"));
+  EXPECT_EQ(ReadEntryOrPlain("1,2,3"), 1);
+  EXPECT_EQ(ReadEntry(""), 0);
 }
 
 }  // namespace

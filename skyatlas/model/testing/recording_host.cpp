@@ -1,6 +1,6 @@
 #include "skyatlas/model/testing/recording_host.h"
 
-namespace noctar::testing {
+namespace noctar::testsupport {
 
 RecordingHost::RecordingHost() {
   SetModelHost(this);
@@ -43,4 +43,4 @@ std::vector<std::string> RecordingHost::Texts() const {
   return out;
 }
 
-}  // namespace noctar::testing
+}  // namespace noctar::testsupport

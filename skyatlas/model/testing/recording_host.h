@@ -8,7 +8,7 @@
 
 #include "skyatlas/model/model_host.h"
 
-namespace noctar::testing {
+namespace noctar::testsupport {
 
 class RecordingHost : public ModelHost {
  public:
@@ -30,4 +30,4 @@ class RecordingHost : public ModelHost {
   std::vector<std::string> Texts() const;
 };
 
-}  // namespace noctar::testing
+}  // namespace noctar::testsupport

@@ -1,0 +1,610 @@
+#include "platform/desktop/dialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <map>
+
+#include "platform/desktop/internal.h"
+#include "platform/desktop/window_internal.h"
+
+namespace desktop {
+
+namespace {
+
+std::map<std::string, std::string>& templates() {
+  static std::map<std::string, std::string> t;
+  return t;
+}
+DialogHook& dialogHook() {
+  static DialogHook h;
+  return h;
+}
+
+int controlNumber(const QString& name) {
+  if (name == QLatin1String("IDOK")) return 1;
+  if (name == QLatin1String("IDCANCEL")) return 2;
+  static const QRegularExpression digits(QStringLiteral("(\\d+)$"));
+  const auto m = digits.match(name);
+  if (!m.hasMatch()) return 0;
+  bool ok = false;
+  const int n = m.captured(1).toInt(&ok);
+  return ok ? n : 0;
+}
+
+QByteArray templateText(const std::string& name) {
+  auto it = templates().find(name);
+  if (it != templates().end()) return QByteArray::fromStdString(it->second);
+  QFile f(QStringLiteral(":/dialogs/") + QString::fromStdString(name) + QStringLiteral(".ui"));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+}  // namespace
+
+class DialogWidget : public QDialog {
+ public:
+  DialogWidget(Dialog::Impl* owner, QWidget* parent) : QDialog(parent), owner_(owner) {}
+  Dialog::Impl* owner_;
+  void reject() override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    reject();
+  }
+};
+
+struct Dialog::Impl {
+  Dialog* self = nullptr;
+  std::string name;
+  QPointer<DialogWidget> widget;
+  std::map<int, QWidget*> controls;
+  DialogProcedure procedure;
+  bool ended = false;
+  bool modal = true;
+  int result = 0;
+  int quiet = 0;  // > 0 while the program itself changes a list
+  std::shared_ptr<SurfaceTarget> front;
+
+  QWidget* control(int id) const {
+    auto it = controls.find(id);
+    return it == controls.end() ? nullptr : it->second;
+  }
+
+  void send(const DialogMessage& m) {
+    if (ended && m.kind != DialogMessageKind::Paint) return;
+    bool handled = procedure ? procedure(*self, m) : false;
+    if (!handled && m.kind == DialogMessageKind::Command &&
+        m.notification == Notification::Clicked && (m.control == 1 || m.control == 2))
+      self->end(m.control);
+  }
+  void command(int id, Notification n) {
+    DialogMessage m;
+    m.kind = DialogMessageKind::Command;
+    m.control = id;
+    m.notification = n;
+    send(m);
+  }
+
+  void paintBackground() {
+    if (!widget) return;
+    QImage& img = front->image->image;
+    const QSize sz = widget->size().expandedTo(QSize(1, 1));
+    if (img.size() != sz) img = QImage(sz, QImage::Format_RGB32);
+    img.fill(widget->palette().color(QPalette::Window));
+    DialogMessage m;
+    m.kind = DialogMessageKind::Paint;
+    send(m);
+    widget->update();
+  }
+};
+
+void DialogWidget::reject() {
+  owner_->command(2, Notification::Clicked);
+}
+
+void DialogWidget::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  const QImage& img = owner_->front->image->image;
+  if (img.isNull())
+    p.fillRect(e->rect(), palette().color(QPalette::Window));
+  else
+    p.drawImage(e->rect(), img, e->rect());
+}
+
+// ---------------------------------------------------------------- template reader
+
+namespace {
+
+struct Prop {
+  QString type;
+  QString text;
+  QRect rect;
+};
+
+Prop readProperty(QXmlStreamReader& r) {
+  Prop p;
+  while (r.readNextStartElement()) {
+    p.type = r.name().toString();
+    if (p.type == QLatin1String("rect")) {
+      int x = 0, y = 0, w = 0, h = 0;
+      while (r.readNextStartElement()) {
+        const QString n = r.name().toString();
+        const int v = r.readElementText().toInt();
+        if (n == QLatin1String("x"))
+          x = v;
+        else if (n == QLatin1String("y"))
+          y = v;
+        else if (n == QLatin1String("width"))
+          w = v;
+        else if (n == QLatin1String("height"))
+          h = v;
+      }
+      p.rect = QRect(x, y, w, h);
+    } else if (p.type == QLatin1String("font") || p.type == QLatin1String("size")) {
+      r.skipCurrentElement();
+    } else {
+      p.text = r.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+  }
+  return p;
+}
+
+Qt::Alignment alignmentOf(const QString& s) {
+  Qt::Alignment a;
+  if (s.contains(QLatin1String("AlignRight")))
+    a |= Qt::AlignRight;
+  else if (s.contains(QLatin1String("AlignHCenter")) || s.contains(QLatin1String("AlignCenter")))
+    a |= Qt::AlignHCenter;
+  else
+    a |= Qt::AlignLeft;
+  if (s.contains(QLatin1String("AlignTop")))
+    a |= Qt::AlignTop;
+  else if (s.contains(QLatin1String("AlignBottom")))
+    a |= Qt::AlignBottom;
+  else
+    a |= Qt::AlignVCenter;
+  return a;
+}
+
+void applyProperty(QWidget* w, const QString& name, const Prop& p, bool root) {
+  const bool on = p.text.trimmed() == QLatin1String("true");
+  if (name == QLatin1String("geometry")) {
+    if (root)
+      w->resize(p.rect.size());
+    else
+      w->setGeometry(p.rect);
+  } else if (name == QLatin1String("windowTitle")) {
+    w->setWindowTitle(p.text);
+  } else if (name == QLatin1String("text")) {
+    if (auto* l = qobject_cast<QLabel*>(w))
+      l->setText(p.text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+      b->setText(p.text);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+      e->setText(p.text);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+      t->setPlainText(p.text);
+  } else if (name == QLatin1String("plainText")) {
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setPlainText(p.text);
+  } else if (name == QLatin1String("title")) {
+    if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(p.text);
+  } else if (name == QLatin1String("checked")) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      b->setCheckable(true);
+      b->setChecked(on);
+    }
+  } else if (name == QLatin1String("enabled")) {
+    w->setEnabled(on);
+  } else if (name == QLatin1String("visible")) {
+    w->setVisible(on);
+  } else if (name == QLatin1String("readOnly")) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(on);
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setReadOnly(on);
+  } else if (name == QLatin1String("default")) {
+    if (auto* b = qobject_cast<QPushButton*>(w)) b->setDefault(on);
+  } else if (name == QLatin1String("autoDefault")) {
+    if (auto* b = qobject_cast<QPushButton*>(w)) b->setAutoDefault(on);
+  } else if (name == QLatin1String("wordWrap")) {
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setWordWrap(on);
+  } else if (name == QLatin1String("alignment")) {
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(alignmentOf(p.text));
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setAlignment(alignmentOf(p.text));
+  } else if (name == QLatin1String("maxLength")) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setMaxLength(std::max(0, p.text.toInt()));
+  }
+}
+
+QWidget* makeWidget(const QString& cls, QWidget* parent) {
+  if (cls == QLatin1String("QLabel")) return new QLabel(parent);
+  if (cls == QLatin1String("QPushButton")) return new QPushButton(parent);
+  if (cls == QLatin1String("QLineEdit")) return new QLineEdit(parent);
+  if (cls == QLatin1String("QCheckBox")) return new QCheckBox(parent);
+  if (cls == QLatin1String("QRadioButton")) return new QRadioButton(parent);
+  if (cls == QLatin1String("QGroupBox")) return new QGroupBox(parent);
+  if (cls == QLatin1String("QListWidget")) return new QListWidget(parent);
+  if (cls == QLatin1String("QComboBox")) return new QComboBox(parent);
+  if (cls == QLatin1String("QPlainTextEdit") || cls == QLatin1String("QTextEdit") ||
+      cls == QLatin1String("QTextBrowser"))
+    return new QPlainTextEdit(parent);
+  if (cls == QLatin1String("QFrame")) return new QFrame(parent);
+  return new QWidget(parent);
+}
+
+void readWidget(QXmlStreamReader& r, QWidget* w, bool root, Dialog::Impl& d);
+
+void readChildren(QXmlStreamReader& r, QWidget* parent, Dialog::Impl& d) {
+  // Inside layouts: their items' widgets belong to the same parent.
+  while (r.readNextStartElement()) {
+    const QString n = r.name().toString();
+    if (n == QLatin1String("widget")) {
+      QWidget* c = makeWidget(r.attributes().value(QLatin1String("class")).toString(), parent);
+      readWidget(r, c, false, d);
+    } else if (n == QLatin1String("item") || n == QLatin1String("layout")) {
+      readChildren(r, parent, d);
+    } else {
+      r.skipCurrentElement();
+    }
+  }
+}
+
+void readWidget(QXmlStreamReader& r, QWidget* w, bool root, Dialog::Impl& d) {
+  const QString name = r.attributes().value(QLatin1String("name")).toString();
+  w->setObjectName(name);
+  if (!root) {
+    const int id = controlNumber(name);
+    if (id != 0 && !d.controls.count(id)) d.controls[id] = w;
+  }
+  while (r.readNextStartElement()) {
+    const QString n = r.name().toString();
+    if (n == QLatin1String("property")) {
+      const QString pname = r.attributes().value(QLatin1String("name")).toString();
+      applyProperty(w, pname, readProperty(r), root);
+    } else if (n == QLatin1String("widget")) {
+      QWidget* c = makeWidget(r.attributes().value(QLatin1String("class")).toString(), w);
+      readWidget(r, c, false, d);
+    } else if (n == QLatin1String("item")) {
+      // Entries of a list or combo box.
+      QString text;
+      while (r.readNextStartElement()) {
+        if (r.name() == QLatin1String("property") &&
+            r.attributes().value(QLatin1String("name")) == QLatin1String("text"))
+          text = readProperty(r).text;
+        else
+          r.skipCurrentElement();
+      }
+      if (auto* l = qobject_cast<QListWidget*>(w)) l->addItem(text);
+      if (auto* c = qobject_cast<QComboBox*>(w)) c->addItem(text);
+    } else if (n == QLatin1String("layout")) {
+      readChildren(r, w, d);
+    } else {
+      r.skipCurrentElement();
+    }
+  }
+}
+
+void connectControl(Dialog::Impl* d, int id, QWidget* w) {
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    QObject::connect(b, &QAbstractButton::clicked, b,
+                     [d, id] { d->command(id, Notification::Clicked); });
+    if (auto* pb = qobject_cast<QPushButton*>(w)) {
+      // Return presses the default button only.
+      if (!pb->isDefault()) pb->setAutoDefault(false);
+    }
+  } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    QObject::connect(e, &QLineEdit::textEdited, e,
+                     [d, id] { d->command(id, Notification::Changed); });
+  } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+    QObject::connect(l, &QListWidget::currentRowChanged, l, [d, id] {
+      if (d->quiet == 0) d->command(id, Notification::SelectionChanged);
+    });
+    QObject::connect(l, &QListWidget::itemDoubleClicked, l,
+                     [d, id] { d->command(id, Notification::DoubleClicked); });
+  } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    QObject::connect(c, &QComboBox::activated, c,
+                     [d, id] { d->command(id, Notification::SelectionChanged); });
+  }
+}
+
+std::unique_ptr<Dialog> build(const std::string& name, DialogProcedure proc, QWidget* parent) {
+  const QByteArray xml = templateText(name);
+  if (xml.isEmpty()) return nullptr;
+  auto impl = std::make_unique<Dialog::Impl>();
+  impl->name = name;
+  impl->procedure = std::move(proc);
+  impl->front = std::make_shared<SurfaceTarget>();
+  impl->front->image = std::make_shared<Bitmap::Image>();
+  impl->front->isBitmap = false;
+  auto* w = new DialogWidget(impl.get(), parent);
+  impl->widget = w;
+  QXmlStreamReader r(xml);
+  bool found = false;
+  if (r.readNextStartElement() && r.name() == QLatin1String("ui")) {
+    while (r.readNextStartElement()) {
+      if (r.name() == QLatin1String("widget") && !found) {
+        found = true;
+        readWidget(r, w, true, *impl);
+      } else {
+        r.skipCurrentElement();
+      }
+    }
+  }
+  if (!found || r.hasError()) {
+    delete w;
+    return nullptr;
+  }
+  w->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  w->setFixedSize(w->size());
+  for (auto& [id, c] : impl->controls) connectControl(impl.get(), id, c);
+  auto* front = impl->front.get();
+  QPointer<DialogWidget> guard = w;
+  front->changed = [guard](const Rect& rc) {
+    if (guard) guard->update(QRect(rc.left, rc.top, rc.width(), rc.height()));
+  };
+  auto d = std::make_unique<Dialog>(std::move(impl));
+  return d;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Dialog
+
+Dialog::Dialog(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+  impl_->self = this;
+}
+
+Dialog::~Dialog() {
+  if (impl_->widget) delete impl_->widget.data();
+}
+
+const std::string& Dialog::templateName() const {
+  return impl_->name;
+}
+bool Dialog::hasControl(int id) const {
+  return impl_->control(id) != nullptr;
+}
+
+std::string Dialog::text(int id) const {
+  QWidget* w = impl_->control(id);
+  QString s;
+  if (auto* l = qobject_cast<QLabel*>(w))
+    s = l->text();
+  else if (auto* b = qobject_cast<QAbstractButton*>(w))
+    s = b->text();
+  else if (auto* e = qobject_cast<QLineEdit*>(w))
+    s = e->text();
+  else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+    s = t->toPlainText();
+  else if (auto* g = qobject_cast<QGroupBox*>(w))
+    s = g->title();
+  else if (auto* c = qobject_cast<QComboBox*>(w))
+    s = c->currentText();
+  else if (auto* lw = qobject_cast<QListWidget*>(w))
+    s = lw->currentItem() ? lw->currentItem()->text() : QString();
+  return s.toStdString();
+}
+
+void Dialog::setText(int id, const std::string& utf8) {
+  QWidget* w = impl_->control(id);
+  const QString s = QString::fromUtf8(utf8.c_str());
+  if (auto* l = qobject_cast<QLabel*>(w))
+    l->setText(s);
+  else if (auto* b = qobject_cast<QAbstractButton*>(w))
+    b->setText(s);
+  else if (auto* e = qobject_cast<QLineEdit*>(w))
+    e->setText(s);
+  else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+    t->setPlainText(s);
+  else if (auto* g = qobject_cast<QGroupBox*>(w))
+    g->setTitle(s);
+  else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    if (c->isEditable()) c->setEditText(s);
+  }
+}
+
+bool Dialog::checked(int id) const {
+  auto* b = qobject_cast<QAbstractButton*>(impl_->control(id));
+  return b && b->isChecked();
+}
+
+void Dialog::setChecked(int id, bool on) {
+  if (auto* b = qobject_cast<QAbstractButton*>(impl_->control(id))) {
+    b->setCheckable(true);
+    b->setChecked(on);
+  }
+}
+
+void Dialog::enable(int id, bool on) {
+  if (QWidget* w = impl_->control(id)) w->setEnabled(on);
+}
+bool Dialog::isEnabled(int id) const {
+  QWidget* w = impl_->control(id);
+  return w && w->isEnabled();
+}
+void Dialog::showControl(int id, bool on) {
+  if (QWidget* w = impl_->control(id)) w->setVisible(on);
+}
+void Dialog::setFocus(int id) {
+  if (QWidget* w = impl_->control(id)) w->setFocus();
+}
+
+void Dialog::clearList(int id) {
+  ++impl_->quiet;
+  if (auto* l = qobject_cast<QListWidget*>(impl_->control(id))) l->clear();
+  if (auto* c = qobject_cast<QComboBox*>(impl_->control(id))) c->clear();
+  --impl_->quiet;
+}
+
+int Dialog::addString(int id, const std::string& utf8) {
+  const QString s = QString::fromUtf8(utf8.c_str());
+  int index = -1;
+  ++impl_->quiet;
+  if (auto* l = qobject_cast<QListWidget*>(impl_->control(id))) {
+    l->addItem(s);
+    index = l->count() - 1;
+  } else if (auto* c = qobject_cast<QComboBox*>(impl_->control(id))) {
+    c->addItem(s);
+    index = c->count() - 1;
+  }
+  --impl_->quiet;
+  return index;
+}
+
+int Dialog::count(int id) const {
+  if (auto* l = qobject_cast<QListWidget*>(impl_->control(id))) return l->count();
+  if (auto* c = qobject_cast<QComboBox*>(impl_->control(id))) return c->count();
+  return 0;
+}
+
+int Dialog::currentIndex(int id) const {
+  if (auto* l = qobject_cast<QListWidget*>(impl_->control(id))) return l->currentRow();
+  if (auto* c = qobject_cast<QComboBox*>(impl_->control(id))) return c->currentIndex();
+  return -1;
+}
+
+void Dialog::setCurrentIndex(int id, int index) {
+  ++impl_->quiet;
+  if (auto* l = qobject_cast<QListWidget*>(impl_->control(id))) {
+    l->setCurrentRow(index);
+    if (l->currentItem()) l->scrollToItem(l->currentItem());
+  } else if (auto* c = qobject_cast<QComboBox*>(impl_->control(id))) {
+    c->setCurrentIndex(index);
+  }
+  --impl_->quiet;
+}
+
+std::string Dialog::itemText(int id, int index) const {
+  if (auto* l = qobject_cast<QListWidget*>(impl_->control(id)))
+    return index >= 0 && index < l->count() ? l->item(index)->text().toStdString() : std::string();
+  if (auto* c = qobject_cast<QComboBox*>(impl_->control(id)))
+    return index >= 0 && index < c->count() ? c->itemText(index).toStdString() : std::string();
+  return {};
+}
+
+void Dialog::setTitle(const std::string& utf8) {
+  if (impl_->widget) impl_->widget->setWindowTitle(QString::fromUtf8(utf8.c_str()));
+}
+std::string Dialog::title() const {
+  return impl_->widget ? impl_->widget->windowTitle().toStdString() : std::string();
+}
+Size Dialog::size() const {
+  if (!impl_->widget) return {};
+  const QSize s = impl_->widget->frameGeometry().size();
+  return {s.width(), s.height()};
+}
+Point Dialog::position() const {
+  if (!impl_->widget) return {};
+  const QPoint p = impl_->widget->frameGeometry().topLeft();
+  return {p.x(), p.y()};
+}
+void Dialog::move(Point screen) {
+  if (impl_->widget) impl_->widget->move(screen.x, screen.y);
+}
+
+void Dialog::end(int result) {
+  if (impl_->ended) return;
+  impl_->ended = true;
+  impl_->result = result;
+  if (impl_->widget) {
+    if (impl_->modal && impl_->widget->isVisible())
+      impl_->widget->done(result);
+    else
+      impl_->widget->hide();
+  }
+}
+bool Dialog::ended() const {
+  return impl_->ended;
+}
+int Dialog::result() const {
+  return impl_->result;
+}
+
+Surface Dialog::surface() {
+  return Surface(impl_->front);
+}
+void Dialog::repaint() {
+  impl_->paintBackground();
+}
+
+void Dialog::click(int id) {
+  if (auto* b = qobject_cast<QAbstractButton*>(impl_->control(id))) b->click();
+}
+void Dialog::doubleClick(int id) {
+  if (impl_->control(id)) impl_->command(id, Notification::DoubleClicked);
+}
+void Dialog::typeText(int id, const std::string& utf8) {
+  if (auto* e = qobject_cast<QLineEdit*>(impl_->control(id))) {
+    e->setText(QString::fromUtf8(utf8.c_str()));
+    impl_->command(id, Notification::Changed);
+  }
+}
+void Dialog::choose(int id, int index) {
+  if (!impl_->control(id)) return;
+  setCurrentIndex(id, index);
+  impl_->command(id, Notification::SelectionChanged);
+}
+
+// ---------------------------------------------------------------- running
+
+DialogHook setDialogHook(DialogHook hook) {
+  return std::exchange(dialogHook(), std::move(hook));
+}
+
+void registerDialogTemplate(const std::string& name, const std::string& uiXml) {
+  templates()[name] = uiXml;
+}
+
+int runModalDialog(const std::string& templateName, DialogProcedure procedure, Dialog* owner) {
+  QWidget* parent = owner && owner->impl()->widget ? owner->impl()->widget.data() : mainWidget();
+  std::unique_ptr<Dialog> d = build(templateName, std::move(procedure), parent);
+  if (!d) return -1;
+  Dialog::Impl* impl = d->impl();
+  impl->widget->setModal(true);
+  DialogMessage init;
+  init.kind = DialogMessageKind::Init;
+  impl->send(init);
+  if (!impl->ended) impl->paintBackground();
+  if (!impl->ended && dialogHook()) dialogHook()(*d);
+  if (!impl->ended && impl->widget) {
+    impl->widget->exec();
+    if (!impl->ended) {
+      impl->ended = true;
+      impl->result = 2;
+    }
+  }
+  return impl->result;
+}
+
+std::unique_ptr<Dialog> openModelessDialog(const std::string& templateName,
+                                           DialogProcedure procedure) {
+  std::unique_ptr<Dialog> d = build(templateName, std::move(procedure), mainWidget());
+  if (!d) return nullptr;
+  Dialog::Impl* impl = d->impl();
+  impl->modal = false;
+  impl->widget->setWindowFlag(Qt::Tool, true);
+  DialogMessage init;
+  init.kind = DialogMessageKind::Init;
+  impl->send(init);
+  if (!impl->ended) {
+    impl->widget->show();
+    impl->paintBackground();
+  }
+  return d;
+}
+
+}  // namespace desktop

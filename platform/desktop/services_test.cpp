@@ -1,0 +1,130 @@
+// Cursors, message boxes and beeps, the clock and popup menus.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "platform/desktop/clock.h"
+#include "platform/desktop/cursor.h"
+#include "platform/desktop/menu.h"
+#include "platform/desktop/message_box.h"
+#include "platform/desktop/window.h"
+#include "platform/desktop/window_internal.h"
+
+namespace desktop {
+namespace {
+
+TEST(Cursors, SetReturnsThePreviousAndTheTemporaryOneIsRestored) {
+  Window w("c", nullptr, 50, 50);
+  const Cursor cross = Cursor::standard(StandardCursor::Cross);
+  const Cursor wait = Cursor::standard(StandardCursor::Wait);
+  const Cursor arrow = Cursor::standard(StandardCursor::Arrow);
+  setCursor(cross);
+  EXPECT_TRUE(setCursor(arrow).sameAs(cross));
+  EXPECT_EQ(w.impl()->widget->cursor().shape(), Qt::ArrowCursor);
+  setTemporaryCursor(wait);
+  EXPECT_TRUE(currentCursor().sameAs(wait));
+  EXPECT_EQ(w.impl()->widget->cursor().shape(), Qt::WaitCursor);
+  restoreCursor();
+  EXPECT_TRUE(currentCursor().sameAs(arrow));
+  // One level only: a second temporary cursor loses the first saved one.
+  setTemporaryCursor(wait);
+  setTemporaryCursor(cross);
+  restoreCursor();
+  EXPECT_TRUE(currentCursor().sameAs(wait));
+}
+
+TEST(Cursors, HiddenWhileTheDisplayCountIsNegative) {
+  Window w("c", nullptr, 50, 50);
+  setCursor(Cursor::standard(StandardCursor::Cross));
+  const int base = cursorDisplayCount();
+  EXPECT_EQ(showCursor(false), base - 1);
+  EXPECT_EQ(w.impl()->widget->cursor().shape(), Qt::BlankCursor);
+  EXPECT_EQ(showCursor(true), base);
+  EXPECT_EQ(w.impl()->widget->cursor().shape(), Qt::CrossCursor);
+}
+
+TEST(Cursors, ByNameAndTheTenProgressFrames) {
+  static const char* const xpm[] = {"3 3 2 1", ". c None", "# c #FFFFFF", ".#.", "###", ".#."};
+  registerCursor("CursorEssai", Cursor::fromXpm(xpm, 1, 1));
+  const Cursor c = loadCursor("CursorEssai");
+  ASSERT_FALSE(c.isNull());
+  EXPECT_EQ(c.hotX(), 1);
+  EXPECT_TRUE(loadCursor("CursorEssai").sameAs(c));
+  EXPECT_TRUE(loadCursor("CursorUnbekannt").isNull());
+  for (int k = 0; k < 10; ++k) {
+    const Cursor f = progressCursorFrame(k);
+    ASSERT_FALSE(f.isNull()) << k;
+    EXPECT_TRUE(progressCursorFrame(k).sameAs(f));
+    if (k > 0) {
+      EXPECT_FALSE(f.sameAs(progressCursorFrame(k - 1)));
+    }
+  }
+  EXPECT_TRUE(progressCursorFrame(12).sameAs(progressCursorFrame(9)));
+}
+
+TEST(Boxes, TheHookAnswersAndSeesTheRequest) {
+  std::vector<MessageBoxRequest> seen;
+  auto previous = setMessageBoxHook([&](const MessageBoxRequest& r) {
+    seen.push_back(r);
+    return r.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+  });
+  EXPECT_EQ(messageBox({"Noctar est en cours d'utilisation,\nimpossible de quitter Windows "
+                        "maintenant !",
+                        "Info", Buttons::Ok, Icon::Information}),
+            Answer::Ok);
+  EXPECT_EQ(messageBox({"Continuer ?", "Avertissement !", Buttons::YesNo, Icon::Exclamation}),
+            Answer::No);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].caption, "Info");
+  EXPECT_EQ(seen[1].icon, Icon::Exclamation);
+  setMessageBoxHook(previous);
+
+  std::vector<Beep> beeps;
+  auto prevBeep = setBeepHook([&](Beep b) { beeps.push_back(b); });
+  beep();
+  beep(Beep::Stop);
+  EXPECT_EQ(beeps, (std::vector<Beep>{Beep::Plain, Beep::Stop}));
+  setBeepHook(prevBeep);
+}
+
+TEST(Clock, TheRealClockOrAnInjectedOne) {
+  const LocalTime now = localNow();
+  EXPECT_GE(now.year, 2020);
+  EXPECT_GE(now.month, 1);
+  EXPECT_LE(now.month, 12);
+  auto prev = setClockSource([] { return LocalTime{1997, 7, 12, 21, 30, 5, 0, 6}; });
+  const LocalTime fixed = localNow();
+  EXPECT_EQ(fixed.year, 1997);
+  EXPECT_EQ(fixed.minute, 30);
+  setClockSource(prev);
+  EXPECT_GE(localNow().year, 2020);
+}
+
+TEST(Menus, BuiltAtRunTimeAndChosenThroughTheHook) {
+  PopupMenu describe;
+  describe.append(10501, "Planètes");
+  describe.appendSeparator();
+  describe.append(10505, "Effacer", false, true);
+  PopupMenu menu;
+  menu.appendSubmenu("Descriptions", describe);
+  menu.appendSeparator();
+  menu.append(10001, "Agrandir\t+", true);
+  menu.append(10099, "A propos de Noctar...");
+  ASSERT_EQ(menu.items().size(), 4u);
+  EXPECT_TRUE(menu.items()[1].separator);
+  ASSERT_NE(menu.find(10505), nullptr);
+  EXPECT_TRUE(menu.find(10505)->greyed);
+  EXPECT_TRUE(menu.find(10001)->checked);
+  EXPECT_EQ(menu.find(4711), nullptr);
+  Point where;
+  auto prev = setMenuHook([&](const PopupMenu& m, Point p) {
+    where = p;
+    return m.find(10501) ? 10501 : 0;
+  });
+  EXPECT_EQ(menu.track({100, 120}, true), 10501);
+  EXPECT_EQ(where, (Point{100, 120}));
+  setMenuHook(prev);
+}
+
+}  // namespace
+}  // namespace desktop

@@ -1,0 +1,141 @@
+// The main window: one handler function receives every message (paint, close, session end,
+// size limits, timer, dropped files, keys, mouse buttons and moves, the wheel).
+// Everything drawn on the window goes into a front image that the screen shows, so
+// exclusive-or and inversion drawn straight on the window stay exact.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/surface.h"
+#include "platform/desktop/types.h"
+
+namespace desktop {
+
+enum class MessageKind : std::uint8_t {
+  Create,
+  Size,
+  Paint,
+  Close,
+  QueryEndSession,
+  Destroy,
+  MinMaxInfo,
+  Timer,
+  DropFiles,
+  KeyDown,
+  KeyUp,
+  MouseMove,
+  LeftButtonDown,
+  LeftButtonUp,
+  LeftButtonDoubleClick,
+  RightButtonDown,
+  RightButtonUp,
+  MiddleButtonDown,
+  MiddleButtonUp,
+  Wheel,
+  Command
+};
+
+// Virtual-key codes of the keys that have no letter or digit (letters and digits use their
+// upper-case character code).
+namespace key {
+constexpr int Back = 0x08, Tab = 0x09, Return = 0x0D, Shift = 0x10, Control = 0x11, Menu = 0x12,
+              Pause = 0x13, Escape = 0x1B, Space = 0x20, Prior = 0x21, Next = 0x22, End = 0x23,
+              Home = 0x24, Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28, Insert = 0x2D,
+              Delete = 0x2E, Numpad0 = 0x60, Multiply = 0x6A, Add = 0x6B, Subtract = 0x6D,
+              Decimal = 0x6E, Divide = 0x6F, F1 = 0x70, F2 = 0x71, F12 = 0x7B;
+}
+
+struct Message {
+  MessageKind kind = MessageKind::Create;
+  int key = 0;           // virtual-key code (keys)
+  bool shift = false;    // Shift held (keys, mouse, wheel)
+  bool control = false;  // Control held
+  bool alt = false;      // Alt held (keys)
+  bool autoRepeat = false;
+  Point point;                     // client position (mouse, wheel)
+  Point screenPoint;               // screen position (mouse, wheel)
+  int wheelDelta = 0;              // 120 per notch, positive away from the user
+  int timerId = 0;                 // (Timer)
+  int command = 0;                 // (Command)
+  Rect rect;                       // area to repaint (Paint); new client size (Size)
+  std::vector<std::string> files;  // (DropFiles) local paths, UTF-8
+  Size minTrackSize;               // (MinMaxInfo) filled by the handler
+};
+
+class Window;
+// Returns the message's result; unhandled messages go to Window::defaultHandling.
+using MessageHandler = std::function<std::int64_t(Window&, Message&)>;
+
+enum class ShowState : std::uint8_t { Normal, Maximised, Minimised, Hidden };
+
+class Window {
+ public:
+  // Creates the main window (not yet shown) with its handler; a Create message follows at once
+  // and a MinMaxInfo message asks for the size limits.
+  Window(const std::string& title, MessageHandler handler, int width = 800, int height = 600);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // What happens to a message nobody handles: Close destroys the window, QueryEndSession
+  // agrees (1), everything else gives 0.
+  std::int64_t defaultHandling(Message& m);
+
+  void show(ShowState s);
+  bool isMinimised() const;
+  void restore();
+  bool exists() const;  // false once destroyed
+  // Sends Destroy to the handler, then removes the window. A second call does nothing.
+  void destroy();
+
+  void setTitle(const std::string& utf8);
+  std::string title() const;
+  Rect clientRect() const;     // (0, 0, width, height)
+  Point clientOrigin() const;  // the client area's top left on the screen
+
+  // Repaint requests are gathered and answered by one Paint message once the queue is idle.
+  void invalidate();
+  void invalidate(const Rect& r);
+  void validate();
+  bool hasUpdateRect() const;
+  Rect updateRect() const;
+  // Delivers a pending Paint message now (tests and modal loops).
+  void paintNow();
+
+  // A surface drawing straight on the window (the front image).
+  Surface surface();
+  // The picture the window shows now (tests, screenshots).
+  Bitmap frontImage() const;
+
+  void setTimer(int id, int milliseconds);
+  void killTimer(int id);
+  void acceptFiles(bool on);
+  bool acceptsFiles() const;
+
+  // Sends a message to the handler at once (as the system would); for Command messages too.
+  std::int64_t send(Message m);
+
+  struct Impl;
+  Impl* impl() const { return impl_.get(); }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// The message loop: runs until postQuit; returns its code.
+int runMessageLoop();
+void postQuit(int code);
+bool quitPosted();
+// Handles every message already waiting, then returns (the paint pump of long drawings).
+void dispatchPendingMessages();
+
+// Screen metrics and the mouse.
+Size screenSize();
+Point cursorScreenPosition();
+void setCursorScreenPosition(Point p);
+
+}  // namespace desktop

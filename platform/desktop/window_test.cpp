@@ -1,0 +1,323 @@
+#include "platform/desktop/window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <QWheelEvent>
+
+#include "platform/desktop/window_internal.h"
+
+namespace desktop {
+namespace {
+
+struct Recorder {
+  std::vector<Message> messages;
+  std::function<std::int64_t(Window&, Message&)> react;
+  MessageHandler handler() {
+    return [this](Window& w, Message& m) -> std::int64_t {
+      messages.push_back(m);
+      if (react) return react(w, m);
+      return w.defaultHandling(m);
+    };
+  }
+  int count(MessageKind k) const {
+    int n = 0;
+    for (const auto& m : messages) n += m.kind == k;
+    return n;
+  }
+  const Message* last(MessageKind k) const {
+    for (auto it = messages.rbegin(); it != messages.rend(); ++it)
+      if (it->kind == k) return &*it;
+    return nullptr;
+  }
+};
+
+QWidget* widgetOf(Window& w) {
+  return w.impl()->widget.data();
+}
+
+void waitFor(const std::function<bool()>& done, int ms = 2000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+TEST(Window, CreatesAndAsksForItsSizeLimits) {
+  Recorder r;
+  r.react = [](Window& w, Message& m) -> std::int64_t {
+    if (m.kind == MessageKind::MinMaxInfo) {
+      m.minTrackSize = {270, 200};
+      return 0;
+    }
+    return w.defaultHandling(m);
+  };
+  Window w("Essai", r.handler(), 400, 300);
+  ASSERT_GE(r.messages.size(), 2u);
+  EXPECT_EQ(r.messages[0].kind, MessageKind::Create);
+  EXPECT_EQ(r.messages[1].kind, MessageKind::MinMaxInfo);
+  EXPECT_EQ(widgetOf(w)->minimumSize(), QSize(270, 200));
+  widgetOf(w)->resize(100, 100);
+  EXPECT_GE(widgetOf(w)->width(), 270);
+  EXPECT_EQ(w.title(), "Essai");
+  w.setTitle("Ciel: 1.1.2000 12:00");
+  EXPECT_EQ(w.title(), "Ciel: 1.1.2000 12:00");
+}
+
+TEST(Window, RepaintRequestsGatherIntoOnePaint) {
+  Recorder r;
+  Window w("p", r.handler(), 300, 200);
+  w.show(ShowState::Normal);
+  waitFor([&] { return r.count(MessageKind::Paint) > 0; });
+  r.messages.clear();
+  w.invalidate({10, 10, 20, 20});
+  w.invalidate({50, 40, 60, 45});
+  EXPECT_TRUE(w.hasUpdateRect());
+  EXPECT_EQ(w.updateRect(), (Rect{10, 10, 60, 45}));
+  dispatchPendingMessages();
+  ASSERT_EQ(r.count(MessageKind::Paint), 1);
+  EXPECT_EQ(r.last(MessageKind::Paint)->rect, (Rect{10, 10, 60, 45}));
+  EXPECT_FALSE(w.hasUpdateRect());
+  dispatchPendingMessages();
+  EXPECT_EQ(r.count(MessageKind::Paint), 1) << "no paint without a request";
+  w.invalidate({-50, -50, -10, -10});
+  EXPECT_FALSE(w.hasUpdateRect()) << "an area outside the window asks nothing";
+}
+
+TEST(Window, APaintRequestedDuringAPaintComesAfterIt) {
+  Recorder r;
+  int depth = 0, maxDepth = 0, paints = 0;
+  r.react = [&](Window& w, Message& m) -> std::int64_t {
+    if (m.kind == MessageKind::Paint) {
+      ++depth;
+      ++paints;
+      maxDepth = std::max(maxDepth, depth);
+      if (paints == 1) w.invalidate();
+      dispatchPendingMessages();  // the paint pumps messages, as long drawings do
+      --depth;
+    }
+    return 0;
+  };
+  Window w("p", r.handler(), 200, 100);
+  w.show(ShowState::Normal);
+  waitFor([&] { return paints >= 2; });
+  EXPECT_GE(paints, 2);
+  EXPECT_GE(maxDepth, 1);
+}
+
+TEST(Window, SurfaceDrawsIntoTheFrontImage) {
+  Recorder r;
+  Window w("s", r.handler(), 120, 80);
+  w.show(ShowState::Normal);
+  Surface s = w.surface();
+  ASSERT_EQ(s.width(), widgetOf(w)->width());
+  s.fillRect({0, 0, 120, 80}, Brush::solid(0x202020));
+  s.selectPen({PenStyle::Solid, 0, 0xFFFFFF});
+  s.setMixMode(MixMode::Invert);
+  s.ellipse(10, 10, 50, 50);
+  EXPECT_NE(w.frontImage().pixel(10, 30), 0x202020u);
+  s.ellipse(10, 10, 50, 50);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 120; ++x) ASSERT_EQ(w.frontImage().pixel(x, y), 0x202020u);
+  // The screen shows the front image.
+  QImage shown = widgetOf(w)->grab().toImage();
+  EXPECT_EQ(shown.pixel(5, 5) & 0xFFFFFF, 0x202020u);
+}
+
+TEST(Window, ResizingKeepsThePictureAndAsksForARepaint) {
+  Recorder r;
+  Window w("r", r.handler(), 100, 100);
+  w.show(ShowState::Normal);
+  w.surface().setPixel(5, 5, 0xFFFFFF);
+  dispatchPendingMessages();
+  r.messages.clear();
+  widgetOf(w)->resize(200, 150);
+  EXPECT_EQ(w.clientRect(), (Rect{0, 0, 200, 150}));
+  ASSERT_NE(r.last(MessageKind::Size), nullptr);
+  EXPECT_EQ(r.last(MessageKind::Size)->rect, (Rect{0, 0, 200, 150}));
+  EXPECT_EQ(w.frontImage().size(), (Size{200, 150}));
+  EXPECT_EQ(w.frontImage().pixel(5, 5), 0xFFFFFFu);
+  dispatchPendingMessages();
+  ASSERT_NE(r.last(MessageKind::Paint), nullptr);
+  EXPECT_EQ(r.last(MessageKind::Paint)->rect, (Rect{0, 0, 200, 150}));
+}
+
+TEST(Window, TimerTicksUntilKilled) {
+  Recorder r;
+  Window w("t", r.handler(), 50, 50);
+  w.setTimer(1, 5);
+  waitFor([&] { return r.count(MessageKind::Timer) >= 2; });
+  ASSERT_GE(r.count(MessageKind::Timer), 2);
+  EXPECT_EQ(r.last(MessageKind::Timer)->timerId, 1);
+  w.killTimer(1);
+  const int n = r.count(MessageKind::Timer);
+  QTest::qWait(30);
+  EXPECT_EQ(r.count(MessageKind::Timer), n);
+}
+
+TEST(Window, KeysArriveAsVirtualKeysWithShiftAndControl) {
+  Recorder r;
+  Window w("k", r.handler(), 50, 50);
+  w.show(ShowState::Normal);
+  QWidget* q = widgetOf(w);
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    int vk;
+    bool shift, control;
+  };
+  const Case cases[] = {
+      {Qt::Key_J, Qt::NoModifier, 'J', false, false},
+      {Qt::Key_J, Qt::ShiftModifier, 'J', true, false},
+      {Qt::Key_H, Qt::ControlModifier, 'H', false, true},
+      {Qt::Key_J, Qt::ShiftModifier | Qt::ControlModifier, 'J', true, true},
+      {Qt::Key_Tab, Qt::NoModifier, key::Tab, false, false},
+      {Qt::Key_F1, Qt::NoModifier, key::F1, false, false},
+      {Qt::Key_F12, Qt::ShiftModifier, key::F12, true, false},
+      {Qt::Key_Home, Qt::NoModifier, key::Home, false, false},
+      {Qt::Key_Insert, Qt::NoModifier, key::Insert, false, false},
+      {Qt::Key_Left, Qt::NoModifier, key::Left, false, false},
+      {Qt::Key_Plus, Qt::KeypadModifier, key::Add, false, false},
+      {Qt::Key_Minus, Qt::NoModifier, 0xBD, false, false},
+      {Qt::Key_5, Qt::NoModifier, '5', false, false},
+      {Qt::Key_Escape, Qt::NoModifier, key::Escape, false, false},
+  };
+  for (const Case& c : cases) {
+    r.messages.clear();
+    QTest::keyClick(q, c.key, c.mods);
+    ASSERT_NE(r.last(MessageKind::KeyDown), nullptr) << c.key;
+    const Message& m = *r.last(MessageKind::KeyDown);
+    EXPECT_EQ(m.key, c.vk) << c.key;
+    EXPECT_EQ(m.shift, c.shift) << c.key;
+    EXPECT_EQ(m.control, c.control) << c.key;
+    bool released = false;
+    for (const Message& u : r.messages) released |= u.kind == MessageKind::KeyUp && u.key == c.vk;
+    EXPECT_TRUE(released) << c.key;
+  }
+  r.messages.clear();
+  QTest::keyClick(q, Qt::Key_A, Qt::AltModifier);
+  ASSERT_NE(r.last(MessageKind::KeyDown), nullptr);
+  EXPECT_TRUE(r.last(MessageKind::KeyDown)->alt);
+}
+
+TEST(Window, MouseButtonsMovesAndTheWheel) {
+  Recorder r;
+  Window w("m", r.handler(), 200, 200);
+  w.show(ShowState::Normal);
+  QWidget* q = widgetOf(w);
+  QTest::mouseClick(q, Qt::LeftButton, Qt::NoModifier, QPoint(30, 40));
+  ASSERT_NE(r.last(MessageKind::LeftButtonDown), nullptr);
+  EXPECT_EQ(r.last(MessageKind::LeftButtonDown)->point, (Point{30, 40}));
+  EXPECT_EQ(r.count(MessageKind::LeftButtonUp), 1);
+  QTest::mouseClick(q, Qt::RightButton, Qt::ShiftModifier, QPoint(50, 60));
+  ASSERT_NE(r.last(MessageKind::RightButtonDown), nullptr);
+  EXPECT_TRUE(r.last(MessageKind::RightButtonDown)->shift);
+  QTest::mouseClick(q, Qt::MiddleButton, Qt::ControlModifier, QPoint(5, 6));
+  ASSERT_NE(r.last(MessageKind::MiddleButtonDown), nullptr);
+  EXPECT_TRUE(r.last(MessageKind::MiddleButtonDown)->control);
+  QTest::mouseMove(q, QPoint(70, 80));
+  QTest::mouseMove(q, QPoint(71, 81));
+  ASSERT_NE(r.last(MessageKind::MouseMove), nullptr);
+  EXPECT_EQ(r.last(MessageKind::MouseMove)->point, (Point{71, 81}));
+  QTest::mouseDClick(q, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  EXPECT_EQ(r.count(MessageKind::LeftButtonDoubleClick), 1);
+
+  const QPointF at(20, 20);
+  QWheelEvent up(at, q->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ShiftModifier,
+                 Qt::NoScrollPhase, false);
+  QApplication::sendEvent(q, &up);
+  ASSERT_NE(r.last(MessageKind::Wheel), nullptr);
+  EXPECT_EQ(r.last(MessageKind::Wheel)->wheelDelta, 120);
+  EXPECT_TRUE(r.last(MessageKind::Wheel)->shift);
+  QWheelEvent down(at, q->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(q, &down);
+  EXPECT_EQ(r.last(MessageKind::Wheel)->wheelDelta, -240);
+}
+
+TEST(Window, DroppedFilesArriveOnlyWhileAccepted) {
+  Recorder r;
+  Window w("d", r.handler(), 100, 100);
+  w.show(ShowState::Normal);
+  QWidget* q = widgetOf(w);
+  auto drop = [&] {
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/CARTES/SOIR.EIN")),
+                  QUrl::fromLocalFile(QStringLiteral("/tmp/b.txt"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(q, &enter);
+    QDropEvent e(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(q, &e);
+  };
+  drop();
+  EXPECT_EQ(r.count(MessageKind::DropFiles), 0);
+  w.acceptFiles(true);
+  EXPECT_TRUE(q->acceptDrops());
+  drop();
+  ASSERT_EQ(r.count(MessageKind::DropFiles), 1);
+  const auto& files = r.last(MessageKind::DropFiles)->files;
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0], "/tmp/CARTES/SOIR.EIN");
+  w.acceptFiles(false);
+  drop();
+  EXPECT_EQ(r.count(MessageKind::DropFiles), 1);
+}
+
+TEST(Window, CloseIsTheHandlersChoiceAndDestroyHappensOnce) {
+  Recorder r;
+  bool refuse = true;
+  r.react = [&](Window& w, Message& m) -> std::int64_t {
+    if (m.kind == MessageKind::Close && refuse) return 0;
+    return w.defaultHandling(m);
+  };
+  Window w("c", r.handler(), 100, 100);
+  w.show(ShowState::Normal);
+  widgetOf(w)->close();
+  EXPECT_EQ(r.count(MessageKind::Close), 1);
+  EXPECT_TRUE(w.exists());
+  EXPECT_TRUE(widgetOf(w)->isVisible());
+  refuse = false;
+  widgetOf(w)->close();
+  EXPECT_EQ(r.count(MessageKind::Close), 2);
+  EXPECT_FALSE(w.exists());
+  EXPECT_EQ(r.count(MessageKind::Destroy), 1);
+  w.destroy();
+  EXPECT_EQ(r.count(MessageKind::Destroy), 1);
+  w.invalidate();  // harmless after the end
+  w.setTimer(1, 5);
+  dispatchPendingMessages();
+  EXPECT_EQ(r.count(MessageKind::Timer), 0);
+}
+
+TEST(Window, SendDeliversAtOnceAndDefaultsAnswer) {
+  Recorder r;
+  Window w("x", r.handler(), 100, 100);
+  Message cmd;
+  cmd.kind = MessageKind::Command;
+  cmd.command = 10099;
+  w.send(cmd);
+  ASSERT_NE(r.last(MessageKind::Command), nullptr);
+  EXPECT_EQ(r.last(MessageKind::Command)->command, 10099);
+  Message q;
+  q.kind = MessageKind::QueryEndSession;
+  EXPECT_EQ(w.send(q), 1);
+}
+
+TEST(Window, QuitEndsTheLoopWithItsCode) {
+  QTimer::singleShot(0, [] { postQuit(7); });
+  EXPECT_EQ(runMessageLoop(), 7);
+  EXPECT_TRUE(quitPosted());
+  EXPECT_EQ(runMessageLoop(), 7) << "a quit posted before the loop ends it at once";
+}
+
+TEST(Window, ScreenMetrics) {
+  const Size s = screenSize();
+  EXPECT_GT(s.width, 0);
+  EXPECT_GT(s.height, 0);
+}
+
+}  // namespace
+}  // namespace desktop

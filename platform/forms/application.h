@@ -1,0 +1,60 @@
+// The program's entry and the application-wide services: yielding to pending events,
+// ending at once, the screen (its pointer, its size).
+//
+//   int main(int argc, char** argv) { return forms::run<frmMain>(argc, argv, "Ribosyn"); }
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/forms/types.h"
+
+namespace forms {
+
+class Form;
+
+namespace detail {
+// Creates the application (fonts, command line, title); returns its state.
+void startApplication(int& argc, char** argv, const char* title);
+int runApplication(Form& mainForm);
+}  // namespace detail
+
+// Creates the application, then the main form F, shows it (Load, then Activate) and runs
+// the event loop until the program ends.
+template <class F>
+int run(int argc, char** argv, const char* title) {
+  detail::startApplication(argc, argv, title);
+  auto form = std::make_unique<F>();
+  return detail::runApplication(*form);
+}
+
+// DoEvents: runs the pending events (input, paints, timer ticks that are due) and returns.
+// Handlers may run nested inside it, a second click on the running handler's control
+// included.
+void doEvents();
+
+// End: ends the program at once, from anywhere (nested yields included): no further
+// handler runs, nothing is unloaded or saved.
+[[noreturn]] void end();
+
+// The screen.
+struct Screen {
+  // The pointer shown over the whole program (Hourglass while busy; Default to give each
+  // control its own back).
+  static void setMousePointer(MousePointer p);
+  static MousePointer mousePointer();
+  static double twipsPerPixelX() { return kTwipsPerPixel; }
+  static double twipsPerPixelY() { return kTwipsPerPixel; }
+  // Size of the screen in twips.
+  static double width();
+  static double height();
+};
+
+// --- for tests (see testing/driver.h) -----------------------------------------------
+// Replaces what doEvents does (nullptr: process the pending events).
+void setYieldHook(std::function<void()> hook);
+// Replaces what end does; the hook must not return normally (it throws).
+void setEndHook(std::function<void()> hook);
+
+}  // namespace forms

@@ -1,0 +1,465 @@
+#include "platform/forms/canvas.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <numbers>
+
+#include "platform/forms/detail.h"
+#include "platform/forms/image_canvas.h"
+
+namespace forms {
+
+using detail::roundPixel;
+using detail::toQColor;
+
+namespace {
+// Ends the painter's use when a drawing call leaves, also by an exception.
+class Drawing {
+ public:
+  explicit Drawing(Canvas& c, QPainter* p, std::function<void()> end)
+      : painter_(p), end_(std::move(end)) {
+    (void)c;
+  }
+  ~Drawing() {
+    if (end_) end_();
+  }
+  QPainter& operator*() const { return *painter_; }
+  QPainter* operator->() const { return painter_; }
+
+ private:
+  QPainter* painter_;
+  std::function<void()> end_;
+};
+
+Qt::BrushStyle brushStyle(FillStyle s) {
+  switch (s) {
+    case FillStyle::Solid:
+      return Qt::SolidPattern;
+    case FillStyle::HorizontalLine:
+      return Qt::HorPattern;
+    case FillStyle::VerticalLine:
+      return Qt::VerPattern;
+    case FillStyle::UpwardDiagonal:
+      return Qt::BDiagPattern;
+    case FillStyle::DownwardDiagonal:
+      return Qt::FDiagPattern;
+    case FillStyle::Cross:
+      return Qt::CrossPattern;
+    case FillStyle::DiagonalCross:
+      return Qt::DiagCrossPattern;
+    default:
+      return Qt::NoBrush;
+  }
+}
+
+QStringList linesOf(std::string_view text) {
+  QString t = detail::toQString(text);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return t.split(QChar('\n'));
+}
+}  // namespace
+
+#define FORMS_DRAWING(name)                                  \
+  QPainter* name##_raw = beginDrawing();                     \
+  Drawing name(*this, name##_raw, [this] { endDrawing(); }); \
+  name->save();                                              \
+  struct Restore_##name {                                    \
+    QPainter* p;                                             \
+    ~Restore_##name() { p->restore(); }                      \
+  } restore_##name{name##_raw};                              \
+  name->setRenderHint(QPainter::Antialiasing, false);        \
+  name->setRenderHint(QPainter::TextAntialiasing, false)
+
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;
+
+void Canvas::paintBackground(QPainter&) {}
+
+double Canvas::unitsPerPixelX() const {
+  switch (scaleMode_) {
+    case ScaleMode::Pixels:
+      return 1.0;
+    case ScaleMode::Points:
+      return twipsPerPixelX_ / 20.0;
+    case ScaleMode::User: {
+      int w = insideWidthPixels();
+      return w > 0 && userWidth_ != 0 ? userWidth_ / w : 1.0;
+    }
+    default:
+      return twipsPerPixelX_;
+  }
+}
+
+double Canvas::unitsPerPixelY() const {
+  switch (scaleMode_) {
+    case ScaleMode::Pixels:
+      return 1.0;
+    case ScaleMode::Points:
+      return twipsPerPixelY_ / 20.0;
+    case ScaleMode::User: {
+      int h = insideHeightPixels();
+      return h > 0 && userHeight_ != 0 ? userHeight_ / h : 1.0;
+    }
+    default:
+      return twipsPerPixelY_;
+  }
+}
+
+double Canvas::toPixelX(double x) const {
+  return (x - scaleLeft_) / unitsPerPixelX();
+}
+double Canvas::toPixelY(double y) const {
+  return (y - scaleTop_) / unitsPerPixelY();
+}
+double Canvas::fromPixelX(double p) const {
+  return p * unitsPerPixelX() + scaleLeft_;
+}
+double Canvas::fromPixelY(double p) const {
+  return p * unitsPerPixelY() + scaleTop_;
+}
+int Canvas::px(double x) const {
+  return roundPixel(toPixelX(x));
+}
+int Canvas::py(double y) const {
+  return roundPixel(toPixelY(y));
+}
+
+double Canvas::scaleWidth() const {
+  return scaleMode_ == ScaleMode::User ? userWidth_ : insideWidthPixels() * unitsPerPixelX();
+}
+double Canvas::scaleHeight() const {
+  return scaleMode_ == ScaleMode::User ? userHeight_ : insideHeightPixels() * unitsPerPixelY();
+}
+
+void Canvas::setScaleMode(ScaleMode m) {
+  if (m == ScaleMode::User) {
+    if (scaleMode_ != ScaleMode::User) {
+      userWidth_ = scaleWidth();
+      userHeight_ = scaleHeight();
+    }
+  } else {
+    scaleLeft_ = scaleTop_ = 0;
+  }
+  scaleMode_ = m;
+}
+
+void Canvas::setScaleLeft(double v) {
+  setScaleMode(ScaleMode::User);
+  scaleLeft_ = v;
+}
+void Canvas::setScaleTop(double v) {
+  setScaleMode(ScaleMode::User);
+  scaleTop_ = v;
+}
+void Canvas::setScaleWidth(double v) {
+  if (v == 0) throw Error(kErrInvalidProperty, "Valeur de propriété incorrecte");
+  setScaleMode(ScaleMode::User);
+  userWidth_ = v;
+}
+void Canvas::setScaleHeight(double v) {
+  if (v == 0) throw Error(kErrInvalidProperty, "Valeur de propriété incorrecte");
+  setScaleMode(ScaleMode::User);
+  userHeight_ = v;
+}
+
+void Canvas::scale(double x1, double y1, double x2, double y2) {
+  if (x1 == x2 || y1 == y2) throw Error(kErrInvalidCall, "Appel de procédure incorrect");
+  scaleMode_ = ScaleMode::User;
+  scaleLeft_ = x1;
+  scaleTop_ = y1;
+  userWidth_ = x2 - x1;
+  userHeight_ = y2 - y1;
+}
+
+void Canvas::resetScale() {
+  setScaleMode(ScaleMode::Twips);
+}
+
+void Canvas::rescale() {}
+
+void Canvas::setDrawWidth(std::int16_t w) {
+  if (w < 1) throw Error(kErrInvalidProperty, "Valeur de propriété incorrecte");
+  drawWidth_ = w;
+}
+
+void Canvas::setFontName(const std::string& name) {
+  Font f = font_;
+  f.name = name;
+  setFont(f);
+}
+void Canvas::setFontSize(double points) {
+  Font f = font_;
+  f.size = points;
+  setFont(f);
+}
+void Canvas::setFontBold(bool on) {
+  Font f = font_;
+  f.bold = on;
+  setFont(f);
+}
+void Canvas::setFontItalic(bool on) {
+  Font f = font_;
+  f.italic = on;
+  setFont(f);
+}
+void Canvas::setFontUnderline(bool on) {
+  Font f = font_;
+  f.underline = on;
+  setFont(f);
+}
+
+void Canvas::applyPen(QPainter& painter, Colour colour) const {
+  if (drawStyle_ == DrawStyle::Invisible) {
+    painter.setPen(Qt::NoPen);
+    return;
+  }
+  QPen pen(toQColor(colour));
+  if (drawWidth_ <= 1) {
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setStyle(detail::penStyle(drawStyle_));
+  } else {
+    // Wide pens are solid and round, as a wide pen of the original drawing layer.
+    pen.setWidth(drawWidth_);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setStyle(Qt::SolidLine);
+  }
+  painter.setPen(pen);
+}
+
+void Canvas::applyFill(QPainter& painter) const {
+  Qt::BrushStyle s = brushStyle(fillStyle_);
+  if (s == Qt::NoBrush)
+    painter.setBrush(Qt::NoBrush);
+  else
+    painter.setBrush(QBrush(toQColor(fillColor_), s));
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2, std::optional<Colour> colour) {
+  {
+    FORMS_DRAWING(p);
+    applyPen(*p, colour.value_or(foreColor_));
+    QPoint a(px(x1), py(y1)), b(px(x2), py(y2));
+    if (a == b)
+      p->drawPoint(a);
+    else
+      p->drawLine(a, b);
+  }
+  currentX_ = x2;
+  currentY_ = y2;
+}
+
+void Canvas::lineTo(double x, double y, std::optional<Colour> colour) {
+  line(currentX_, currentY_, x, y, colour);
+}
+
+void Canvas::box(double x1, double y1, double x2, double y2, std::optional<Colour> colour) {
+  {
+    FORMS_DRAWING(p);
+    int l = px(x1), t = py(y1), r = px(x2), b = py(y2);
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    if (fillStyle_ != FillStyle::Transparent) {
+      p->setPen(Qt::NoPen);
+      applyFill(*p);
+      p->drawRect(QRect(QPoint(l, t), QPoint(r, b)).adjusted(0, 0, 1, 1));
+    }
+    applyPen(*p, colour.value_or(foreColor_));
+    p->setBrush(Qt::NoBrush);
+    if (l == r || t == b)
+      p->drawLine(l, t, r, b);
+    else
+      p->drawRect(QRect(l, t, r - l, b - t));
+  }
+  currentX_ = x2;
+  currentY_ = y2;
+}
+
+void Canvas::filledBox(double x1, double y1, double x2, double y2, std::optional<Colour> colour) {
+  {
+    FORMS_DRAWING(p);
+    int l = px(x1), t = py(y1), r = px(x2), b = py(y2);
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    p->fillRect(QRect(QPoint(l, t), QPoint(r, b)), toQColor(colour.value_or(foreColor_)));
+  }
+  currentX_ = x2;
+  currentY_ = y2;
+}
+
+void Canvas::circle(double x, double y, double radius, std::optional<Colour> colour,
+                    std::optional<double> start, std::optional<double> end, double aspect) {
+  {
+    FORMS_DRAWING(p);
+    double cx = toPixelX(x), cy = toPixelY(y);
+    double rx, ry;
+    double r = std::abs(radius / unitsPerPixelX());
+    if (aspect <= 0) aspect = 1;
+    if (aspect <= 1) {
+      rx = r;
+      ry = r * aspect;
+    } else {
+      ry = r;
+      rx = r / aspect;
+    }
+    // Whole pixels, as the original layer's ellipses: the box from centre - r to centre + r.
+    int icx = roundPixel(cx), icy = roundPixel(cy);
+    int irx = roundPixel(rx), iry = roundPixel(ry);
+    QRect box(icx - irx, icy - iry, 2 * irx, 2 * iry);
+    applyPen(*p, colour.value_or(foreColor_));
+    if (!start && !end) {
+      applyFill(*p);
+      p->drawEllipse(box);
+    } else {
+      const double twoPi = 2 * std::numbers::pi;
+      double s = start.value_or(0.0), e = end.value_or(twoPi);
+      bool pieStart = s < 0 || (s == 0 && std::signbit(s));
+      bool pieEnd = e < 0 || (e == 0 && std::signbit(e));
+      s = std::fmod(std::abs(s), twoPi);
+      e = std::fmod(std::abs(e), twoPi);
+      double span = e - s;
+      if (span <= 0) span += twoPi;
+      int a16 = static_cast<int>(std::lround(s * 180.0 / std::numbers::pi * 16));
+      int span16 = static_cast<int>(std::lround(span * 180.0 / std::numbers::pi * 16));
+      if (pieStart && pieEnd) {
+        applyFill(*p);
+        p->drawPie(box, a16, span16);
+      } else {
+        p->setBrush(Qt::NoBrush);
+        p->drawArc(box, a16, span16);
+        if (pieStart)
+          p->drawLine(QPointF(icx, icy), QPointF(icx + irx * std::cos(s), icy - iry * std::sin(s)));
+        if (pieEnd)
+          p->drawLine(QPointF(icx, icy), QPointF(icx + irx * std::cos(e), icy - iry * std::sin(e)));
+      }
+    }
+  }
+  currentX_ = x;
+  currentY_ = y;
+}
+
+void Canvas::pset(double x, double y, std::optional<Colour> colour) {
+  {
+    FORMS_DRAWING(p);
+    QColor c = toQColor(colour.value_or(foreColor_));
+    int ix = px(x), iy = py(y);
+    if (drawWidth_ <= 1) {
+      p->setPen(QPen(c, 1));
+      p->drawPoint(ix, iy);
+    } else {
+      p->setPen(Qt::NoPen);
+      p->setBrush(c);
+      double r = drawWidth_ / 2.0;
+      p->drawEllipse(QRectF(ix - r + 0.5, iy - r + 0.5, drawWidth_, drawWidth_));
+    }
+  }
+  currentX_ = x;
+  currentY_ = y;
+}
+
+std::int32_t Canvas::point(double x, double y) const {
+  Canvas* self = const_cast<Canvas*>(this);
+  QPainter* painter = self->beginDrawing();
+  Drawing d(*self, painter, [self] { self->endDrawing(); });
+  auto* image = dynamic_cast<QImage*>(painter->device());
+  int ix = px(x), iy = py(y);
+  if (!image || ix < 0 || iy < 0 || ix >= image->width() || iy >= image->height()) return -1;
+  return static_cast<std::int32_t>(detail::fromQColor(image->pixelColor(ix, iy)));
+}
+
+void Canvas::drawText(std::string_view text, bool newLine) {
+  QStringList lines = linesOf(text);
+  {
+    FORMS_DRAWING(p);
+    QFont f = detail::toQFont(font_, metricsDevice() != nullptr);
+    p->setFont(f);
+    QFontMetricsF fm(f, p->device());
+    p->setPen(toQColor(foreColor_));
+    for (int i = 0; i < lines.size(); ++i) {
+      double x = toPixelX(currentX_), y = toPixelY(currentY_);
+      p->drawText(QPointF(roundPixel(x), roundPixel(y) + fm.ascent()), lines[i]);
+      if (i + 1 < lines.size() || newLine) {
+        currentX_ = scaleLeft_;
+        currentY_ += fm.height() * unitsPerPixelY();
+      } else {
+        currentX_ += fm.horizontalAdvance(lines[i]) * unitsPerPixelX();
+      }
+    }
+  }
+}
+
+void Canvas::print(std::string_view text) {
+  drawText(text, false);
+}
+void Canvas::printLine(std::string_view text) {
+  drawText(text, true);
+}
+
+double Canvas::textWidth(std::string_view text) const {
+  QFont f = detail::toQFont(font_, metricsDevice() != nullptr);
+  QPaintDevice* dev = metricsDevice();
+  QFontMetricsF fm = dev ? QFontMetricsF(f, dev) : QFontMetricsF(f);
+  double w = 0;
+  for (const QString& l : linesOf(text)) w = std::max(w, fm.horizontalAdvance(l));
+  return w * unitsPerPixelX();
+}
+
+double Canvas::textHeight(std::string_view text) const {
+  QFont f = detail::toQFont(font_, metricsDevice() != nullptr);
+  QPaintDevice* dev = metricsDevice();
+  QFontMetricsF fm = dev ? QFontMetricsF(f, dev) : QFontMetricsF(f);
+  return linesOf(text).size() * fm.height() * unitsPerPixelY();
+}
+
+void Canvas::cls() {
+  {
+    FORMS_DRAWING(p);
+    QRect all(0, 0, insideWidthPixels(), insideHeightPixels());
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->fillRect(all, toQColor(backColor_));
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    paintBackground(*p);
+  }
+  currentX_ = scaleLeft_;
+  currentY_ = scaleTop_;
+}
+
+namespace detail {
+
+ImageCanvas::ImageCanvas(int width, int height, Colour background, bool transparent)
+    : image_(width, height, QImage::Format_ARGB32_Premultiplied), transparent_(transparent) {
+  setScaleMode(ScaleMode::Pixels);
+  setBackColor(background);
+  setForeColor(kBlack);
+  if (transparent_)
+    image_.fill(Qt::transparent);
+  else
+    image_.fill(toQColor(background));
+}
+
+ImageCanvas::~ImageCanvas() = default;
+
+void ImageCanvas::cls() {
+  if (transparent_) {
+    image_.fill(Qt::transparent);
+    setCurrentX(0);
+    setCurrentY(0);
+  } else {
+    Canvas::cls();
+  }
+}
+
+QPainter* ImageCanvas::beginDrawing() {
+  painter_ = std::make_unique<QPainter>(&image_);
+  return painter_.get();
+}
+
+void ImageCanvas::endDrawing() {
+  painter_.reset();
+}
+
+}  // namespace detail
+}  // namespace forms

@@ -1,0 +1,84 @@
+// The run time's own helpers (Qt stays behind this header): colours, fonts, pictures,
+// pixel conversion and the widgets that stand for controls.
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QImage>
+#include <QPen>
+#include <QWidget>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/picture.h"
+#include "platform/forms/types.h"
+
+namespace forms {
+class Control;
+class Timer;
+}  // namespace forms
+
+namespace forms::detail {
+
+struct PictureData {
+  QImage image;  // ARGB32_Premultiplied
+  int hotX = 0, hotY = 0;
+};
+
+QColor toQColor(Colour c);
+Colour fromQColor(const QColor& c);
+
+// Screen fonts use pixel sizes (96 dots per inch) and no anti-aliasing; printer fonts
+// point sizes.
+QFont toQFont(const Font& f, bool forPrinter = false);
+// The family that a font name maps to (the one mapping table).
+QString familyFor(const std::string& name);
+void loadApplicationFonts();
+
+QString toQString(std::string_view s);
+std::string fromQString(const QString& s);
+// A caption's lines: CR LF, CR or LF break lines.
+QString captionText(const std::string& s);
+
+inline int twipsToPixels(double twips) {
+  return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5));
+}
+inline int roundPixel(double v) {
+  return static_cast<int>(std::floor(v + 0.5));
+}
+
+Qt::PenStyle penStyle(DrawStyle s);
+QCursor cursorFor(MousePointer p, const Picture& icon);
+
+Picture makePicture(QImage image, int hotX = 0, int hotY = 0);
+const QImage& imageOf(const Picture& p);
+
+// A widget that a control paints itself on; mouse input goes to the form, which routes
+// it (capture, clicks, drags).
+class PaintWidget : public QWidget {
+ public:
+  PaintWidget(QWidget* parent, std::function<void(QWidget*)> paint);
+  void setPainter(std::function<void(QWidget*)> paint) { paint_ = std::move(paint); }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  std::function<void(QWidget*)> paint_;
+};
+
+// Marks a widget as standing for a control (for hit tests).
+void tagWidget(QWidget* w, Control* c);
+Control* controlOf(const QWidget* w);
+
+// Timers run in virtual time (tests: the driver raises their ticks) instead of on the
+// event loop.
+bool virtualTime();
+void setVirtualTime(bool on);
+std::vector<Timer*> allTimers();
+
+}  // namespace forms::detail

@@ -1,0 +1,23 @@
+// The whole forms run time in one include.
+#pragma once
+
+#include "platform/forms/application.h"
+#include "platform/forms/canvas.h"
+#include "platform/forms/clock.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/control.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/line.h"
+#include "platform/forms/msg_box.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/picture.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/printer.h"
+#include "platform/forms/shape.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/timer.h"
+#include "platform/forms/types.h"

@@ -1,0 +1,106 @@
+#include "platform/forms/line.h"
+
+#include <QPainter>
+
+#include "platform/forms/detail.h"
+
+namespace forms {
+
+Line::Line(Container& parent, std::string name, const Props& props)
+    : Line(parent, std::move(name), -1, props) {}
+
+Line::Line(Container& parent, std::string name, std::int16_t index, const Props& props)
+    : Control(parent, std::move(name), index, nullptr, std::min(props.x1, props.x2),
+              std::min(props.y1, props.y2), std::abs(props.x2 - props.x1),
+              std::abs(props.y2 - props.y1)),
+      x1Tw_(props.x1),
+      y1Tw_(props.y1),
+      x2Tw_(props.x2),
+      y2Tw_(props.y2),
+      borderColor_(props.borderColor),
+      borderStyle_(props.borderStyle),
+      borderWidth_(props.borderWidth) {
+  setWidget(new detail::PaintWidget(parent.inside(), [this](QWidget* on) { paint(on); }));
+  setVisible(props.visible);
+}
+
+double Line::x1() const {
+  return container().originX() + x1Tw_ / container().unitTwipsX();
+}
+double Line::y1() const {
+  return container().originY() + y1Tw_ / container().unitTwipsY();
+}
+double Line::x2() const {
+  return container().originX() + x2Tw_ / container().unitTwipsX();
+}
+double Line::y2() const {
+  return container().originY() + y2Tw_ / container().unitTwipsY();
+}
+
+void Line::setEnds(double x1, double y1, double x2, double y2) {
+  x1Tw_ = (x1 - container().originX()) * container().unitTwipsX();
+  y1Tw_ = (y1 - container().originY()) * container().unitTwipsY();
+  x2Tw_ = (x2 - container().originX()) * container().unitTwipsX();
+  y2Tw_ = (y2 - container().originY()) * container().unitTwipsY();
+  setPlaceTwips(std::min(x1Tw_, x2Tw_), std::min(y1Tw_, y2Tw_), std::abs(x2Tw_ - x1Tw_),
+                std::abs(y2Tw_ - y1Tw_));
+}
+
+void Line::setX1(double v) {
+  setEnds(v, y1(), x2(), y2());
+}
+void Line::setY1(double v) {
+  setEnds(x1(), v, x2(), y2());
+}
+void Line::setX2(double v) {
+  setEnds(x1(), y1(), v, y2());
+}
+void Line::setY2(double v) {
+  setEnds(x1(), y1(), x2(), v);
+}
+
+void Line::setBorderColor(Colour c) {
+  borderColor_ = c;
+  widget()->update();
+}
+void Line::setBorderStyle(DrawStyle s) {
+  borderStyle_ = s;
+  widget()->update();
+}
+void Line::setBorderWidth(std::int16_t w) {
+  if (w < 1) throw Error(kErrInvalidProperty, "Valeur de propriété incorrecte");
+  borderWidth_ = w;
+  placeWidget();
+  widget()->update();
+}
+
+void Line::placeWidget() {
+  if (!widget()) return;
+  int ax = detail::twipsToPixels(x1Tw_), ay = detail::twipsToPixels(y1Tw_);
+  int bx = detail::twipsToPixels(x2Tw_), by = detail::twipsToPixels(y2Tw_);
+  int m = borderWidth_ + 1;
+  widget()->setGeometry(std::min(ax, bx) - m, std::min(ay, by) - m, std::abs(bx - ax) + 2 * m + 1,
+                        std::abs(by - ay) + 2 * m + 1);
+}
+
+void Line::paint(QWidget* on) {
+  if (borderStyle_ == DrawStyle::Invisible) return;
+  QPainter p(on);
+  QPoint o = on->pos();
+  QPoint a(detail::twipsToPixels(x1Tw_) - o.x(), detail::twipsToPixels(y1Tw_) - o.y());
+  QPoint b(detail::twipsToPixels(x2Tw_) - o.x(), detail::twipsToPixels(y2Tw_) - o.y());
+  QPen pen(detail::toQColor(borderColor_), borderWidth_);
+  pen.setStyle(borderWidth_ == 1 ? detail::penStyle(borderStyle_) : Qt::SolidLine);
+  pen.setCapStyle(borderWidth_ == 1 ? Qt::SquareCap : Qt::FlatCap);
+  p.setPen(pen);
+  if (borderWidth_ > 1) {
+    // A wide pen covers the pixels from the line towards the bottom right.
+    QPointF shift(a.y() == b.y() ? 0 : 0.5 * ((borderWidth_ + 1) % 2),
+                  a.x() == b.x() ? 0 : 0.5 * ((borderWidth_ + 1) % 2));
+    p.drawLine(QPointF(a) + QPointF(0.5, 0.5) - shift, QPointF(b) + QPointF(0.5, 0.5) - shift);
+  } else {
+    p.drawLine(a, b);
+  }
+}
+
+}  // namespace forms

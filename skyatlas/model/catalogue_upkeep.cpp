@@ -1,0 +1,317 @@
+#include "skyatlas/model/catalogue_upkeep.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "skyatlas/model/coordinate_systems.h"
+#include "skyatlas/model/model_host.h"
+#include "skyatlas/model/numeric.h"
+#include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/spherical.h"
+
+namespace noctar {
+
+namespace {
+
+int32_t lastTarget = NotComputedMark;  // of the catalogues' current coordinates
+uint16_t lastSystem = CoordEquatorial;
+
+int64_t DayDistance(int64_t a, int64_t b) {
+  return a > b ? a - b : b - a;
+}
+
+bool LinksAreSound() {
+  for (int32_t i = 0; i < StarTable.count; ++i) {
+    int32_t link = StarTable[i].zstarLink;
+    if (link == -1) continue;
+    if (link < 0 || link >= ZStarTable.count) return false;
+    if (ZStarTable[link].starLink != i) return false;
+  }
+  for (int32_t i = 0; i < ZStarTable.count; ++i) {
+    int32_t link = ZStarTable[i].starLink;
+    if (link == -1) continue;
+    if (link < 0 || link >= StarTable.count) return false;
+    if (StarTable[link].zstarLink != i) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Precession::Precession(int32_t from, int32_t to) {
+  const double T = (static_cast<double>(from) - 2451545.0) * 2.7378507871321012e-5;
+  const double t = (static_cast<double>(to) - static_cast<double>(from)) * 2.7378507871321012e-5;
+  zeta_ =
+      (0.01118086038 + 6.772847125e-6 * T) * t + 1.464137317e-6 * t * t + 8.72664626e-8 * t * t * t;
+  z_ = zeta_ + 3.844572491e-6 * t * t;
+  const double theta =
+      (0.009717173941 - 4.1354607e-6 * T) * t - 2.070154418e-6 * t * t - 2.036217461e-7 * t * t * t;
+  cosTheta_ = std::cos(theta);
+  sinTheta_ = std::sin(theta);
+}
+
+void Precession::Apply(double& raHours, double& dec) const {
+  const double alpha = raHours * HoursToRad + zeta_;
+  const double delta = dec * DegToRad;
+  const double cosD = std::cos(delta), sinD = std::sin(delta);
+  const double cosA = std::cos(alpha), sinA = std::sin(alpha);
+  const double a = cosD * sinA;
+  const double b = cosTheta_ * cosD * cosA - sinTheta_ * sinD;
+  const double c = sinTheta_ * cosD * cosA + cosTheta_ * sinD;
+  double lon, lat, radius;
+  RectangularToSpherical(b, a, c, lon, lat, radius);
+  raHours = WrapHours((lon + z_) * RadToHours);
+  dec = lat * RadToDeg;
+}
+
+void SortZStars() {
+  const int32_t n = ZStarTable.count;
+  if (n < 2) return;
+  bool sorted = true;
+  for (int32_t i = 1; i < n && sorted; ++i)
+    if (ZStarTable[i].catalogueRa < ZStarTable[i - 1].catalogueRa) sorted = false;
+  if (sorted) return;
+  TemporaryCursor cursor("CursorWartenSortieren");
+  // Shell's method with halving gaps, on an order of indices; the records then move once.
+  std::vector<int32_t> order(static_cast<size_t>(n));
+  std::vector<float> key(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    order[i] = i;
+    key[i] = ZStarTable[i].catalogueRa;
+  }
+  for (int32_t gap = n / 2; gap > 0; gap /= 2) {
+    for (int32_t i = gap; i < n; ++i) {
+      for (int32_t j = i - gap; j >= 0 && key[order[j]] > key[order[j + gap]]; j -= gap)
+        std::swap(order[j], order[j + gap]);
+    }
+  }
+  std::vector<ZStarRecord> moved(static_cast<size_t>(n));
+  std::vector<int32_t> newIndex(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    moved[i] = ZStarTable[order[i]];
+    newIndex[order[i]] = i;
+  }
+  for (int32_t i = 0; i < n; ++i) ZStarTable[i] = moved[i];
+  // The main stars follow their partners to the new places.
+  for (int32_t i = 0; i < StarTable.count; ++i) {
+    int32_t link = StarTable[i].zstarLink;
+    if (link >= 0 && link < n) StarTable[i].zstarLink = newIndex[link];
+  }
+}
+
+void CheckStarLinks() {
+  if (!LinksAreSound()) CrossIdentifyStars(true);
+}
+
+void CrossIdentifyStars(bool mark) {
+  for (int32_t i = 0; i < StarTable.count; ++i) StarTable[i].zstarLink = -1;
+  for (int32_t i = 0; i < ZStarTable.count; ++i) ZStarTable[i].starLink = -1;
+  const int32_t count = ZStarTable.count;
+  if (StarTable.count == 0 || count == 0 || InstallValues.identification == 0) return;
+  TemporaryCursor cursor("CursorWartenIdent");
+  for (int32_t s = 0; s < StarTable.count; ++s) {
+    StarRecord& star = StarTable[s];
+    const double r = star.catalogueRa;
+    const double d = star.catalogueDec;
+    const double m = star.magnitude;
+    double w = r - 0.05;
+    if (w < 0) w += 24.0;
+    int32_t low = 0, high = count, middle = 0;
+    while (high - 1 > low) {
+      middle = (low + high) / 2;
+      double v = ZStarTable[middle].catalogueRa;
+      if (v == w) break;
+      if (v < w)
+        low = middle;
+      else
+        high = middle;
+    }
+    double best = 1e300;
+    int32_t winner = -1;
+    auto score = [&](int32_t k) {
+      const ZStarRecord& z = ZStarTable[k];
+      double dr = std::fabs(static_cast<double>(z.catalogueRa) - r);
+      if (dr > 12.0) dr = 24.0 - dr;  // the difference wraps at 0h/24h
+      double sc = (dr * 15.0 + std::fabs(static_cast<double>(z.catalogueDec) - d)) * 2.0 +
+                  std::fabs(static_cast<double>(z.magnitude) - m) * 0.0001;
+      if (sc < best) {
+        best = sc;
+        winner = k;
+      }
+    };
+    if (w >= 23.95)
+      for (int32_t k = 0; k < count && ZStarTable[k].catalogueRa <= 0.05; ++k) score(k);
+    if (w <= 0.05)
+      for (int32_t k = count - 1; k >= 0 && ZStarTable[k].catalogueRa >= 23.95; --k) score(k);
+    const double end = w + 0.1;
+    for (int32_t k = middle; k < count && ZStarTable[k].catalogueRa <= end; ++k) score(k);
+    if (winner >= 0 && best < 0.2) {
+      int32_t previous = ZStarTable[winner].starLink;
+      if (previous >= 0 && previous != s) {
+        // The later star takes the back link; the earlier one keeps no one-sided link.
+        StarTable[previous].zstarLink = -1;
+        if (mark) StarTable[previous].flags |= star_flags::Label;
+      }
+      star.zstarLink = winner;
+      ZStarTable[winner].starLink = s;
+    } else if (mark) {
+      star.flags |= star_flags::Label;
+    }
+  }
+}
+
+void CheckConstellationFigures() {
+  if (!ConstellationTable.figuresValid) return;
+  const int32_t n = ConstellationTable.SlotCount() < ConstellationCount
+                        ? ConstellationTable.SlotCount()
+                        : ConstellationCount;
+  for (int32_t c = 0; c < n; ++c) {
+    const ConstellationRecord& rec = ConstellationTable[c];
+    for (int k = 0; k < FigureLength; ++k) {
+      uint32_t v = rec.figure[k];
+      if (v == FigureEndMark) break;
+      if ((v & ~FigureNewStroke) >= static_cast<uint32_t>(StarTable.count)) {
+        ConstellationTable.figuresValid = 0;
+        return;
+      }
+    }
+  }
+}
+
+void SetCatalogueCoordinates(uint16_t system, int32_t targetDay) {
+  const bool precess = targetDay != NotComputedMark;
+  const int64_t tolerance = CurrentTime.precessionTolerance;
+  auto needs = [&](int32_t equinox) {
+    return precess && DayDistance(equinox, targetDay) >= tolerance;
+  };
+  if (needs(InstallValues.starEquinox)) {
+    const Precession p(InstallValues.starEquinox, targetDay);
+    for (int32_t i = 0; i < StarTable.count; ++i) {
+      StarRecord& s = StarTable[i];
+      double ra = s.catalogueRa, dec = s.catalogueDec;
+      p.Apply(ra, dec);
+      s.currentRa = ra;
+      s.currentDec = dec;
+    }
+  } else {
+    for (int32_t i = 0; i < StarTable.count; ++i) {
+      StarTable[i].currentRa = StarTable[i].catalogueRa;
+      StarTable[i].currentDec = StarTable[i].catalogueDec;
+    }
+  }
+  ConvertStarsToChartSystem(system);
+
+  if (needs(InstallValues.deepSkyEquinox)) {
+    const Precession p(InstallValues.deepSkyEquinox, targetDay);
+    for (int32_t i = 0; i < DeepSkyTable.count; ++i) {
+      DeepSkyRecord& o = DeepSkyTable[i];
+      double ra = o.catalogueRa, dec = o.catalogueDec;
+      p.Apply(ra, dec);
+      o.currentRa = ra;
+      o.currentDec = dec;
+    }
+  } else {
+    for (int32_t i = 0; i < DeepSkyTable.count; ++i) {
+      DeepSkyTable[i].currentRa = DeepSkyTable[i].catalogueRa;
+      DeepSkyTable[i].currentDec = DeepSkyTable[i].catalogueDec;
+    }
+  }
+  ConvertDeepSkyToChartSystem(system);
+
+  if (needs(InstallValues.zstarEquinox)) {
+    const Precession p(InstallValues.zstarEquinox, targetDay);
+    for (int32_t i = 0; i < ZStarTable.count; ++i) {
+      ZStarRecord& z = ZStarTable[i];
+      double ra = z.catalogueRa, dec = z.catalogueDec;
+      p.Apply(ra, dec);
+      z.currentRa = static_cast<float>(ra);
+      z.currentDec = static_cast<float>(dec);
+    }
+  } else {
+    for (int32_t i = 0; i < ZStarTable.count; ++i) {
+      ZStarTable[i].currentRa = ZStarTable[i].catalogueRa;
+      ZStarTable[i].currentDec = ZStarTable[i].catalogueDec;
+    }
+  }
+  ConvertZStarsToChartSystem(system);
+
+  lastTarget = targetDay;
+  lastSystem = (system == CoordEcliptic || system == CoordGalactic)
+                   ? system
+                   : static_cast<uint16_t>(CoordEquatorial);
+}
+
+void ResetCurrentCoordinates() {
+  SetCatalogueCoordinates(CoordEquatorial, NotComputedMark);
+}
+
+void MarkCataloguesNotPrecessed() {
+  lastTarget = NotComputedMark;
+}
+
+bool CataloguesAreIn(uint16_t system) {
+  uint16_t s = (system == CoordEcliptic || system == CoordGalactic)
+                   ? system
+                   : static_cast<uint16_t>(CoordEquatorial);
+  return s == lastSystem;
+}
+
+int32_t CataloguePrecessionTarget() {
+  return lastTarget;
+}
+
+void PrecessCatalogues() {
+  if (!CurrentTime.precessionOn || CurrentChart.viewKind != ViewSky) return;
+  const int32_t target =
+      CurrentTime.precessToDate ? CurrentTime.julianDay : CurrentTime.equinoxJulianDay;
+  const int64_t tolerance = CurrentTime.precessionTolerance;
+
+  for (int32_t g = 0; g < TrajectoryTable.groupCount && g < TrajectoryGroupCount; ++g) {
+    TrajectoryGroup& group = TrajectoryTable.groups[g];
+    if (DayDistance(group.precessedDay, target) < tolerance) continue;
+    const Precession p(group.precessedDay, target);
+    for (int32_t i = group.firstPoint; i <= group.lastPoint; ++i) {
+      if (i < 0 || i >= TrajectoryTable.count) continue;
+      double ra = TrajectoryTable[i].ra, dec = TrajectoryTable[i].dec;
+      p.Apply(ra, dec);
+      TrajectoryTable[i].ra = ra;
+      TrajectoryTable[i].dec = dec;
+    }
+    group.precessedDay = target;
+  }
+
+  if (lastTarget != NotComputedMark && DayDistance(lastTarget, target) < tolerance &&
+      CataloguesAreIn(CurrentChart.coordinateSystem))
+    return;
+  TemporaryCursor cursor("CursorWartenPraezession");
+  SetCatalogueCoordinates(CurrentChart.coordinateSystem, target);
+}
+
+void InvalidateBodyComputations(int32_t index) {
+  if (index < 0 || index >= BodyTable.SlotCount()) return;
+  BodyTable[index].flags &= ~(body_flags::HelioDone | body_flags::GeoDone |
+                              body_flags::ApparentDone | body_flags::HorizontalDone);
+}
+
+void SyncBodyAndMoonFlags() {
+  CurrentDisplayOptions.anyBodyShown = 0;
+  for (int32_t i = 0; i < BodyTable.count; ++i) {
+    BodyRecord& b = BodyTable[i];
+    if (!(b.flags & body_flags::Shown))
+      b.flags &= ~body_flags::ShowMoons;
+    else
+      CurrentDisplayOptions.anyBodyShown = 1;
+  }
+  for (auto& moon : JupiterMoons) {
+    int32_t parent = moon.parent;
+    bool shown = parent >= 0 && parent < BodyTable.count &&
+                 (BodyTable[parent].flags & body_flags::ShowMoons);
+    if (shown)
+      moon.flags |= moon_flags::Shown;
+    else
+      moon.flags &= ~moon_flags::Shown;
+  }
+}
+
+}  // namespace noctar

@@ -1,0 +1,28 @@
+// The chart's coordinate systems: equatorial, ecliptic and galactic. In the ecliptic and
+// galactic systems the current coordinates of the catalogues hold longitude / 15 and latitude.
+#pragma once
+
+#include <cstdint>
+
+namespace noctar {
+
+// Right ascension (hours) and declination to longitude (degrees, [0, 360)) and latitude of
+// system 2 or 3; any other system leaves the outputs untouched.
+void EquatorialToChartSystem(double raHours, double dec, uint16_t system, double& longitude,
+                             double& latitude);
+// Longitude (degrees) and latitude of system 2 or 3 to right ascension (hours) and declination;
+// any other system leaves the outputs untouched.
+void ChartSystemToEquatorial(double longitude, double latitude, uint16_t system, double& raHours,
+                             double& dec);
+
+// Current coordinates of a catalogue (taken as equatorial) into system 2 or 3.
+void ConvertStarsToChartSystem(uint16_t system);
+void ConvertDeepSkyToChartSystem(uint16_t system);
+void ConvertZStarsToChartSystem(uint16_t system);
+
+// Changes the chart's system from `from` to `to`: the catalogues' current coordinates become
+// those of the new system (made afresh from the catalogue coordinates, so they are converted
+// exactly once), the marked point follows, the seven project flags are raised.
+void SwitchCoordinateSystem(uint16_t from, uint16_t to);
+
+}  // namespace noctar

@@ -1,0 +1,138 @@
+#include "tools/catalogue/build.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "tools/catalogue/sources.h"
+
+namespace catalogue {
+
+using namespace noctar;
+
+CatalogueContent BuildContent(const SourcePaths& p) {
+  CatalogueContent c;
+  std::vector<SourceStar> all = ReadStars(p.stars, 8.0);
+  std::sort(all.begin(), all.end(),
+            [](const SourceStar& a, const SourceStar& b) { return a.ra_hours < b.ra_hours; });
+  std::vector<SourceConstellation> cons = ReadConstellations(p.d3_data);
+  std::map<std::string, int16_t> con_index;
+  for (std::size_t i = 0; i < cons.size(); ++i)
+    con_index[cons[i].abbreviation] = static_cast<int16_t>(i);
+
+  // Flamsteed numbers for stars the text catalogue gives no designation.
+  std::vector<FlamsteedStar> flam = ReadFlamsteed(p.d3_data);
+  for (SourceStar& s : all) {
+    if (s.mag > 6.5 || !s.greek.empty() || !s.flamsteed.empty()) continue;
+    for (const FlamsteedStar& f : flam) {
+      if (std::fabs(f.dec_deg - s.dec_deg) > 0.02) continue;
+      double dra = std::fabs(f.ra_hours - s.ra_hours) * 15 * std::cos(s.dec_deg * M_PI / 180);
+      if (dra > 0.02 || std::fabs(f.mag - s.mag) > 0.5) continue;
+      s.flamsteed = f.flamsteed;
+      s.constellation = f.constellation;
+      break;
+    }
+  }
+
+  // Nearest star of the full list to a figure vertex, within 0.3 degrees.
+  auto nearest = [&](double ra, double dec) -> int {
+    auto lo = std::lower_bound(all.begin(), all.end(), ra - 0.5,
+                               [](const SourceStar& s, double v) { return s.ra_hours < v; });
+    int best = -1;
+    double best_d = 0.3;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (auto it = pass == 0 ? lo : all.begin(); it != all.end(); ++it) {
+        double dra = std::fabs(it->ra_hours - ra);
+        if (dra > 12) dra = 24 - dra;
+        if (pass == 0 && it->ra_hours > ra + 0.5) break;
+        if (pass == 1 && dra > 0.5 && it->ra_hours > 0.5 && it->ra_hours < 23.5) continue;
+        double d = std::hypot(dra * 15 * std::cos(dec * M_PI / 180), it->dec_deg - dec);
+        // Prefer the bright star among close neighbours.
+        d += std::max(0.0, it->mag - 4.0) * 0.01;
+        if (d < best_d) best_d = d, best = static_cast<int>(it - all.begin());
+      }
+    }
+    return best;
+  };
+
+  std::vector<std::vector<std::vector<int>>> figure_stars(cons.size());
+  std::vector<bool> main(all.size(), false);
+  for (std::size_t i = 0; i < all.size(); ++i) main[i] = all[i].mag <= 5.5;
+  for (std::size_t ci = 0; ci < cons.size(); ++ci) {
+    for (const auto& stroke : cons[ci].strokes) {
+      std::vector<int> ids;
+      for (const auto& [ra, dec] : stroke) {
+        int k = nearest(ra, dec);
+        if (k >= 0) {
+          ids.push_back(k);
+          main[k] = true;
+        }
+      }
+      if (ids.size() >= 2) figure_stars[ci].push_back(ids);
+    }
+  }
+
+  std::vector<int> main_index(all.size(), -1);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!main[i]) continue;
+    const SourceStar& s = all[i];
+    int16_t con = -1;
+    auto it = con_index.find(s.constellation);
+    if (it != con_index.end()) {
+      con = it->second;
+    } else {
+      for (std::size_t ci = 0; ci < cons.size(); ++ci)
+        if (PointInBounds(cons[ci], s.ra_hours, s.dec_deg)) {
+          con = static_cast<int16_t>(ci);
+          break;
+        }
+    }
+    main_index[i] = static_cast<int>(c.stars.size());
+    c.stars.push_back(MakeStar(s, con));
+  }
+  for (const SourceStar& s : all) c.zstars.push_back(MakeZStar(s));
+  LinkStars(c.stars, c.zstars);
+
+  for (std::size_t ci = 0; ci < cons.size(); ++ci) {
+    ConstellationRecord r{};
+    std::size_t n = 0;
+    for (const auto& stroke : figure_stars[ci]) {
+      if (n + stroke.size() > static_cast<std::size_t>(FigureLength)) break;
+      for (std::size_t k = 0; k < stroke.size(); ++k) {
+        uint32_t ref = static_cast<uint32_t>(main_index[stroke[k]]);
+        if (k == 0) ref |= FigureNewStroke;
+        r.figure[n++] = ref;
+      }
+    }
+    if (n < static_cast<std::size_t>(FigureLength)) r.figure[n] = FigureEndMark;
+    const SourceConstellation& sc = cons[ci];
+    SetField(r.name, sc.french.empty() ? sc.latin : sc.french);
+    SetField(r.latinName, sc.latin);
+    SetField(r.genitive, sc.genitive);
+    SetField(r.abbreviation, sc.abbreviation);
+    r.labelRa = sc.label_ra_hours;
+    r.labelDec = sc.label_dec_deg;
+    r.flags = n > 0 ? constellation_flags::FigureDefined : 0u;
+    for (int32_t& v : r.labelPoint) v = NoValueMark;
+    for (int32_t& v : r.labelRect) v = NoValueMark;
+    r.labelState = 1;
+    c.constellations.push_back(r);
+  }
+
+  for (const SourceDeepSky& d : ReadDeepSky(p.deep_sky, 12.0)) c.deep_sky.push_back(MakeDeepSky(d));
+  std::sort(c.deep_sky.begin(), c.deep_sky.end(),
+            [](const DeepSkyRecord& a, const DeepSkyRecord& b) {
+              // Messier objects first, by number; then the rest by right ascension.
+              const bool ma = a.name[0] == 'M', mb = b.name[0] == 'M';
+              if (ma != mb) return ma;
+              if (ma) return std::atoi(a.name + 2) < std::atoi(b.name + 2);
+              return a.catalogueRa < b.catalogueRa;
+            });
+  for (const SourceCity& s : ReadCities(p.cities, 600)) c.cities.push_back(MakeCity(s));
+  for (const SourceBody& b : ReadMinorPlanets(p.asteroids, 25)) c.bodies.push_back(MakeBody(b));
+  for (const SourceBody& b : ReadComets(p.comets, 25)) c.bodies.push_back(MakeBody(b));
+  c.outline = MakeOutline(ReadLandOutline(p.land, 1990));
+  return c;
+}
+
+}  // namespace catalogue

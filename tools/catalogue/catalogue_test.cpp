@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "tools/catalogue/writer.h"
+
+using namespace noctar;
+using catalogue::CatalogueContent;
+
+namespace {
+
+StarRecord Star(double ra, double dec, double mag) {
+  catalogue::SourceStar s;
+  s.ra_hours = ra;
+  s.dec_deg = dec;
+  s.mag = mag;
+  return catalogue::MakeStar(s, 0);
+}
+
+ZStarRecord ZStar(double ra, double dec, double mag) {
+  catalogue::SourceStar s;
+  s.ra_hours = ra;
+  s.dec_deg = dec;
+  s.mag = mag;
+  return catalogue::MakeZStar(s);
+}
+
+std::vector<unsigned char> ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+template <class T>
+T At(const std::vector<unsigned char>& b, std::size_t offset) {
+  T v;
+  std::memcpy(&v, b.data() + offset, sizeof(T));
+  return v;
+}
+
+}  // namespace
+
+TEST(StarLinks, NearestNeighbourRule) {
+  struct Case {
+    const char* what;
+    double star_ra, star_dec;
+    std::vector<std::pair<double, double>> zstars;  // ra, dec (all magnitude 5)
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"wraps past 0h", 0.02, 10.0, {{0.025, 10.0}, {12.0, 10.0}}, 0},
+      // The search settles one past the window start, so the scan begins at index 1.
+      {"equal scores: first scanned wins", 6.0, 0.0, {{5.0, 0.0}, {6.0, 0.05}, {6.0, -0.05}}, 1},
+      // (|dra| * 15 + |ddec|) * 2 == 0.2 exactly: no link.
+      {"score 0.2 links nothing", 6.0, 0.0, {{6.0, 0.1}}, -1},
+      {"just below 0.2 links", 6.0, 0.0, {{6.0, 0.0999}}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<StarRecord> stars{Star(c.star_ra, c.star_dec, 5)};
+    std::vector<ZStarRecord> z;
+    for (auto [ra, dec] : c.zstars) z.push_back(ZStar(ra, dec, 5));
+    std::stable_sort(z.begin(), z.end(), [](const ZStarRecord& a, const ZStarRecord& b) {
+      return a.catalogueRa < b.catalogueRa;
+    });
+    catalogue::LinkStars(stars, z);
+    int32_t want = c.expected;
+    if (want >= 0) {
+      // Index after sorting: find the expected record by position.
+      const auto& p = c.zstars[static_cast<std::size_t>(want)];
+      want = -1;
+      for (std::size_t k = 0; k < z.size(); ++k)
+        if (std::fabs(z[k].catalogueRa - p.first) < 1e-6 &&
+            std::fabs(z[k].catalogueDec - p.second) < 1e-6)
+          want = static_cast<int32_t>(k);
+    }
+    EXPECT_EQ(stars[0].zstarLink, want) << c.what;
+    if (want >= 0) {
+      EXPECT_EQ(z[static_cast<std::size_t>(want)].starLink, 0) << c.what;
+    }
+  }
+}
+
+TEST(StarLinks, LaterStarTakesTheBackLinkAndLinksStayMutual) {
+  std::vector<StarRecord> stars{Star(6.0, 0.0, 5), Star(6.0, 0.0, 5)};
+  std::vector<ZStarRecord> z{ZStar(6.0, 0.0, 5)};
+  catalogue::LinkStars(stars, z);
+  EXPECT_EQ(z[0].starLink, 1);
+  EXPECT_EQ(stars[1].zstarLink, 0);
+  EXPECT_EQ(stars[0].zstarLink, -1);
+}
+
+TEST(Records, DesignationsAndDeepSkyFields) {
+  struct D {
+    const char* greek;
+    const char* index;
+    const char* flamsteed;
+    const char* expected;
+  };
+  const D designations[] = {{"alp", "", "", "@a"}, {"eta", "", "", "@E"},   {"tau", "", "", "@T"},
+                            {"ome", "", "", "@O"}, {"alp", "2", "", "@a2"}, {"", "", "61", "61"}};
+  for (const D& d : designations) {
+    catalogue::SourceStar s;
+    s.greek = d.greek;
+    s.greek_index = d.index;
+    s.flamsteed = d.flamsteed;
+    EXPECT_EQ(catalogue::StarDesignation(s), d.expected);
+  }
+
+  catalogue::SourceDeepSky g;
+  g.kind = DeepSkyGalaxy;
+  g.mag = 3.44;
+  g.major_arcmin = 178;
+  g.minor_arcmin = 70;
+  DeepSkyRecord r = catalogue::MakeDeepSky(g);
+  unsigned char bytes[128];
+  WriteRecord(r, bytes);
+  int16_t mag;
+  float extent;
+  std::memcpy(&mag, bytes + 22, 2);
+  EXPECT_EQ(mag, 3440);
+  std::memcpy(&extent, bytes + 12, 4);
+  EXPECT_FLOAT_EQ(extent, 178 * 60.0f);  // arcseconds
+
+  catalogue::SourceDeepSky none;
+  none.kind = DeepSkyGlobularCluster;
+  WriteRecord(catalogue::MakeDeepSky(none), bytes);
+  uint16_t raw;
+  std::memcpy(&raw, bytes + 34, 2);
+  EXPECT_EQ(raw, NoMagnitudeMark);
+}
+
+TEST(CatalogueFile, LayoutHeaderAndOutlineMarkers) {
+  CatalogueContent c;
+  c.stars = {Star(1, 1, 1), Star(2, 2, 2)};
+  c.zstars = {ZStar(1, 1, 1)};
+  c.constellations.resize(88);
+  for (auto& k : c.constellations) k.figure[0] = FigureEndMark;
+  c.constellations[0].figure[0] = 0 | FigureNewStroke;
+  c.constellations[0].figure[1] = 1;
+  c.constellations[0].figure[2] = FigureEndMark;
+  catalogue::SourceCity paris{"Paris", 48.85, 2.35, 1.0, 0, "FR", true};
+  c.cities = {catalogue::MakeCity(paris)};
+  c.outline = catalogue::MakeOutline({{{10, 20}, {11, 21}, {12, 20}}});
+  ASSERT_EQ(c.outline.size(), 5u);
+  EXPECT_EQ(c.outline[3].latitude, OutlinePenUp);
+  EXPECT_EQ(c.outline[4].latitude, OutlineEnd);
+
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "catalogue_test_NOCTAR.DAT").string();
+  catalogue::WriteCatalogueFile(path, c);
+  std::vector<unsigned char> f = ReadFile(path);
+  std::filesystem::remove(path);
+  const std::size_t expected = 228 + 2 * 128 + 1 * 32 + 88 * 370 + 1 * 64 + 5 * 16 + 2880 + 228;
+  ASSERT_EQ(f.size(), expected);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.data())),
+            "Vespera Windows komprimierte Daten\n\x1a");
+  EXPECT_EQ(At<int16_t>(f, 102), 3);
+  EXPECT_EQ(At<int32_t>(f, 104), 228);
+  EXPECT_EQ(At<int32_t>(f, 108), 2);
+  EXPECT_EQ(At<int32_t>(f, 120), 88);
+  EXPECT_EQ(At<int32_t>(f, 144), 370);
+  EXPECT_EQ(At<int32_t>(f, 174), 5);  // unaligned count
+  EXPECT_EQ(At<int32_t>(f, 178), 16);
+  EXPECT_EQ(std::memcmp(f.data(), f.data() + f.size() - 228, 228), 0);
+  CityRecord city;
+  ReadRecord(f.data() + 228 + 256 + 32 + 88 * 370, city);
+  EXPECT_STREQ(city.name, "Paris");
+  EXPECT_DOUBLE_EQ(city.timeZone, 1.0);
+}
+
+// Checks on the full generated data, when the build has prepared it.
+TEST(GeneratedData, FiguresLinksAndWellKnownObjects) {
+  const char* dir = std::getenv("NOCTAR_DATA_DIR");
+  if (!dir || !std::filesystem::exists(std::string(dir) + "/NOCTAR.DAT"))
+    GTEST_SKIP() << "no generated catalogue data";
+  std::vector<unsigned char> f = ReadFile(std::string(dir) + "/NOCTAR.DAT");
+  ASSERT_GE(f.size(), 456u);
+  const int32_t ns = At<int32_t>(f, 108), nd = At<int32_t>(f, 112), nz = At<int32_t>(f, 116);
+  const int32_t nb = At<int32_t>(f, 124), nc = At<int32_t>(f, 128);
+  ASSERT_EQ(At<int32_t>(f, 120), 88);
+  std::size_t off = 228;
+  std::vector<StarRecord> stars(static_cast<std::size_t>(ns));
+  for (auto& s : stars) ReadRecord(f.data() + off, s), off += 128;
+  std::vector<DeepSkyRecord> ds(static_cast<std::size_t>(nd));
+  for (auto& d : ds) ReadRecord(f.data() + off, d), off += 128;
+  std::vector<ZStarRecord> zs(static_cast<std::size_t>(nz));
+  for (auto& z : zs) ReadRecord(f.data() + off, z), off += 32;
+  std::vector<ConstellationRecord> cons(88);
+  for (auto& k : cons) ReadRecord(f.data() + off, k), off += 370;
+  off += static_cast<std::size_t>(nb) * 512;
+  std::vector<CityRecord> cities(static_cast<std::size_t>(nc));
+  for (auto& c : cities) ReadRecord(f.data() + off, c), off += 64;
+
+  for (const auto& k : cons) {
+    EXPECT_TRUE(k.flags & constellation_flags::FigureDefined) << k.latinName;
+    for (int i = 0; i < FigureLength && k.figure[i] != FigureEndMark; ++i)
+      EXPECT_LT(k.figure[i] & ~FigureNewStroke, static_cast<uint32_t>(ns)) << k.latinName;
+  }
+  for (int32_t i = 0; i < ns; ++i) {
+    const int32_t z = stars[static_cast<std::size_t>(i)].zstarLink;
+    if (z >= 0) {
+      EXPECT_EQ(zs[static_cast<std::size_t>(z)].starLink, i);
+    }
+  }
+  for (std::size_t i = 1; i < zs.size(); ++i) ASSERT_LE(zs[i - 1].catalogueRa, zs[i].catalogueRa);
+
+  struct Named {
+    const char* name;
+    const char* designation;
+    const char* abbreviation;
+  };
+  for (const Named& n :
+       {Named{"Sirius", "@a", "CMa"}, Named{"Vega", "@a", "Lyr"}, Named{"Polaris", "@a", "UMi"}}) {
+    bool found = false;
+    for (const auto& s : stars) {
+      if (std::strcmp(s.properName, n.name) != 0) continue;
+      found = true;
+      EXPECT_STREQ(s.designation, n.designation);
+      ASSERT_GE(s.constellation, 0);
+      EXPECT_STREQ(cons[static_cast<std::size_t>(s.constellation)].abbreviation, n.abbreviation);
+    }
+    EXPECT_TRUE(found) << n.name;
+  }
+  struct Deep {
+    const char* name;
+    int16_t type;
+  };
+  for (const Deep& d : {Deep{"M 31", DeepSkyGalaxy}, Deep{"M 42", DeepSkyDiffuseNebula},
+                        Deep{"M 13", DeepSkyGlobularCluster}}) {
+    bool found = false;
+    for (const auto& r : ds) {
+      if (std::strcmp(r.name, d.name) != 0) continue;
+      found = true;
+      EXPECT_EQ(r.type, d.type) << d.name;
+    }
+    EXPECT_TRUE(found) << d.name;
+  }
+  bool paris = false;
+  for (const auto& c : cities)
+    if (std::strcmp(c.name, "Paris") == 0) {
+      paris = true;
+      EXPECT_NEAR(c.latitude, 48.85, 0.05);
+      EXPECT_NEAR(c.longitude, 2.35, 0.05);
+      EXPECT_DOUBLE_EQ(c.timeZone, 1.0);
+    }
+  EXPECT_TRUE(paris);
+}

@@ -1,0 +1,599 @@
+#include "tools/catalogue/sources.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTextStream>
+#include <QTimeZone>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+namespace catalogue {
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+  return f.readAll();
+}
+
+QJsonDocument ReadJson(const QString& path) {
+  QJsonParseError err{};
+  QJsonDocument doc = QJsonDocument::fromJson(ReadAll(path), &err);
+  if (doc.isNull())
+    throw std::runtime_error("bad JSON in " + path.toStdString() + ": " +
+                             err.errorString().toStdString());
+  return doc;
+}
+
+double Field(const std::string& line, std::size_t pos, std::size_t len, bool* ok = nullptr) {
+  if (line.size() < pos + len) {
+    if (ok) *ok = false;
+    return 0;
+  }
+  std::string s = line.substr(pos, len);
+  char* end = nullptr;
+  double v = std::strtod(s.c_str(), &end);
+  if (ok) *ok = end != s.c_str();
+  return v;
+}
+
+std::string Trim(std::string s) {
+  auto b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return {};
+  auto e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+// "064508.92" -> hours; "-164258.0" -> degrees.
+double Sexagesimal(const std::string& s, bool is_signed) {
+  std::size_t p = 0;
+  double sign = 1;
+  if (is_signed) {
+    if (s[0] == '-') sign = -1;
+    p = 1;
+  }
+  double a = std::atof(s.substr(p, 2).c_str());
+  double b = std::atof(s.substr(p + 2, 2).c_str());
+  double c = std::atof(s.substr(p + 4).c_str());
+  return sign * (a + b / 60.0 + c / 3600.0);
+}
+
+double WrapRa(double ra_deg) {
+  double h = ra_deg / 15.0;
+  h = std::fmod(h, 24.0);
+  if (h < 0) h += 24.0;
+  return h;
+}
+
+// Catalogue texts are Latin-1; odd spaces become plain blanks.
+std::string Latin1(const QString& in) {
+  QString s = in;
+  for (QChar& ch : s)
+    if (ch.isSpace()) ch = u' ';
+  QByteArray b = s.toLatin1();
+  return std::string(b.constData(), b.size());
+}
+
+}  // namespace
+
+std::vector<SourceStar> ReadStars(const QString& path, double mag_limit) {
+  QByteArray all = ReadAll(path);
+  std::vector<SourceStar> out;
+  std::size_t start = 0;
+  const std::string text(all.constData(), all.size());
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (line.empty() || line[0] == '#' || line.size() < 60) continue;
+    bool ok = false;
+    double mag = Field(line, 45, 6, &ok);
+    if (!ok || mag > mag_limit) continue;
+    SourceStar s;
+    s.mag = mag;
+    s.ra_hours = Sexagesimal(line.substr(0, 9), false);
+    s.dec_deg = Sexagesimal(line.substr(10, 9), true);
+    s.parallax_mas = Field(line, 38, 7);
+    s.spectral = Trim(line.substr(56, 2));
+    s.multiple = line[59] == '1';
+    std::string rest = line.size() > 60 ? line.substr(60) : std::string();
+    std::size_t comma = rest.find(',');
+    std::string var = Trim(rest.substr(0, comma == std::string::npos ? rest.size() : comma));
+    s.variable = !var.empty();
+    if (comma != std::string::npos) {
+      std::string names = rest.substr(comma + 1);
+      std::size_t c2 = names.find(',');
+      std::string genetive = Trim(names.substr(0, c2));
+      if (c2 != std::string::npos) s.name = Trim(names.substr(c2 + 1));
+      // "alp CMa", "alp1Cen", "mu 2Sco", "61 Cyg"
+      if (genetive.size() >= 7) {
+        std::string letter = Trim(genetive.substr(0, 3));
+        std::string index = Trim(genetive.substr(3, 1));
+        std::string con = Trim(genetive.substr(4));
+        if (!letter.empty() && std::isdigit(static_cast<unsigned char>(letter[0]))) {
+          s.flamsteed = letter + index;
+        } else {
+          s.greek = letter;
+          s.greek_index = index;
+        }
+        s.constellation = con;
+      }
+    }
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+std::vector<SourceDeepSky> ReadDeepSky(const QString& sqlite_path, double mag_limit) {
+  std::vector<SourceDeepSky> out;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "openngc");
+    db.setDatabaseName(sqlite_path);
+    db.setConnectOptions("QSQLITE_OPEN_READONLY");
+    if (!db.open()) throw std::runtime_error("cannot open " + sqlite_path.toStdString());
+    QSqlQuery q(db);
+    q.exec("SELECT type, ra, dec, magnitude, name, long_name, major_axis, minor_axis FROM cat");
+    std::set<std::string> seen;
+    while (q.next()) {
+      int type = q.value(0).toInt();
+      SourceDeepSky d;
+      switch (type) {
+        case 3:
+          d.kind = kOpenCluster;
+          d.class_text = "OC";
+          break;
+        case 4:
+          d.kind = kGlobularCluster;
+          d.class_text = "GC";
+          break;
+        case 6:
+          d.kind = kPlanetaryNebula;
+          d.class_text = "PN";
+          break;
+        case 5:
+          d.kind = kDiffuseNebula;
+          d.class_text = "EN";
+          break;
+        case 7:
+          d.kind = kDiffuseNebula;
+          d.class_text = "SNR";
+          break;
+        case 15:
+          d.kind = kDiffuseNebula;
+          d.class_text = "DN";
+          break;
+        case 8:
+          d.kind = kGalaxy;
+          d.class_text = "Gx";
+          break;
+        case 16:
+          d.kind = kRadioSource;
+          d.class_text = "QSO";
+          break;
+        default:
+          continue;
+      }
+      d.ra_hours = WrapRa(q.value(1).toDouble());
+      d.dec_deg = q.value(2).toDouble();
+      bool has_mag = !q.value(3).isNull() && q.value(3).toString() != "";
+      d.mag = has_mag ? q.value(3).toDouble() : 99;
+      QString name = q.value(4).toString().trimmed();
+      QStringList aliases = q.value(5).toString().split(',', Qt::SkipEmptyParts);
+      for (QString& a : aliases) a = a.trimmed();
+      d.major_arcmin = q.value(6).toDouble();
+      d.minor_arcmin = q.value(7).isNull() ? d.major_arcmin : q.value(7).toDouble();
+      if (d.minor_arcmin <= 0) d.minor_arcmin = d.major_arcmin;
+      QString messier;
+      if (name.startsWith("M ")) messier = name;
+      for (const QString& a : aliases)
+        if (a.startsWith("M ") && a.size() <= 5) messier = a;
+      d.messier = !messier.isEmpty();
+      QString ngc;
+      if (name.startsWith("NGC") || name.startsWith("IC")) ngc = name;
+      for (const QString& a : aliases)
+        if (ngc.isEmpty() && (a.startsWith("NGC ") || a.startsWith("IC "))) ngc = a;
+      QString common;
+      for (const QString& a : aliases) {
+        static const char* kIds[] = {"M ",  "NGC", "IC ", "PGC", "UGC", "MCG", "ESO",   "CGCG",
+                                     "Sh2", "LBN", "Cr ", "Mel", "C ",  "Tr ", "Abell", "PK "};
+        bool id = false;
+        for (const char* p : kIds) id = id || a.startsWith(p);
+        if (!id && common.isEmpty()) common = a;
+      }
+      if (!d.messier) {
+        if (!has_mag || d.mag > mag_limit || d.major_arcmin <= 0 || ngc.isEmpty()) continue;
+        d.primary = Latin1(ngc.left(11));
+        d.second = Latin1(common.left(27));
+      } else {
+        d.primary = Latin1(messier);
+        d.second = Latin1((common.isEmpty() ? ngc : common).left(27));
+      }
+      if (!seen.insert(d.primary).second) continue;
+      out.push_back(std::move(d));
+    }
+  }
+  QSqlDatabase::removeDatabase("openngc");
+  return out;
+}
+
+namespace {
+
+std::vector<std::pair<double, double>> Ring(const QJsonArray& pts) {
+  std::vector<std::pair<double, double>> ring;
+  for (const QJsonValue& p : pts) {
+    QJsonArray xy = p.toArray();
+    ring.emplace_back(WrapRa(xy[0].toDouble()), xy[1].toDouble());
+  }
+  return ring;
+}
+
+// The boundary polygons carry points in the order they were written; keep them in
+// degrees of right ascension around the first point, so that a ring over 0h stays whole.
+}  // namespace
+
+std::vector<SourceConstellation> ReadConstellations(const QString& dir) {
+  std::map<std::string, SourceConstellation> by_abbr;
+  QJsonArray features = ReadJson(dir + "/constellations.json").object()["features"].toArray();
+  for (const QJsonValue& v : features) {
+    QJsonObject f = v.toObject();
+    QJsonObject p = f["properties"].toObject();
+    std::string abbr = p["desig"].toString().toStdString();
+    if (abbr.rfind("Ser", 0) == 0) abbr = "Ser";
+    if (by_abbr.count(abbr)) continue;
+    SourceConstellation c;
+    c.abbreviation = abbr;
+    c.latin = Latin1(p["la"].toString().isEmpty() ? p["name"].toString() : p["la"].toString());
+    if (abbr == "Ser") c.latin = "Serpens";
+    c.genitive = Latin1(p["gen"].toString());
+    c.french = Latin1(p["fr"].toString());
+    QJsonArray pt = f["geometry"].toObject()["coordinates"].toArray();
+    c.label_ra_hours = WrapRa(pt[0].toDouble());
+    c.label_dec_deg = pt[1].toDouble();
+    by_abbr[abbr] = c;
+  }
+  QJsonArray lines = ReadJson(dir + "/constellations.lines.json").object()["features"].toArray();
+  for (const QJsonValue& v : lines) {
+    QJsonObject f = v.toObject();
+    std::string abbr = f["id"].toString().toStdString();
+    if (abbr.rfind("Ser", 0) == 0) abbr = "Ser";
+    auto it = by_abbr.find(abbr);
+    if (it == by_abbr.end()) continue;
+    for (const QJsonValue& s : f["geometry"].toObject()["coordinates"].toArray())
+      it->second.strokes.push_back(Ring(s.toArray()));
+  }
+  QJsonArray bounds = ReadJson(dir + "/constellations.bounds.json").object()["features"].toArray();
+  for (const QJsonValue& v : bounds) {
+    QJsonObject f = v.toObject();
+    std::string abbr = f["id"].toString().toStdString();
+    if (abbr.rfind("Ser", 0) == 0) abbr = "Ser";
+    auto it = by_abbr.find(abbr);
+    if (it == by_abbr.end()) continue;
+    QJsonObject g = f["geometry"].toObject();
+    QJsonArray coords = g["coordinates"].toArray();
+    if (g["type"].toString() == "Polygon") {
+      it->second.bounds.push_back(Ring(coords[0].toArray()));
+    } else {
+      for (const QJsonValue& poly : coords)
+        it->second.bounds.push_back(Ring(poly.toArray()[0].toArray()));
+    }
+  }
+  std::vector<SourceConstellation> out;
+  for (auto& [abbr, c] : by_abbr) out.push_back(std::move(c));
+  std::sort(out.begin(), out.end(), [](const SourceConstellation& a, const SourceConstellation& b) {
+    return a.latin < b.latin;
+  });
+  if (out.size() != 88)
+    throw std::runtime_error("expected 88 constellations, found " + std::to_string(out.size()));
+  return out;
+}
+
+bool PointInBounds(const SourceConstellation& c, double ra_hours, double dec_deg) {
+  for (const auto& ring : c.bounds) {
+    if (ring.size() < 3) continue;
+    // Unwrap the ring's right ascensions around the test point (degrees).
+    bool inside = false;
+    const double x0 = ra_hours * 15.0;
+    auto unwrap = [&](double h) {
+      double x = h * 15.0 - x0;
+      while (x > 180) x -= 360;
+      while (x < -180) x += 360;
+      return x;
+    };
+    // Polar caps: a ring that circles the pole covers everything beyond its edge.
+    double turn = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      double a = unwrap(ring[i].first), b = unwrap(ring[(i + 1) % ring.size()].first);
+      double d = b - a;
+      if (d > 180) d -= 360;
+      if (d < -180) d += 360;
+      turn += d;
+    }
+    if (std::fabs(turn) > 180) {
+      // Encloses a pole: inside when beyond the ring's latitude at this longitude.
+      bool north = false;
+      double lat_at = 0;
+      for (std::size_t i = 0; i < ring.size(); ++i) {
+        double xa = unwrap(ring[i].first), xb = unwrap(ring[(i + 1) % ring.size()].first);
+        if ((xa <= 0 && xb > 0) || (xb <= 0 && xa > 0)) {
+          if (std::fabs(xb - xa) > 180) continue;
+          double t = (0 - xa) / (xb - xa);
+          lat_at = ring[i].second + t * (ring[(i + 1) % ring.size()].second - ring[i].second);
+          north = lat_at > 0;
+          break;
+        }
+      }
+      if (north ? dec_deg >= lat_at : dec_deg <= lat_at) return true;
+      continue;
+    }
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+      double xi = unwrap(ring[i].first), yi = ring[i].second;
+      double xj = unwrap(ring[j].first), yj = ring[j].second;
+      if (std::fabs(xi - xj) > 180) continue;
+      if ((yi > dec_deg) != (yj > dec_deg)) {
+        double x = xj + (dec_deg - yj) * (xi - xj) / (yi - yj);
+        if (0 < x) inside = !inside;
+      }
+    }
+    if (inside) return true;
+  }
+  return false;
+}
+
+std::vector<FlamsteedStar> ReadFlamsteed(const QString& dir) {
+  QJsonObject names = ReadJson(dir + "/starnames.json").object();
+  std::vector<FlamsteedStar> out;
+  QJsonArray stars = ReadJson(dir + "/stars.6.json").object()["features"].toArray();
+  for (const QJsonValue& v : stars) {
+    QJsonObject f = v.toObject();
+    QString id = QString::number(f["id"].toInt());
+    if (!names.contains(id)) continue;
+    QJsonObject n = names[id].toObject();
+    QString flam = n["flam"].toString();
+    if (flam.isEmpty()) continue;
+    QJsonArray xy = f["geometry"].toObject()["coordinates"].toArray();
+    out.push_back({WrapRa(xy[0].toDouble()), xy[1].toDouble(),
+                   f["properties"].toObject()["mag"].toDouble(), flam.toStdString(),
+                   n["c"].toString().toStdString()});
+  }
+  return out;
+}
+
+std::vector<SourceCity> ReadCities(const QString& path, std::size_t wanted) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+  std::vector<SourceCity> all;
+  std::map<std::string, QTimeZone> zones;
+  const QDateTime winter(QDate(2025, 1, 15), QTime(12, 0), QTimeZone::utc());
+  const QDateTime summer(QDate(2025, 7, 15), QTime(12, 0), QTimeZone::utc());
+  while (!f.atEnd()) {
+    QList<QByteArray> cols = f.readLine().split('\t');
+    if (cols.size() < 18) continue;
+    SourceCity c;
+    QString name = QString::fromUtf8(cols[1]);
+    QByteArray latin = name.toLatin1();
+    if (name.size() > 39 || QString::fromLatin1(latin) != name) name = QString::fromUtf8(cols[2]);
+    c.name = Latin1(name.left(39));
+    c.lat = cols[4].toDouble();
+    c.lon = cols[5].toDouble();
+    c.capital = cols[7] == "PPLC";
+    c.country = cols[8].toStdString();
+    c.population = cols[14].toLongLong();
+    std::string tz = cols[17].trimmed().toStdString();
+    auto it = zones.find(tz);
+    if (it == zones.end()) it = zones.emplace(tz, QTimeZone(QByteArray::fromStdString(tz))).first;
+    if (it->second.isValid()) {
+      // The standard offset is the smaller of the two seasons (daylight time adds to it).
+      int s = std::min(it->second.offsetFromUtc(winter), it->second.offsetFromUtc(summer));
+      c.zone_hours = s / 3600.0;
+    }
+    all.push_back(std::move(c));
+  }
+  static const std::set<std::string> kFrench = {"FR", "BE", "CH", "LU", "MC", "CA", "SN",
+                                                "CI", "MA", "DZ", "TN", "CM", "ML"};
+  std::vector<SourceCity> out;
+  std::set<std::string> taken;
+  auto take = [&](const SourceCity& c) {
+    std::string key = c.name + "/" + c.country;
+    if (out.size() < wanted && taken.insert(key).second) out.push_back(c);
+  };
+  std::vector<const SourceCity*> order;
+  for (const auto& c : all) order.push_back(&c);
+  std::sort(order.begin(), order.end(),
+            [](const SourceCity* a, const SourceCity* b) { return a->population > b->population; });
+  for (const SourceCity* c : order)
+    if (c->capital) take(*c);
+  std::size_t french = 0;
+  for (const SourceCity* c : order)
+    if (c->country == "FR" && french < 60) take(*c), ++french;
+  french = 0;
+  for (const SourceCity* c : order)
+    if (kFrench.count(c->country) && c->country != "FR" && french < 60) take(*c), ++french;
+  for (const SourceCity* c : order) take(*c);
+  return out;
+}
+
+namespace {
+double ToD(const QJsonValue& v) {
+  if (v.isDouble()) return v.toDouble();
+  return v.toString().toDouble();
+}
+}  // namespace
+
+std::vector<SourceBody> ReadMinorPlanets(const QString& path, std::size_t wanted) {
+  QJsonObject doc = ReadJson(path).object();
+  QJsonArray fields = doc["fields"].toArray();
+  auto col = [&](const char* n) {
+    for (int i = 0; i < fields.size(); ++i)
+      if (fields[i].toString() == n) return i;
+    throw std::runtime_error(std::string("asteroids: no field ") + n);
+  };
+  int name = col("full_name"), h = col("H"), g = col("G"), diam = col("diameter"),
+      epoch = col("epoch_mjd"), e = col("e"), a = col("a"), q = col("q"), i = col("i"),
+      om = col("om"), w = col("w"), ma = col("ma");
+  std::vector<SourceBody> out;
+  for (const QJsonValue& v : doc["data"].toArray()) {
+    QJsonArray r = v.toArray();
+    SourceBody b;
+    QString n = r[name].toString().trimmed();
+    // "1 Ceres (A801 AA)" -> "Ceres"
+    int sp = n.indexOf(' ');
+    if (sp > 0) n = n.mid(sp + 1);
+    int par = n.indexOf(" (");
+    if (par > 0) n = n.left(par);
+    b.name = Latin1(n.left(39));
+    b.body_class = 3;
+    b.h = ToD(r[h]);
+    b.g = r[g].isNull() ? 0.15 : ToD(r[g]);
+    b.diameter_km = ToD(r[diam]);
+    b.epoch_jd = ToD(r[epoch]) + 2400000.5;
+    b.e = ToD(r[e]);
+    b.a = ToD(r[a]);
+    b.q = ToD(r[q]);
+    b.i = ToD(r[i]);
+    b.node = ToD(r[om]);
+    b.peri = ToD(r[w]);
+    b.mean_anomaly = ToD(r[ma]);
+    if (b.e >= 1 || b.a <= 0 || r[h].isNull()) continue;
+    out.push_back(std::move(b));
+  }
+  std::sort(out.begin(), out.end(),
+            [](const SourceBody& x, const SourceBody& y) { return x.h < y.h; });
+  if (out.size() > wanted) out.resize(wanted);
+  return out;
+}
+
+std::vector<SourceBody> ReadComets(const QString& path, std::size_t wanted) {
+  QJsonObject doc = ReadJson(path).object();
+  QJsonArray fields = doc["fields"].toArray();
+  auto col = [&](const char* n) {
+    for (int i = 0; i < fields.size(); ++i)
+      if (fields[i].toString() == n) return i;
+    throw std::runtime_error(std::string("comets: no field ") + n);
+  };
+  int name = col("full_name"), q = col("q"), e = col("e"), i = col("i"), w = col("w"),
+      om = col("om"), tp = col("tp"), m1 = col("M1"), diam = col("diameter");
+  std::vector<SourceBody> out;
+  std::set<std::string> seen;
+  for (const QJsonValue& v : doc["data"].toArray()) {
+    QJsonArray r = v.toArray();
+    QString n = r[name].toString().trimmed();
+    // Periodic comets only ("1P/Halley"); fragments and duplicates are left out.
+    int slash = n.indexOf("P/");
+    if (slash < 0 || n.contains('-') || r[m1].isNull()) continue;
+    SourceBody b;
+    b.name = Latin1(n.left(39));
+    b.body_class = 4;
+    b.q = ToD(r[q]);
+    b.e = ToD(r[e]);
+    if (b.e >= 1 || b.q <= 0) continue;
+    b.a = b.q / (1 - b.e);
+    b.i = ToD(r[i]);
+    b.peri = ToD(r[w]);
+    b.node = ToD(r[om]);
+    b.epoch_jd = ToD(r[tp]);  // elements given at the perihelion passage
+    b.mean_anomaly = 0;
+    b.h0 = ToD(r[m1]);
+    b.k = 10;
+    b.diameter_km = r[diam].isNull() ? 0 : ToD(r[diam]);
+    if (!seen.insert(n.left(slash + 1).toStdString()).second) continue;
+    out.push_back(std::move(b));
+  }
+  std::sort(out.begin(), out.end(),
+            [](const SourceBody& x, const SourceBody& y) { return x.h0 < y.h0; });
+  if (out.size() > wanted) out.resize(wanted);
+  return out;
+}
+
+namespace {
+
+using Line = std::vector<std::pair<double, double>>;
+
+void Simplify(const Line& in, std::size_t a, std::size_t b, double tol, std::vector<bool>& keep) {
+  if (b <= a + 1) return;
+  double ax = in[a].second, ay = in[a].first, bx = in[b].second, by = in[b].first;
+  double dx = bx - ax, dy = by - ay, len = std::hypot(dx, dy);
+  double best = -1;
+  std::size_t idx = a;
+  for (std::size_t k = a + 1; k < b; ++k) {
+    double px = in[k].second - ax, py = in[k].first - ay;
+    double d = len > 0 ? std::fabs(px * dy - py * dx) / len : std::hypot(px, py);
+    if (d > best) best = d, idx = k;
+  }
+  if (best > tol) {
+    keep[idx] = true;
+    Simplify(in, a, idx, tol, keep);
+    Simplify(in, idx, b, tol, keep);
+  }
+}
+
+}  // namespace
+
+std::vector<Line> ReadLandOutline(const QString& path, std::size_t max_points) {
+  QJsonObject topo = ReadJson(path).object();
+  QJsonObject tr = topo["transform"].toObject();
+  double sx = tr["scale"].toArray()[0].toDouble(), sy = tr["scale"].toArray()[1].toDouble();
+  double tx = tr["translate"].toArray()[0].toDouble(), ty = tr["translate"].toArray()[1].toDouble();
+  std::vector<Line> arcs;
+  for (const QJsonValue& a : topo["arcs"].toArray()) {
+    Line l;
+    double x = 0, y = 0;
+    for (const QJsonValue& p : a.toArray()) {
+      x += p.toArray()[0].toDouble();
+      y += p.toArray()[1].toDouble();
+      l.emplace_back(y * sy + ty, x * sx + tx);  // (lat, lon)
+    }
+    arcs.push_back(std::move(l));
+  }
+  std::vector<Line> rings;
+  auto add_ring = [&](const QJsonArray& idx) {
+    Line ring;
+    for (const QJsonValue& v : idx) {
+      int k = v.toInt();
+      Line arc = arcs.at(k >= 0 ? k : ~k);
+      if (k < 0) std::reverse(arc.begin(), arc.end());
+      if (!ring.empty() && !arc.empty()) arc.erase(arc.begin());
+      ring.insert(ring.end(), arc.begin(), arc.end());
+    }
+    if (ring.size() >= 4) rings.push_back(std::move(ring));
+  };
+  QJsonObject land = topo["objects"].toObject()["land"].toObject();
+  QJsonArray geoms = land["geometries"].toArray();
+  for (const QJsonValue& gv : geoms) {
+    QJsonObject g = gv.toObject();
+    QJsonArray arcs_ = g["arcs"].toArray();
+    if (g["type"].toString() == "Polygon") {
+      for (const QJsonValue& r : arcs_) add_ring(r.toArray());
+    } else {
+      for (const QJsonValue& poly : arcs_)
+        for (const QJsonValue& r : poly.toArray()) add_ring(r.toArray());
+    }
+  }
+  // Raise the tolerance until the outline fits, dropping rings too small to show.
+  for (double tol = 0.2;; tol *= 1.25) {
+    std::vector<Line> out;
+    std::size_t total = 0;
+    for (const Line& r : rings) {
+      std::vector<bool> keep(r.size(), false);
+      keep.front() = keep.back() = true;
+      Simplify(r, 0, r.size() - 1, tol, keep);
+      Line s;
+      for (std::size_t k = 0; k < r.size(); ++k)
+        if (keep[k]) s.push_back(r[k]);
+      if (s.size() < 4) continue;
+      total += s.size();
+      out.push_back(std::move(s));
+    }
+    if (total <= max_points || tol > 50) return out;
+  }
+}
+
+}  // namespace catalogue

@@ -1,0 +1,35 @@
+// Readers of the public data packages the catalogue files are built from.
+// Each reader returns plain values; writing records is the writer's job.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/catalogue/source_records.h"
+
+namespace catalogue {
+
+std::vector<SourceStar> ReadStars(const QString& path, double mag_limit);
+
+std::vector<SourceDeepSky> ReadDeepSky(const QString& sqlite_path, double mag_limit);
+
+// The 88 constellations, in alphabetical order of their Latin names.
+std::vector<SourceConstellation> ReadConstellations(const QString& d3_data_dir);
+
+std::vector<FlamsteedStar> ReadFlamsteed(const QString& d3_data_dir);
+
+std::vector<SourceCity> ReadCities(const QString& cities_path, std::size_t wanted);
+
+std::vector<SourceBody> ReadMinorPlanets(const QString& path, std::size_t wanted);
+std::vector<SourceBody> ReadComets(const QString& path, std::size_t wanted);
+
+// Land outline as polylines of (lat, lon) degrees, simplified to at most max_points
+// points in all.
+std::vector<std::vector<std::pair<double, double>>> ReadLandOutline(const QString& topojson_path,
+                                                                    std::size_t max_points);
+
+bool PointInBounds(const SourceConstellation& c, double ra_hours, double dec_deg);
+
+}  // namespace catalogue
