@@ -151,9 +151,6 @@ void Increment(std::string& digits) {
 
 }  // namespace
 
-ConversionError::ConversionError(int number, const std::string& description)
-    : std::runtime_error(description), number_(number) {}
-
 double ReadPlainNumber(std::string_view text) {
   std::string cleaned;
   enum { kSign, kWhole, kFraction } state = kSign;

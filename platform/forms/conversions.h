@@ -4,26 +4,24 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "platform/forms/types.h"
 
 namespace forms {
 
 // A conversion that cannot be done: number 13 (the text is no number or no
-// date) or 6 (the value does not fit), with a French description.
-class ConversionError : public std::runtime_error {
+// date) or 6 (the value does not fit), with a French description. Caught as
+// forms::Error like every failing service of the run time.
+class ConversionError : public Error {
  public:
-  ConversionError(int number, const std::string& description);
-  int number() const { return number_; }
-  std::string description() const { return what(); }
-
- private:
-  int number_;
+  ConversionError(std::int32_t number, const std::string& description)
+      : Error(number, description) {}
 };
 
-inline constexpr int kTypeMismatchError = 13;
-inline constexpr int kOverflowError = 6;
+inline constexpr std::int32_t kTypeMismatchError = 13;
+inline constexpr std::int32_t kOverflowError = kErrOverflow;
 
 // --- Reading numbers --------------------------------------------------------
 

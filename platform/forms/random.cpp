@@ -1,10 +1,10 @@
 #include "platform/forms/random.h"
 
 #include <bit>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <random>
+
+#include "platform/forms/clock.h"
 
 namespace forms {
 namespace {
@@ -34,17 +34,6 @@ RandomState& State() {
   return state;
 }
 
-double SecondsSinceMidnight() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&t, &local);
-  const auto micro =
-      std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() %
-      1000000;
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + micro / 1e6;
-}
-
 }  // namespace
 
 void Randomize() {
@@ -53,7 +42,7 @@ void Randomize() {
     state.source->Seed(*state.pinned_seed);
     return;
   }
-  Randomize(SecondsSinceMidnight());
+  Randomize(timer());
 }
 
 void Randomize(double seed) {

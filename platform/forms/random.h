@@ -17,7 +17,8 @@ class RandomSource {
   virtual double Next() = 0;  // in [0, 1)
 };
 
-// Seeds from the time of day (or from the pinned seed, see PinRandomizeSeed).
+// Seeds from the clock's seconds since midnight (or from the pinned seed, see
+// PinRandomizeSeed).
 // Without any Randomize a program draws the same sequence on every run.
 void Randomize();
 // Seeds from a given value: the same value gives the same sequence.

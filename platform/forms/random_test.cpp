@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/forms/clock.h"
+
 namespace forms {
 namespace {
 
@@ -46,6 +48,31 @@ TEST(Random, PinnedSeedMakesRandomizeRepeatable) {
   const auto first = Draw(5);
   Randomize();
   EXPECT_EQ(Draw(5), first);
+}
+
+class FixedClock : public Clock {
+ public:
+  explicit FixedClock(double seconds) : seconds_(seconds) {}
+  double secondsSinceMidnight() const override { return seconds_; }
+  double elapsedSeconds() const override { return seconds_; }
+
+ private:
+  double seconds_;
+};
+
+TEST(Random, RandomizeSeedsFromTheClock) {
+  RandomRestore restore;
+  FixedClock ten(36000.25);
+  FixedClock eleven(39600.5);
+  setClock(&ten);
+  Randomize();
+  const auto first = Draw(5);
+  Randomize();
+  EXPECT_EQ(Draw(5), first);
+  setClock(&eleven);
+  Randomize();
+  EXPECT_NE(Draw(5), first);
+  setClock(nullptr);
 }
 
 TEST(Random, InjectedSourceGivesItsValuesAndIsKeptInRange) {

@@ -63,6 +63,27 @@ class ModelHost {
     return false;
   }
   virtual ChartGeometry GetChartGeometry() { return ChartGeometry{}; }
+
+  // Call-backs of the settings file and the start-up.
+  // The screen's size in pixels (the toolbar is kept on it).
+  virtual void GetScreenSize(int32_t& width, int32_t& height) {
+    width = 1024;
+    height = 768;
+  }
+  // Creates the chart fonts again from font slots 1 to 10, and 11 when asked.
+  virtual void RecreateChartFonts(bool withSlot11) { (void)withSlot11; }
+  // Closes the toolbar, and opens it at the miscellaneous block's position when it is shown.
+  virtual void ReopenToolbar() {}
+  // Opens the toolbar (start-up without a settings file).
+  virtual void OpenToolbar() {}
+  // Chart kind 3 follows its body again; a negative height keeps the section's height.
+  virtual void CentreChartOn(double height) { (void)height; }
+  // Chart kind 2: the section is fitted to the window.
+  virtual void FitChartSection() {}
+  // The overview chart's section and scale.
+  virtual void SetOverviewChart() {}
+  // The one-second timer of the main window.
+  virtual void StartSecondTimer() {}
 };
 
 // The installed host (the quiet one when none is installed). Never null.

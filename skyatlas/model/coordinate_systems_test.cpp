@@ -1,0 +1,148 @@
+#include "skyatlas/model/coordinate_systems.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/numeric.h"
+#include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/model/testing/sky_fixture.h"
+
+namespace noctar {
+namespace {
+
+using testsupport::SetUpSky;
+
+TEST(CoordinateSystems, KnownPoints) {
+  SetUpSky(2451545, 0.0);
+  double l = -1, b = -1;
+  EquatorialToChartSystem(6.0, 0.0, CoordEcliptic, l, b);
+  EXPECT_NEAR(l, 90.0, 1e-9);
+  EXPECT_NEAR(b, -CurrentTime.obliquity, 1e-9);
+
+  // The galactic poles: latitude +-90, not NaN.
+  EquatorialToChartSystem(12.816666, 27.4, CoordGalactic, l, b);
+  EXPECT_NEAR(b, 90.0, 1e-4);
+  EXPECT_FALSE(std::isnan(l));
+  EquatorialToChartSystem(0.816666, -27.4, CoordGalactic, l, b);
+  EXPECT_NEAR(b, -90.0, 1e-4);
+  // Exactly at the pole of the rotation.
+  EquatorialToChartSystem(282.25 / 15.0 - 6.0, 90.0 - 62.6, CoordGalactic, l, b);
+  EXPECT_FALSE(std::isnan(l));
+  EXPECT_FALSE(std::isnan(b));
+
+  // Other systems leave the outputs untouched.
+  l = 5;
+  b = 6;
+  EquatorialToChartSystem(1.0, 2.0, CoordEquatorial, l, b);
+  EXPECT_EQ(l, 5);
+  EXPECT_EQ(b, 6);
+}
+
+TEST(CoordinateSystems, RoundTrips) {
+  SetUpSky(2451545, 0.0);
+  for (uint16_t system : {uint16_t{CoordEcliptic}, uint16_t{CoordGalactic}}) {
+    // The degree factor 57.29577951 makes 360 degrees a turn only to 5e-11 (1e-7 degrees after
+    // a wrap); the galactic constants are rounded to 8 digits, orthogonal only to about 4e-9,
+    // which near the poles leaves some 0.03 arcseconds.
+    const double tolerance = system == CoordEcliptic ? 1e-7 : 1e-5;
+    for (double ra = 0.1; ra < 24; ra += 1.37) {
+      for (double dec = -89; dec <= 89; dec += 11.3) {
+        double l, b, ra2, dec2;
+        EquatorialToChartSystem(ra, dec, system, l, b);
+        EXPECT_GE(l, 0.0);
+        EXPECT_LT(l, 360.0);
+        ChartSystemToEquatorial(l, b, system, ra2, dec2);
+        EXPECT_NEAR(dec2, dec, tolerance);
+        double dra = std::fabs(ra2 - ra);
+        EXPECT_NEAR(std::fmin(dra, 24 - dra) * 15 * std::cos(dec * DegToRad), 0.0, tolerance)
+            << ra << " " << dec << " system " << system;
+      }
+    }
+  }
+}
+
+class CatalogueSwitch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::SkyCapacities c;
+    c.stars = 2;
+    c.deepSky = 1;
+    c.zstars = 1;
+    SetUpSky(2451545, 0.0, c);
+    StarTable.count = 2;
+    StarTable[0].catalogueRa = 6.0f;
+    StarTable[0].catalogueDec = 0.0f;
+    StarTable[1].catalogueRa = 12.816666f;
+    StarTable[1].catalogueDec = 27.4f;
+    DeepSkyTable.count = 1;
+    DeepSkyTable[0].catalogueRa = 6.0f;
+    ZStarTable.count = 1;
+    ZStarTable[0].catalogueRa = 6.0f;
+    ResetCurrentCoordinates();
+    Recompute = RecomputeFlags{};
+  }
+};
+
+TEST_F(CatalogueSwitch, SwitchConvertsExactlyOnce) {
+  testsupport::RecordingHost host;
+  SwitchCoordinateSystem(CoordEquatorial, CoordEquatorial);
+  EXPECT_EQ(Recompute.projectStars, 0);
+  EXPECT_TRUE(host.cursorLog.empty());
+
+  SwitchCoordinateSystem(CoordEquatorial, CoordEcliptic);
+  EXPECT_EQ(+CurrentChart.coordinateSystem, CoordEcliptic);
+  EXPECT_NEAR(+StarTable[0].currentRa, 6.0, 1e-6);
+  EXPECT_NEAR(+StarTable[0].currentDec, -CurrentTime.obliquity, 1e-6);
+  EXPECT_NEAR(+DeepSkyTable[0].currentDec, -CurrentTime.obliquity, 1e-6);
+  EXPECT_NEAR(+ZStarTable[0].currentDec, -CurrentTime.obliquity, 1e-4);
+  EXPECT_EQ(Recompute.projectChart, 1);
+  ASSERT_EQ(host.cursorLog.size(), 2u);
+  EXPECT_EQ(host.cursorLog[0], "set CursorRechner");
+
+  // A second conversion into the same system (a settings file applied again) changes nothing.
+  double dec = StarTable[0].currentDec;
+  SetCatalogueCoordinates(CoordEcliptic, NotComputedMark);
+  EXPECT_EQ(+StarTable[0].currentDec, dec);
+
+  SwitchCoordinateSystem(CoordEcliptic, CoordGalactic);
+  EXPECT_NEAR(+StarTable[1].currentDec, 90.0, 1e-3);
+  SwitchCoordinateSystem(CoordGalactic, CoordEquatorial);
+  EXPECT_NEAR(+StarTable[0].currentRa, 6.0, 1e-6);
+  EXPECT_NEAR(+StarTable[0].currentDec, 0.0, 1e-6);
+}
+
+TEST_F(CatalogueSwitch, WithPrecessionOnTheSwitchStillConvertsOnce) {
+  CurrentTime.precessionOn = 1;
+  CurrentTime.equinoxJulianDay = 2451545 + 36525;  // 2100
+  PrecessCatalogues();
+  const double raPrecessed = StarTable[0].currentRa;
+  EXPECT_GT(std::fabs(raPrecessed - 6.0), 0.01);
+  SwitchCoordinateSystem(CoordEquatorial, CoordEcliptic);
+  PrecessCatalogues();  // within the tolerance, same system: untouched
+  double l, b;
+  EquatorialToChartSystem(raPrecessed, +StarTable[0].currentDec, CoordEcliptic, l, b);
+  SwitchCoordinateSystem(CoordEcliptic, CoordEquatorial);
+  EXPECT_NEAR(+StarTable[0].currentRa, raPrecessed, 1e-9);
+  // In the solar-system view precession does not run, yet the system takes effect.
+  CurrentChart.viewKind = ViewSolarSystem;
+  SwitchCoordinateSystem(CoordEquatorial, CoordEcliptic);
+  EXPECT_TRUE(CataloguesAreIn(CoordEcliptic));
+}
+
+TEST_F(CatalogueSwitch, MarkedPointFollows) {
+  MarkedPoint.set = 1;
+  MarkedPoint.ra = 6.0;
+  MarkedPoint.dec = 0.0;
+  SwitchCoordinateSystem(CoordEquatorial, CoordEcliptic);
+  EXPECT_NEAR(MarkedPoint.ra, 6.0, 1e-9);
+  EXPECT_NEAR(MarkedPoint.dec, -CurrentTime.obliquity, 1e-9);
+  SwitchCoordinateSystem(CoordEcliptic, CoordEquatorial);
+  EXPECT_NEAR(MarkedPoint.ra, 6.0, 1e-9);
+  EXPECT_NEAR(MarkedPoint.dec, 0.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace noctar

@@ -1,0 +1,352 @@
+#include "skyatlas/model/data_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "skyatlas/model/messages.h"
+#include "skyatlas/model/testing/recording_host.h"
+#include "tools/catalogue/writer.h"
+
+namespace noctar {
+namespace {
+
+using testsupport::RecordingHost;
+
+class TempFile {
+ public:
+  explicit TempFile(const std::string& name)
+      : path_((std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid())))
+                  .string()) {}
+  ~TempFile() { std::filesystem::remove(path_); }
+  void Write(const std::vector<unsigned char>& bytes) const {
+    std::ofstream f(path_, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+template <class T>
+void Put(std::vector<unsigned char>& b, size_t offset, T v) {
+  std::memcpy(b.data() + offset, &v, sizeof v);
+}
+// The header stands at the start and again at the end of a catalogue file.
+template <class T>
+void PutBoth(std::vector<unsigned char>& b, size_t offset, T v) {
+  Put(b, offset, v);
+  Put(b, b.size() - 228 + offset, v);
+}
+
+StarRecord Star(float ra, float dec) {
+  StarRecord s{};
+  s.catalogueRa = ra;
+  s.catalogueDec = dec;
+  s.zstarLink = -1;
+  return s;
+}
+
+catalogue::CatalogueContent SmallCatalogue(int stars, int bodies, int outline) {
+  catalogue::CatalogueContent c;
+  for (int i = 0; i < stars; ++i) c.stars.push_back(Star(float(i) * 0.5f, float(i)));
+  DeepSkyRecord d{};
+  SetField(d.name, "M 31");
+  d.type = DeepSkyGalaxy;
+  c.deep_sky = {d};
+  ZStarRecord z{};
+  z.catalogueRa = 1;
+  z.starLink = -1;
+  c.zstars = {z};
+  c.constellations.resize(ConstellationCount);
+  for (auto& k : c.constellations) k.figure[0] = FigureEndMark;
+  if (stars > 0) {
+    c.constellations[0].figure[0] = FigureNewStroke | 0;
+    c.constellations[0].figure[1] = FigureEndMark;
+    c.constellations[0].flags = constellation_flags::FigureDefined;
+  }
+  for (int i = 0; i < bodies; ++i) {
+    BodyRecord b{};
+    SetField(b.name, "Body " + std::to_string(i));
+    c.bodies.push_back(b);
+  }
+  CityRecord city{};
+  SetField(city.name, "Paris");
+  c.cities = {city};
+  for (int i = 0; i < outline; ++i) {
+    EarthOutlinePoint p{};
+    p.latitude = static_cast<int16_t>(i);
+    c.outline.push_back(p);
+  }
+  return c;
+}
+
+class CatalogueFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobalState();
+    Allocate(10, 5, 10, 2 + BuiltInBodyCount, 10, 200);
+    InstallValues.starEquinox = InstallValues.deepSkyEquinox = InstallValues.zstarEquinox = 2451544;
+    InstallValues.fileBodiesWanted = 1;
+  }
+  void TearDown() override { ResetGlobalState(); }
+  static void Allocate(int stars, int deepSky, int zstars, int bodies, int cities, int outline) {
+    StarTable.Allocate(stars, 1);
+    DeepSkyTable.Allocate(deepSky);
+    ZStarTable.Allocate(zstars);
+    ConstellationTable.Allocate(ConstellationCount);
+    BodyTable.Allocate(bodies);
+    BodyTable.count = BuiltInBodyCount;
+    CityTable.Allocate(cities);
+    EarthOutline.Allocate(outline);
+  }
+  uint16_t Load(const std::vector<unsigned char>& bytes) {
+    file_.Write(bytes);
+    return LoadCatalogueDataFile(true, file_.path());
+  }
+  std::string ErrorText(int code, int32_t a = 0, int32_t b = 0) {
+    return ErrorMessageText(code, file_.path(), a, b);
+  }
+  RecordingHost host_;
+  TempFile file_{"noctar_catalogue_test.dat"};
+};
+
+TEST_F(CatalogueFileTest, SmallFileLoadsWhole) {
+  ASSERT_EQ(Load(catalogue::CatalogueFileBytes(SmallCatalogue(3, 2, 20))), 1);
+  EXPECT_TRUE(host_.boxes.empty());
+  EXPECT_EQ(StarTable.count, 3);
+  EXPECT_EQ(DeepSkyTable.count, 1);
+  EXPECT_STREQ(DeepSkyTable[0].name, "M 31");
+  EXPECT_EQ(ZStarTable.count, 1);
+  EXPECT_EQ(ConstellationTable.figuresValid, 1);
+  EXPECT_EQ(BodyTable.count, BuiltInBodyCount + 2);
+  EXPECT_STREQ(BodyTable[BuiltInBodyCount + 1].name, "Body 1");
+  EXPECT_STREQ(CityTable[0].name, "Paris");
+  EXPECT_EQ(EarthOutline.count, 20);
+  EXPECT_EQ(EarthOutline[18].latitude, OutlinePenUp);
+  EXPECT_EQ(EarthOutline[19].latitude, OutlineEnd);
+}
+
+TEST_F(CatalogueFileTest, DefectiveHeadersAreRefusedWithTheirError) {
+  struct Case {
+    const char* what;
+    void (*spoil)(std::vector<unsigned char>&);
+    int error;
+    int32_t a, b;
+  };
+  const Case cases[] = {
+      {"settings kind", [](auto& f) { std::memcpy(f.data(), SettingsFileKind, 32); }, ErrDefective,
+       0, 0},
+      {"older version", [](auto& f) { Put<int16_t>(f, 102, 2); }, ErrVersion, 2, 3},
+      {"newer version", [](auto& f) { Put<int16_t>(f, 102, 4); }, ErrUnknownVersion, 4, 3},
+      {"header too large", [](auto& f) { Put<int32_t>(f, 104, 229); }, ErrDefectiveSizes, 0, 0},
+      {"87 constellations", [](auto& f) { Put<int32_t>(f, 120, 87); }, ErrConstellationCount, 87,
+       0},
+  };
+  for (const Case& c : cases) {
+    host_.Clear();
+    std::vector<unsigned char> f = catalogue::CatalogueFileBytes(SmallCatalogue(3, 0, 20));
+    c.spoil(f);
+    EXPECT_EQ(Load(f), 0) << c.what;
+    ASSERT_FALSE(host_.boxes.empty()) << c.what;
+    EXPECT_EQ(host_.boxes[0].text, ErrorText(c.error, c.a, c.b)) << c.what;
+  }
+}
+
+TEST_F(CatalogueFileTest, WrongRecordSizeShowsTheDiagnosis) {
+  std::vector<unsigned char> f = catalogue::CatalogueFileBytes(SmallCatalogue(3, 0, 20));
+  Put<int32_t>(f, 148, 500);
+  EXPECT_EQ(Load(f), 0);
+  ASSERT_EQ(host_.boxes.size(), 2u);
+  EXPECT_EQ(host_.boxes[0].text, ErrorText(ErrDefectiveSizes));
+  EXPECT_NE(host_.boxes[1].text.find("Diagnose (Header,Soll):\nsize stern: 128,128\n"),
+            std::string::npos);
+  EXPECT_NE(host_.boxes[1].text.find("size planet: 500,512\n"), std::string::npos);
+}
+
+TEST_F(CatalogueFileTest, TruncatedOrNegativeCountsAreReadErrors) {
+  std::vector<unsigned char> f = catalogue::CatalogueFileBytes(SmallCatalogue(3, 0, 20));
+  f.resize(228 + 128 + 50);
+  EXPECT_EQ(Load(f), 0);
+  ASSERT_FALSE(host_.boxes.empty());
+  EXPECT_EQ(host_.boxes.back().text, ErrorText(ErrRead));
+
+  host_.Clear();
+  f = catalogue::CatalogueFileBytes(SmallCatalogue(3, 0, 20));
+  PutBoth<int32_t>(f, 112, -1);
+  EXPECT_EQ(Load(f), 0);
+  EXPECT_FALSE(host_.boxes.empty());
+
+  host_.Clear();
+  f = catalogue::CatalogueFileBytes(SmallCatalogue(3, 0, 20));
+  PutBoth<int32_t>(f, 116, 0x7fffffff);  // a count far beyond the file: nothing is read
+  EXPECT_EQ(Load(f), 0);
+  ASSERT_FALSE(host_.boxes.empty());
+  EXPECT_EQ(host_.boxes.back().text, ErrorText(ErrRead));
+}
+
+TEST_F(CatalogueFileTest, CapacitiesClampEachCatalogueAndKeepTheLayout) {
+  Allocate(2, 5, 10, 1 + BuiltInBodyCount, 10, 50);
+  catalogue::CatalogueContent c = SmallCatalogue(4, 3, 100);
+  ASSERT_EQ(Load(catalogue::CatalogueFileBytes(c)), 1);
+  EXPECT_EQ(StarTable.count, 2);
+  EXPECT_STREQ(DeepSkyTable[0].name, "M 31");  // found after the skipped stars
+  EXPECT_EQ(BodyTable.count, BuiltInBodyCount + 1);
+  EXPECT_STREQ(BodyTable[BuiltInBodyCount].name, "Body 0");
+  EXPECT_EQ(EarthOutline.count, 50);
+  EXPECT_EQ(EarthOutline[48].latitude, OutlinePenUp);
+  EXPECT_EQ(EarthOutline[49].latitude, OutlineEnd);
+  EXPECT_EQ(EarthOutline[47].latitude, 47);
+}
+
+TEST_F(CatalogueFileTest, NoStarsMeansNoFiguresAndNoBodiesUnlessAsked) {
+  InstallValues.fileBodiesWanted = 0;
+  ASSERT_EQ(Load(catalogue::CatalogueFileBytes(SmallCatalogue(0, 3, 20))), 1);
+  EXPECT_EQ(ConstellationTable.figuresValid, 0);
+  EXPECT_EQ(BodyTable.count, BuiltInBodyCount);
+}
+
+TEST_F(CatalogueFileTest, TooShortOutlineIsRefused) {
+  EXPECT_EQ(Load(catalogue::CatalogueFileBytes(SmallCatalogue(3, 0, 1))), 0);
+  EXPECT_EQ(EarthOutline.count, 0);
+}
+
+TEST_F(CatalogueFileTest, CataloguesOfAnotherEquinoxArePrecessed) {
+  catalogue::CatalogueContent c = SmallCatalogue(3, 0, 20);
+  c.stars[1] = Star(6.0f, 20.0f);
+  c.star_equinox_day = 2451545;  // J2000.0
+  InstallValues.starEquinox = EquinoxDayOfYear(1950);
+  ASSERT_EQ(Load(catalogue::CatalogueFileBytes(c)), 1);
+  // Fifty years back move a star at 6h, +20 degrees, by about 178 s of right ascension.
+  EXPECT_NEAR(StarTable[1].catalogueRa, 6.0 - 0.0495, 0.003);
+  EXPECT_NEAR(StarTable[1].catalogueDec, 20.0, 0.02);
+  EXPECT_FLOAT_EQ(ZStarTable[0].catalogueRa, 1.0f);  // its equinox matched: untouched
+}
+
+TEST_F(CatalogueFileTest, BadHeaderCopyFailsAfterLoading) {
+  std::vector<unsigned char> f = catalogue::CatalogueFileBytes(SmallCatalogue(3, 0, 20));
+  Put<int16_t>(f, f.size() - 228 + 102, 9);
+  EXPECT_EQ(Load(f), 0);
+  EXPECT_EQ(StarTable.count, 3);
+}
+
+// Settings files.
+
+std::vector<unsigned char> SettingsBytes(int fonts, int objectFlags,
+                                         void (*edit)(TimeSettings&, MiscSettings&) = nullptr) {
+  std::vector<unsigned char> h(228, 0);
+  std::memcpy(h.data(), SettingsFileKind, std::strlen(SettingsFileKind) + 1);
+  Put<int16_t>(h, 102, 1);
+  Put<int32_t>(h, 104, 228);
+  const int32_t values[] = {342, 262, 322, 210, 672, 88, 0, 50, 46, fonts, objectFlags};
+  for (int i = 0; i < 11; ++i) Put<int32_t>(h, 108 + 4 * size_t(i), values[i]);
+  std::vector<unsigned char> f = h;
+  auto add = [&](const auto& block, size_t size) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&block);
+    f.insert(f.end(), p, p + size);
+  };
+  ChartSettings chart = ChartSettings::Defaults();
+  TimeSettings time = TimeSettings::Defaults();
+  MiscSettings misc = MiscSettings::Defaults();
+  if (edit) edit(time, misc);
+  add(chart, 342);
+  add(chart, 342);
+  add(PlaceSettings::Defaults(), 262);
+  add(time, 322);
+  add(DisplayOptions::Defaults(), 210);
+  add(misc, 672);
+  std::vector<unsigned char> constellationFlags(176, 0);
+  constellationFlags[0] = 3;
+  f.insert(f.end(), constellationFlags.begin(), constellationFlags.end());
+  if (objectFlags > 0) f.insert(f.end(), 2000, 0);
+  f.insert(f.end(), h.begin(), h.end());
+  for (int i = 0; i < fonts; ++i) {
+    std::vector<unsigned char> font(96, 0);
+    Put<int16_t>(font, 0, int16_t(-13 - i));
+    std::memcpy(font.data() + 18, "Arial", 6);
+    f.insert(f.end(), font.begin(), font.end());
+  }
+  f.insert(f.end(), h.begin(), h.end());
+  return f;
+}
+
+class SettingsFileTest : public CatalogueFileTest {
+ protected:
+  uint16_t LoadSettings(const std::vector<unsigned char>& bytes) {
+    file_.Write(bytes);
+    return LoadSettingsFile(file_.path(), true);
+  }
+};
+
+TEST_F(SettingsFileTest, AcceptsTenToTwelveFontsAndAppliesBlocks) {
+  ConstellationTable[0].flags = constellation_flags::FigureDefined;
+  for (int fonts : {10, 11, 12}) {
+    host_.Clear();
+    ASSERT_EQ(LoadSettings(SettingsBytes(fonts, 0)), 1) << fonts;
+    EXPECT_TRUE(host_.boxes.empty());
+    EXPECT_EQ(FontSlots[0].description.height, -13);
+    EXPECT_STREQ(FontSlots[0].description.faceName, "Arial");
+    EXPECT_EQ(FontSlots[0].dialog.structSize, 60u);
+    EXPECT_EQ(ConstellationTable[0].flags, constellation_flags::FigureDefined |
+                                               constellation_flags::FigureShown |
+                                               constellation_flags::Label);
+  }
+  for (int fonts : {9, 13}) {
+    host_.Clear();
+    EXPECT_EQ(LoadSettings(SettingsBytes(fonts, 0)), 0) << fonts;
+    ASSERT_EQ(host_.boxes.size(), 2u);
+    EXPECT_EQ(host_.boxes[0].text, ErrorText(ErrDefectiveSizes));
+    EXPECT_NE(host_.boxes[1].text.find("anz fonts: " + std::to_string(fonts) + ",12"),
+              std::string::npos);
+  }
+}
+
+TEST_F(SettingsFileTest, ObjectFlagListOnlyWhenCounted) {
+  EXPECT_EQ(LoadSettings(SettingsBytes(10, 1000)), 1);
+  EXPECT_EQ(LoadSettings(SettingsBytes(10, 0)), 1);
+  EXPECT_TRUE(host_.boxes.empty());
+}
+
+TEST_F(SettingsFileTest, CatalogueKindIsRefused) {
+  std::vector<unsigned char> f = SettingsBytes(10, 0);
+  std::memcpy(f.data(), CatalogueFileKind, std::strlen(CatalogueFileKind) + 1);
+  EXPECT_EQ(LoadSettings(f), 0);
+  ASSERT_FALSE(host_.boxes.empty());
+  EXPECT_EQ(host_.boxes[0].text, ErrorText(ErrDefective));
+}
+
+TEST_F(SettingsFileTest, ImplausibleValuesChangeNothing) {
+  CurrentTime = TimeSettings::Defaults();
+  const int32_t before = CurrentTime.julianDay;
+  FontSlots[0].description.height = 7;
+  auto spoil = [](TimeSettings& t, MiscSettings&) { t.julianDay = 5; };
+  EXPECT_EQ(LoadSettings(SettingsBytes(10, 0, spoil)), 0);
+  EXPECT_EQ(CurrentTime.julianDay, before);
+  EXPECT_EQ(FontSlots[0].description.height, 7);
+  auto nan = [](TimeSettings& t, MiscSettings&) { t.dayFraction = std::nan(""); };
+  EXPECT_EQ(LoadSettings(SettingsBytes(10, 0, nan)), 0);
+}
+
+TEST_F(SettingsFileTest, ComputerClockModeTakesThePresentTime) {
+  auto clock = [](TimeSettings& t, MiscSettings&) {
+    t.timeMode = TimeComputerClock;
+    t.julianDay = 2446500;
+  };
+  ASSERT_EQ(LoadSettings(SettingsBytes(10, 0, clock)), 1);
+  EXPECT_GT(CurrentTime.julianDay, 2460000);  // some day after 2023
+}
+
+TEST_F(SettingsFileTest, MissingFileIsSilentUnlessAsked) {
+  EXPECT_EQ(LoadSettingsFile("/nonexistent/START.EIN", false), 0);
+  EXPECT_TRUE(host_.boxes.empty());
+  EXPECT_EQ(LoadSettingsFile("/nonexistent/START.EIN", true), 0);
+  EXPECT_EQ(host_.boxes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace noctar

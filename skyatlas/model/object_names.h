@@ -1,0 +1,31 @@
+// Every text that names an object: spelled-out Greek letters, the forms of star, deep-sky,
+// body and moon names, the French names of deep-sky kinds and the labels drawn on the chart;
+// and two small text utilities (spectral code, wildcard match). Texts are UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace noctar {
+
+// "Alpha" for "@a"; "?" for an empty designation; otherwise the designation itself.
+std::string GreekLetterName(const std::string& designation);
+
+// O/W 0, B 10, A 20, F 30, G 40, K 50, M 60, C/N/R/S 70, plus the subclass digit; -1 none.
+int32_t SpectralClassCode(const std::string& classText);
+
+// 1 when text matches pattern ('*' any run, '?' one character), exact comparison. Runs in
+// time proportional to the product of the lengths at worst, never exponential.
+uint16_t MatchWildcard(const std::string& text, const std::string& pattern);
+
+// Variants 1 to 5, or 11 to 15 for the short forms without the constellation.
+std::string FormatStarName(int32_t index, int32_t variant);
+std::string FormatDeepSkyName(int32_t index, int32_t variant);
+std::string DeepSkyKindName(int32_t type, uint16_t plural);
+// Variants 1 and 2 name a body, 3 and 4 a moon of Jupiter.
+std::string FormatBodyName(int32_t index, int32_t variant);
+// The label of any object; longForm 1 for dialogs, lists and the status line, 0 for the chart.
+// Kinds without a label (trajectory points, unknown kinds) give an empty text.
+std::string FormatObjectLabel(int32_t kind, int32_t index, uint16_t longForm);
+
+}  // namespace noctar

@@ -1,0 +1,184 @@
+#include "skyatlas/model/time_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "skyatlas/model/mean_elements.h"
+#include "skyatlas/model/numeric.h"
+#include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/model/testing/sky_fixture.h"
+
+namespace noctar {
+namespace {
+
+using testsupport::SetUpSky;
+
+TEST(SiderealTime, ReferenceInstants) {
+  struct Case {
+    int32_t day;
+    double fraction, longitude, expected;
+  };
+  for (const Case& c : {Case{2445700, 0.5, 0.0, 6.656783333}, Case{2445700, 0.5, 15.0, 7.656783333},
+                        Case{2445700, 0.0, 0.0, 18.6239284}}) {
+    SetUpSky(c.day, c.fraction);
+    ObserverPlace.longitude = c.longitude;
+    UpdateLocalSiderealTime();
+    EXPECT_NEAR(+CurrentTime.siderealTime, c.expected, 1e-6) << c.day << " " << c.fraction;
+  }
+}
+
+TEST(SiderealTime, DeltaTPolynomial) {
+  SetUpSky(2451545, 0.0);
+  EXPECT_EQ(UpdateDeltaT(), 0.0);  // off by default
+  CurrentTime.deltaTFromPolynomial = 1;
+  EXPECT_NEAR(UpdateDeltaT() * 3600.0, 27.3985, 1e-3);
+  EXPECT_NEAR(+CurrentTime.deltaT, 0.0076107, 1e-7);
+  CurrentTime.julianDay = 2378496;
+  EXPECT_NEAR(UpdateDeltaT() * 3600.0, -27.4, 1e-9);
+}
+
+TEST(SiderealTime, SolarTimeOfASiderealTime) {
+  for (double fraction : {0.5, 0.6, 0.9, 0.1, 0.49}) {
+    SetUpSky(2451545, fraction);
+    ObserverPlace.longitude = 0.0;  // the inverse scales the longitude term too (~10 s per 15°)
+    UpdateLocalSiderealTime();
+    double ut = std::fmod((fraction + 0.5) * 24.0, 24.0);
+    double back = SiderealToSolarTime(2, CurrentTime.siderealTime);
+    // Either the same time or one sidereal day earlier.
+    double d = back - ut;
+    if (d < -12) d += 23.9344696;
+    if (d > 12) d -= 23.9344696;
+    EXPECT_NEAR(d, 0.0, 1e-5) << fraction;
+  }
+}
+
+TEST(SkyStateUpdate, ReasonsAndFlags) {
+  SetUpSky();
+  EXPECT_EQ(UpdateSkyState(0), 0);  // nothing changed since the set-up
+  EXPECT_EQ(UpdateSkyState(0), 0);
+  EXPECT_EQ(Recompute.projectStars, 0);
+
+  CurrentTime.dayFraction = 0.7;
+  EXPECT_EQ(UpdateSkyState(0), 1);
+  ObserverPlace.latitude = 48.0;
+  EXPECT_EQ(UpdateSkyState(0), 2);
+  EXPECT_NEAR(+ObserverPlace.sinLatitude, SinDeg(48.0), 1e-15);
+  CurrentTime.dayFraction = 0.8;
+  ObserverPlace.longitude = 2.0;
+  EXPECT_EQ(UpdateSkyState(0), 3);
+
+  // Visible sky: stars, deep sky, additional stars, chart, figures, bodies.
+  EXPECT_EQ(Recompute.projectStars, 1);
+  EXPECT_EQ(Recompute.projectFiguresByStars, 1);
+  EXPECT_EQ(Recompute.projectFiguresByZStars, 1);
+  EXPECT_EQ(Recompute.classifyBodies, 1);
+  EXPECT_EQ(BodyTable[5].flags & body_flags::HelioDone, 0u);
+
+  // Earth view: sidereal time recomputed, no flags, no body invalidated.
+  Recompute = RecomputeFlags{};
+  CurrentChart.viewKind = ViewEarth;
+  BodyTable[5].flags |= body_flags::HelioDone;
+  double before = CurrentTime.siderealTime;
+  CurrentTime.dayFraction = 0.9;
+  EXPECT_EQ(UpdateSkyState(1), 1);
+  EXPECT_NE(+CurrentTime.siderealTime, before);
+  EXPECT_EQ(Recompute.projectBodies, 0);
+  EXPECT_NE(BodyTable[5].flags & body_flags::HelioDone, 0u);
+
+  // Toggling the body computation switch: a display change, whatever the reason.
+  testsupport::RecordingHost host;
+  CurrentDisplayOptions.topocentric = 1;
+  EXPECT_EQ(UpdateSkyState(2), 3);
+  EXPECT_EQ(Recompute.projectChart, 1);
+  EXPECT_EQ(Recompute.projectZStars, 1);
+  EXPECT_EQ(BodyTable[5].flags & body_flags::HelioDone, 0u);
+
+  // A rectangular section without precession: only the bodies.
+  Recompute = RecomputeFlags{};
+  CurrentChart.viewKind = ViewSky;
+  CurrentChart.chartKind = ChartSection;
+  EXPECT_EQ(UpdateSkyState(1), 1);
+  EXPECT_EQ(Recompute.projectBodies, 1);
+  EXPECT_EQ(Recompute.projectStars, 0);
+  EXPECT_EQ(Recompute.projectFiguresByStars, 0);
+}
+
+TEST(MeanElements, ValuesAtTheEpochs) {
+  SetUpSky(2415020, 0.0);
+  ResetMeanElementsMemory();
+  UpdateMeanElements(1, &BodyTable[1]);
+  EXPECT_NEAR(+BodyTable[1].meanAnomaly, 102.2794, 1e-9);
+  UpdateMeanElements(5, &BodyTable[5]);
+  EXPECT_NEAR(+BodyTable[5].meanAnomaly, -134.5885859, 1e-7);
+  EXPECT_EQ(+BodyTable[5].epochDay, 2415020);
+
+  SetUpSky(2451545, 0.0);
+  ResetMeanElementsMemory();
+  UpdateMeanElements(-1, nullptr);
+  EXPECT_NEAR(+CurrentTime.obliquity, 23.43929111, 1e-12);
+}
+
+TEST(MeanElements, TenDayRule) {
+  SetUpSky(2451545, 0.0);
+  ResetMeanElementsMemory();
+  UpdateMeanElements(4, &BodyTable[4]);
+  double m = BodyTable[4].meanAnomaly;
+  CurrentTime.julianDay = 2451554;  // 9 days on
+  UpdateMeanElements(4, &BodyTable[4]);
+  EXPECT_EQ(+BodyTable[4].meanAnomaly, m);
+  EXPECT_EQ(+BodyTable[4].epochDay, 2451545);
+  CurrentTime.julianDay = 2451555;  // 10 days on
+  UpdateMeanElements(4, &BodyTable[4]);
+  EXPECT_NE(+BodyTable[4].meanAnomaly, m);
+  EXPECT_EQ(+BodyTable[4].epochDay, 2451555);
+  CurrentTime.julianDay = 2451545;  // back by 10 days: recomputed as well
+  UpdateMeanElements(4, &BodyTable[4]);
+  EXPECT_EQ(+BodyTable[4].epochDay, 2451545);
+}
+
+TEST(MeanElements, CometPassages) {
+  struct Case {
+    int32_t day, epoch;
+    double fraction;
+  };
+  for (const Case& c :
+       {Case{2446500, 2446470, 0.89}, Case{2300000, 2308304, 0.0}, Case{1700000, 1689864, 0.0},
+        Case{10, 1633908, 0.0}, Case{2321980, 2335655, 0.7}, Case{2460253, 2474035, 0.0}}) {
+    int32_t epoch;
+    double fraction;
+    CometEpochFor(c.day, epoch, fraction);
+    EXPECT_EQ(epoch, c.epoch) << c.day;
+    EXPECT_EQ(fraction, c.fraction) << c.day;
+  }
+}
+
+TEST(MeanElements, PrecessionOfElements) {
+  BodyRecord r{};
+  r.inclination = 10.0;
+  r.node = 80.0;
+  r.perihelionArgument = 30.0;
+  PrecessOrbitElements(2451545, 2451545, r);
+  EXPECT_NEAR(+r.positionInclination, 10.0, 1e-9);
+  EXPECT_NEAR(WrapModulo(r.positionNode, 360.0), 80.0, 1e-9);
+  EXPECT_NEAR(+r.positionPerihelionArgument, 30.0, 1e-9);
+  r.inclination = 60.0;  // the arc-cosine branch
+  PrecessOrbitElements(2451545, 2451545, r);
+  EXPECT_NEAR(+r.positionInclination, 60.0, 1e-9);
+
+  // A node at the pole of the precession keeps its argument of perihelion; the inclination
+  // changes by eta.
+  r.inclination = 10.0;
+  r.node = 174.876384;  // Pi at T = 0, t = 0; use a short step
+  PrecessOrbitElements(2451545, 2451545 + 36525, r);
+  EXPECT_NEAR(+r.positionPerihelionArgument, 30.0, 1e-3);
+  EXPECT_NEAR(+r.positionInclination, 10.0 - 47.0029 / 3600.0, 2e-3);
+
+  EXPECT_EQ(OrbitStepDays(13), 1);
+  EXPECT_EQ(OrbitStepDays(-1), 1);
+  EXPECT_EQ(OrbitStepDays(6), 140);
+}
+
+}  // namespace
+}  // namespace noctar
