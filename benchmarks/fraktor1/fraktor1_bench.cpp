@@ -50,8 +50,13 @@ void BM_DrawStartSector(benchmark::State& state) {
     QApplication::processEvents();
     last = Clock::now();
   });
+  // The bare loop runs beside every drawing, so that both meet the same load.
   double drawSeconds = 0;
+  double bareSeconds = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    bareSeconds += BareLoopSeconds();
+    state.ResumeTiming();
     last = Clock::now();
     const auto start = last;
     form.Command1_Click();
@@ -60,10 +65,9 @@ void BM_DrawStartSector(benchmark::State& state) {
     drawSeconds += std::chrono::duration<double>(end - start).count();
   }
   forms::setYieldHook(nullptr);
-  double bare = 1e9;
-  for (int i = 0; i < 3; ++i) bare = std::min(bare, BareLoopSeconds());
+  const double bare = bareSeconds / state.iterations();
   state.counters["bare_ms"] = bare * 1e3;
-  state.counters["ratio_to_bare"] = drawSeconds / state.iterations() / bare;
+  state.counters["ratio_to_bare"] = drawSeconds / bareSeconds;
   state.counters["longest_input_wait_ms"] = longestGap * 1e3;
   state.counters["yields_per_drawing"] = static_cast<double>(yields) / state.iterations();
 }

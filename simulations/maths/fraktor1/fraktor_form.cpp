@@ -190,7 +190,22 @@ void FraktorForm::Form_Load() {
 }
 
 void FraktorForm::PaintPixel(int32_t x, int32_t y, uint32_t colour) {
-  picture1.pset(x, y, colour);
+  if (y == run_.y && x == run_.x1 + 1 && colour == run_.colour) {
+    run_.x1 = x;
+    return;
+  }
+  FlushRun();
+  run_ = {y, x, x, colour};
+}
+
+void FraktorForm::FlushRun() {
+  if (run_.y < 0) return;
+  if (run_.x0 == run_.x1) {
+    picture1.pset(run_.x0, run_.y, run_.colour);
+  } else {
+    picture1.line(run_.x0, run_.y, run_.x1, run_.y, run_.colour);
+  }
+  run_ = Run{};
 }
 
 void FraktorForm::Command1_Click() {
@@ -211,6 +226,9 @@ void FraktorForm::Command1_Click() {
   using Clock = std::chrono::steady_clock;
   const auto interval = std::chrono::duration<double>(yieldInterval);
   auto lastYield = Clock::now();
+  // The pixels painted since the last yield go to the picture in one pass; it is
+  // finished before every yield, so the screen is up to date whenever events run.
+  picture1.BeginBatch();
   for (PixelWalk walk(drawn); !walk.done();) {
     // The count is read for every pixel: a change in the box applies from the next one.
     const int32_t n = iterationCount;
@@ -218,12 +236,18 @@ void FraktorForm::Command1_Click() {
     if (i > 0) PaintPixel(walk.x(), walk.y(), *EscapeColour(i, n));
     walk.next();
     if (command1.caption() == kDrawCaption) break;
-    const auto now = Clock::now();
-    if (now - lastYield >= interval) {
+    // The clock is read every eighth pixel (every one when yielding after each).
+    if ((walk.x() & 7) != 0 && interval.count() > 0) continue;
+    if (Clock::now() - lastYield >= interval) {
+      FlushRun();
+      picture1.EndBatch();
       forms::doEvents();
+      picture1.BeginBatch();
       lastYield = Clock::now();
     }
   }
+  FlushRun();
+  picture1.EndBatch();
   zoom.Forget();
   forms::Screen::setMousePointer(forms::MousePointer::Default);
   command1.setCaption(kDrawCaption);

@@ -9,8 +9,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
-#include "platform/forms/picture_box.h"
 #include "platform/forms/text_box.h"
+#include "simulations/maths/fraktor1/batch_picture_box.h"
 #include "simulations/maths/fraktor1/entry_filter.h"
 #include "simulations/maths/fraktor1/escape_model.h"
 #include "simulations/maths/fraktor1/rubber_band.h"
@@ -27,7 +27,7 @@ class FraktorForm : public forms::Form {
   // Controls, in stacking order.
   forms::Label lblHeadline;
   forms::Line linSepetator;
-  forms::PictureBox picture1;
+  BatchPictureBox picture1;
   forms::Label Label1;
   forms::Label command1;
   forms::Label Label8;
@@ -88,7 +88,15 @@ class FraktorForm : public forms::Form {
   void TakeTypedSector();
   void DrawFocusRect(const ZoomRect& r);
   void PaintPixel(int32_t x, int32_t y, uint32_t colour);
+  void FlushRun();
   double PictureWidthUnits() const;
+  // Pixels of one colour side by side in a row, painted as one line when the run ends.
+  struct Run {
+    int32_t y = -1;
+    int32_t x0 = 0;
+    int32_t x1 = -1;
+    uint32_t colour = 0;
+  } run_;
   double PictureHeightUnits() const;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/command_line.h"
+#include "platform/forms/conversions.h"
 #include "platform/forms/testing/driver.h"
 
 namespace fraktor1 {
@@ -15,7 +16,9 @@ class FraktorFormTest : public ::testing::Test {
  protected:
   FraktorFormTest() {
     forms::SetCommandLine(std::string());
-    form.yieldInterval = 0;  // yield after every pixel, as the drawing always could
+    // A drawing yields only in the tests that act in the middle of one (then after
+    // every pixel, as it always may).
+    form.yieldInterval = 1e9;
   }
   ~FraktorFormTest() override { forms::SetCommandLine(std::nullopt); }
 
@@ -23,7 +26,7 @@ class FraktorFormTest : public ::testing::Test {
   forms::Colour Background() const { return d.pixel(form.picture1, 310, 190); }
 
   FraktorForm form;
-  forms::testing::Driver d{form};
+  forms::testkit::Driver d{form};
 };
 
 TEST_F(FraktorFormTest, StartsWithTheStartSectorAndAnEmptyPicture) {
@@ -60,6 +63,7 @@ TEST_F(FraktorFormTest, DrawsTheStartSectorWithTheColourTable) {
 }
 
 TEST_F(FraktorFormTest, StopClickStopsAfterOneMorePixel) {
+  form.yieldInterval = 0;
   d.onYield([&] {
     if (d.yields() == 100) d.click("command1");
   });
@@ -73,6 +77,7 @@ TEST_F(FraktorFormTest, StopClickStopsAfterOneMorePixel) {
 }
 
 TEST_F(FraktorFormTest, ResetWhileDrawingOnlyStopsAndWritesTheResetSector) {
+  form.yieldInterval = 0;
   d.onYield([&] {
     if (d.yields() == 50) d.click("Label10");
   });
@@ -90,19 +95,23 @@ TEST_F(FraktorFormTest, ResetWhileDrawingOnlyStopsAndWritesTheResetSector) {
 }
 
 TEST_F(FraktorFormTest, IterationCountChangedWhileDrawingAppliesFromTheNextPixel) {
+  form.yieldInterval = 0;
   d.onYield([&] {
     if (d.yields() == 10) d.type("Text5", "");  // focus
     if (d.yields() == 11) {
       form.Text5.setSelStart(2);
       d.key("Text5", -1, forms::kKey0 + 1);  // "201"
     }
+    if (d.yields() == 310) d.click("command1");
   });
   d.click("command1");
   EXPECT_EQ(form.Text5.text(), "201");
   EXPECT_EQ(form.iterationCount, 201);
   // Pixel 0 (outside at once) got N = 20's colour, the last pixel of row 0 N = 201's.
   EXPECT_EQ(Pixel(0, 0), rgb(242, 242, 13));
-  EXPECT_EQ(Pixel(300, 0), *EscapeColour(201, 201));
+  PixelWalk walk(kStartSector);
+  while (walk.x() < 300) walk.next();
+  EXPECT_EQ(Pixel(300, 0), *EscapeColour(EscapeCount(walk.cr(), walk.ci(), 201), 201));
 }
 
 TEST_F(FraktorFormTest, NoIterationsPaintNothingAndOnePaintsOutsidePointsBlue) {
@@ -137,10 +146,9 @@ TEST_F(FraktorFormTest, RubberBandSetsTheNextSector) {
 
 TEST_F(FraktorFormTest, RubberBandThroughTheMouse) {
   d.click("command1");
-  // Twips on the picture control: the inside starts behind its 2-pixel border.
-  d.mouseDown("picture1", -1, (80 + 2) * 15, (50 + 2) * 15);
-  d.mouseMove("picture1", -1, (240 + 2) * 15, (90 + 2) * 15, forms::kLeftButton);
-  d.mouseUp("picture1", -1, (240 + 2) * 15, (90 + 2) * 15);
+  d.mouseDown("picture1", -1, 80 * 15, 50 * 15);
+  d.mouseMove("picture1", -1, 240 * 15, 90 * 15, forms::kLeftButton);
+  d.mouseUp("picture1", -1, 240 * 15, 90 * 15);
   EXPECT_EQ(form.zoom.rect().left, 80);
   EXPECT_EQ(form.zoom.rect().top, 50);
   EXPECT_EQ(form.zoom.rect().right, 240);
@@ -244,6 +252,7 @@ TEST_F(FraktorFormTest, HoverColours) {
 }
 
 TEST_F(FraktorFormTest, QuitEndsEvenWhileDrawingAndEscDoesNothing) {
+  form.yieldInterval = 0;
   d.key("Text1", -1, forms::kKeyEscape);
   EXPECT_FALSE(d.ended());
   d.onYield([&] {

@@ -77,14 +77,14 @@ forms::Picture Knob(forms::Colour colour) {
 // Draws the walk's pixels and boxes in black on the picture box.
 class PictureSink : public DrawSink {
  public:
-  explicit PictureSink(forms::PictureBox& box) : box_(box) {}
+  explicit PictureSink(BatchPictureBox& box) : box_(box) {}
   void Pixel(double x, double y) override { box_.pset(x, y, kBlack); }
   void Box(double x1, double y1, double x2, double y2) override {
     box_.box(x1, y1, x2, y2, kBlack);
   }
 
  private:
-  forms::PictureBox& box_;
+  BatchPictureBox& box_;
 };
 
 }  // namespace
@@ -240,8 +240,11 @@ void Wavefield::Zeichnen(double theta, double phi) {
       Picture1.heightTwips() / forms::Screen::twipsPerPixelY(),
       static_cast<float>(Picture1.heightTwips() / forms::Screen::twipsPerPixelY())};
   forms::Screen::setMousePointer(forms::MousePointer::Hourglass);
-  PictureSink sink(Picture1);
-  DrawSurface(Combo1.listIndex(), theta, phi, size, sink);
+  {
+    BatchPictureBox::Batch batch(Picture1);
+    PictureSink sink(Picture1);
+    DrawSurface(Combo1.listIndex(), theta, phi, size, sink);
+  }
   forms::Screen::setMousePointer(forms::MousePointer::Default);
   ++drawings;
 }

@@ -7,6 +7,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/command_line.h"
 #include "platform/forms/testing/driver.h"
+#include "simulations/maths/wavefield1/surface_model.h"
 
 namespace wavefield1 {
 namespace {
@@ -16,7 +17,7 @@ struct Started {
   explicit Started(const std::string& commandLine) {
     forms::SetCommandLine(commandLine);
     form = std::make_unique<Wavefield>();
-    d = std::make_unique<forms::testing::Driver>(*form);
+    d = std::make_unique<forms::testkit::Driver>(*form);
   }
   ~Started() {
     d.reset();
@@ -26,7 +27,7 @@ struct Started {
   int BlackPixels() const { return d->countPixels(form->Picture1, forms::kBlack, 0, 0, 316, 196); }
 
   std::unique_ptr<Wavefield> form;
-  std::unique_ptr<forms::testing::Driver> d;
+  std::unique_ptr<forms::testkit::Driver> d;
 };
 
 TEST(WavefieldForm, StartsWithMeteoriteAtTheStartAngles) {
@@ -128,8 +129,9 @@ TEST(WavefieldForm, CommandLinePlacesTheWindowAndChoosesTheSurface) {
     Started s(c.line);
     EXPECT_EQ(s.form->Combo1.listIndex(), c.index) << c.line;
     EXPECT_EQ(s.form->Label3.caption(), SurfaceTexts()[c.index].formula) << c.line;
-    EXPECT_EQ(s.form->left(), 120) << c.line;
-    EXPECT_EQ(s.form->top(), 340) << c.line;
+    // The window lies on whole pixels (15 twips).
+    EXPECT_NEAR(s.form->left(), 120, 15) << c.line;
+    EXPECT_NEAR(s.form->top(), 340, 15) << c.line;
     EXPECT_GT(s.BlackPixels(), 300) << c.line;
   }
 }
