@@ -93,8 +93,8 @@ void SimulationFrame::Install() {
 
   if (closeLabel_) closeLabel_->onClick = [] { EndProgram(); };
 
+  form_.setKeyPreview(variant_.escapeEnds);
   if (variant_.escapeEnds) {
-    form_.setKeyPreview(true);
     form_.onKeyPress = [own = std::move(form_.onKeyPress)](std::int16_t& keyAscii) {
       if (keyAscii == kEscape) EndProgram();
       if (own) own(keyAscii);

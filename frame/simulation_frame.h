@@ -26,12 +26,17 @@
 
 namespace frame {
 
+// The variants in use: the frame as it stands (most programs); no placement
+// (Hoistline, which always opens centred; Wavefield1, which reads its longer
+// command line itself); no Esc and its own quit-label colours (Fraktor1); its
+// own quit-label colours (Wavefield1). A form without a start position (Dizar)
+// sets startPosition Manual in its props.
 struct Variant {
   // Load begins with PlaceFormFromCommandLine. Off: the form always opens at its
   // start position (or the program reads the command line itself).
   bool placeFromCommandLine = true;
   // Key preview on, and Esc ends the program whatever control has the focus.
-  // Off: the frame leaves the keys alone.
+  // Off: key preview off, and the frame leaves the keys alone.
   bool escapeEnds = true;
   // The frame colours the close label (red under the mouse, white over the bare
   // form). Off: the program colours its quit label itself; a click on it still

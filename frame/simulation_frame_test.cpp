@@ -155,9 +155,10 @@ TEST(Escape, OtherKeysGoOnToTheFormAndTheTextBox) {
 
 TEST(Escape, VariantWithoutEscapeLeavesTheKeyAlone) {
   TestForm form(Variant{.escapeEnds = false});
-  form.setKeyPreview(false);
   forms::testkit::Driver driver(form);
+  EXPECT_FALSE(form.keyPreview());
   driver.key("Text1", -1, forms::kKeyEscape);
+  driver.key("", -1, forms::kKeyEscape);
   EXPECT_FALSE(driver.ended());
 }
 

@@ -2,7 +2,7 @@
 NOCTAR_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
   fonts-liberation fonts-wine
   kstars-data libtimezonemap-data tzdata sqlite3 libqt6sql6-sqlite nodejs
   xvfb xdotool x11-utils imagemagick poppler-utils

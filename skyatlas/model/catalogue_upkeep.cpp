@@ -144,8 +144,11 @@ void CrossIdentifyStars(bool mark) {
       for (int32_t k = 0; k < count && ZStarTable[k].catalogueRa <= 0.05; ++k) score(k);
     if (w <= 0.05)
       for (int32_t k = count - 1; k >= 0 && ZStarTable[k].catalogueRa >= 23.95; --k) score(k);
+    // From the lower bound of the search: the last middle may lie past a candidate when the
+    // last step moved the upper bound.
+    const int32_t start = low < middle ? low : middle;
     const double end = w + 0.1;
-    for (int32_t k = middle; k < count && ZStarTable[k].catalogueRa <= end; ++k) score(k);
+    for (int32_t k = start; k < count && ZStarTable[k].catalogueRa <= end; ++k) score(k);
     if (winner >= 0 && best < 0.2) {
       int32_t previous = ZStarTable[winner].starLink;
       if (previous >= 0 && previous != s) {
@@ -243,7 +246,9 @@ void SetCatalogueCoordinates(uint16_t system, int32_t targetDay) {
 }
 
 void ResetCurrentCoordinates() {
-  SetCatalogueCoordinates(CoordEquatorial, NotComputedMark);
+  // In the chart's system: a caller that resets and then draws must not see equatorial values
+  // on an ecliptic or galactic chart.
+  SetCatalogueCoordinates(CurrentChart.coordinateSystem, NotComputedMark);
 }
 
 void MarkCataloguesNotPrecessed() {
@@ -262,7 +267,14 @@ int32_t CataloguePrecessionTarget() {
 }
 
 void PrecessCatalogues() {
-  if (!CurrentTime.precessionOn || CurrentChart.viewKind != ViewSky) return;
+  if (!CurrentTime.precessionOn) {
+    // Without precession the current coordinates are the catalogue ones in the chart's system;
+    // a settings file that changed the system with precession off must still take effect.
+    if (lastTarget != NotComputedMark || !CataloguesAreIn(CurrentChart.coordinateSystem))
+      SetCatalogueCoordinates(CurrentChart.coordinateSystem, NotComputedMark);
+    return;
+  }
+  if (CurrentChart.viewKind != ViewSky) return;
   const int32_t target =
       CurrentTime.precessToDate ? CurrentTime.julianDay : CurrentTime.equinoxJulianDay;
   const int64_t tolerance = CurrentTime.precessionTolerance;

@@ -1,0 +1,165 @@
+// The sky model against ERFA, an independent library: precession, obliquity, sidereal time,
+// horizontal coordinates and the geocentric positions of the Sun, the Moon and the planets.
+#ifdef NOCTAR_HAVE_ERFA
+
+#include <erfa.h>
+#include <erfam.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "skyatlas/model/apparent_data.h"
+#include "skyatlas/model/body_positions.h"
+#include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/mean_elements.h"
+#include "skyatlas/model/numeric.h"
+#include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/model/time_state.h"
+
+namespace noctar {
+namespace {
+
+constexpr double kArcsec = 1.0 / 3600.0;
+
+double Separation(double ra1h, double dec1, double ra2h, double dec2) {
+  return eraSeps(ra1h * 15 * ERFA_DD2R, dec1 * ERFA_DD2R, ra2h * 15 * ERFA_DD2R, dec2 * ERFA_DD2R) *
+         ERFA_DR2D;
+}
+
+TEST(Accuracy, StarPrecessionAgreesWithLieske) {
+  double worst = 0;
+  for (int32_t years = -100; years <= 100; years += 10) {
+    const int32_t to = 2451545 + static_cast<int32_t>(std::lround(years * 365.25));
+    double zeta, z, theta;
+    eraPrec76(2451545.0, 0.0, to, 0.0, &zeta, &z, &theta);
+    double r[3][3];
+    eraIr(r);
+    eraRz(-zeta, r);
+    eraRy(theta, r);
+    eraRz(-z, r);
+    const Precession p(2451545, to);
+    for (double ra = 0.3; ra < 24; ra += 2.9) {
+      for (double dec = -85; dec <= 85; dec += 17) {
+        double v[3], w[3];
+        eraS2c(ra * 15 * ERFA_DD2R, dec * ERFA_DD2R, v);
+        eraRxp(r, v, w);
+        double a, d;
+        eraC2s(w, &a, &d);
+        double ra2 = ra, dec2 = dec;
+        p.Apply(ra2, dec2);
+        double sep = Separation(ra2, dec2, eraAnp(a) * ERFA_DR2D / 15, d * ERFA_DR2D);
+        worst = std::fmax(worst, sep);
+      }
+    }
+  }
+  std::printf("precession: worst %.5f arcsec\n", worst / kArcsec);
+  EXPECT_LT(worst, 0.01 * kArcsec);
+}
+
+TEST(Accuracy, ObliquityAndSiderealTime) {
+  testsupport::SetUpSky(2451545, 0.0);
+  double low = 1e9, high = -1e9;
+  for (int32_t day = 2433282; day <= 2469807; day += 97) {
+    for (double fraction : {0.0, 0.31, 0.5, 0.77}) {
+      CurrentTime.julianDay = day;
+      CurrentTime.dayFraction = fraction;
+      ResetMeanElementsMemory();
+      UpdateMeanElements(-1, nullptr);
+      EXPECT_NEAR(+CurrentTime.obliquity, eraObl80(day, fraction) * ERFA_DR2D, 1e-8);
+      ObserverPlace.longitude = 0;
+      UpdateLocalSiderealTime();
+      double gmst = eraGmst82(day, fraction) * ERFA_DR2D / 15.0;
+      double diff = CurrentTime.siderealTime - gmst;
+      if (diff > 12) diff -= 24;
+      if (diff < -12) diff += 24;
+      low = std::fmin(low, diff * 3600);
+      high = std::fmax(high, diff * 3600);
+    }
+  }
+  std::printf("sidereal time minus GMST82: %.3f to %.3f s\n", low, high);
+  // A constant offset of about 1.7 s, steady over the century.
+  EXPECT_NEAR((low + high) / 2, 1.7, 0.3);
+  EXPECT_LT(high - low, 0.1);
+}
+
+TEST(Accuracy, HorizontalCoordinates) {
+  testsupport::SetUpSky(2451545, 0.3);
+  for (double latitude : {-60.0, -22.85, 0.0, 48.5, 89.0}) {
+    ObserverPlace.latitude = latitude;
+    UpdateSkyState(2);
+    for (double ra = 0.5; ra < 24; ra += 3.7) {
+      for (double dec = -80; dec <= 80; dec += 20) {
+        double alt, az;
+        EquatorialToHorizontal(ra, dec, alt, az);
+        double ha = (CurrentTime.siderealTime - ra) * 15 * ERFA_DD2R;
+        double eaz, eel;
+        eraHd2ae(ha, dec * ERFA_DD2R, latitude * ERFA_DD2R, &eaz, &eel);
+        EXPECT_NEAR(alt, eel * ERFA_DR2D, 1e-6);
+        double fromSouth = WrapModulo(eaz * ERFA_DR2D - 180.0, 360.0);
+        double d = std::fabs(az - fromSouth);
+        EXPECT_LT(std::fmin(d, 360 - d), 1e-5) << latitude << " " << ra << " " << dec;
+      }
+    }
+  }
+}
+
+// Geocentric ecliptic longitude of date from ERFA (geometric, no light time).
+double ErfaLongitude(int body, double jd) {
+  double ph[2][3], pb[2][3];
+  eraEpv00(jd, 0.0, ph, pb);
+  double p[3];
+  if (body == BodySun) {
+    for (int k = 0; k < 3; ++k) p[k] = -ph[0][k];
+  } else if (body == BodyMoon) {
+    double pv[2][3];
+    eraMoon98(jd, 0.0, pv);
+    for (int k = 0; k < 3; ++k) p[k] = pv[0][k];
+  } else {
+    static const int kPlan94[] = {0, 1, 2, 0, 4, 5, 6, 7, 8};
+    double pv[2][3];
+    eraPlan94(jd, 0.0, kPlan94[body], pv);
+    for (int k = 0; k < 3; ++k) p[k] = pv[0][k] - ph[0][k];
+  }
+  double rm[3][3], e[3];
+  eraEcm06(jd, 0.0, rm);
+  eraRxp(rm, p, e);
+  double lon, lat;
+  eraC2s(e, &lon, &lat);
+  return eraAnp(lon) * ERFA_DR2D;
+}
+
+TEST(Accuracy, BodiesAgainstErfaOverTheCentury) {
+  struct Limit {
+    int body;
+    const char* name;
+    double arcmin;
+  };
+  const Limit limits[] = {
+      {BodySun, "Sun", 1},        {BodyMercury, "Mercury", 2},  {BodyVenus, "Venus", 3},
+      {BodyMars, "Mars", 5},      {BodyJupiter, "Jupiter", 30}, {BodySaturn, "Saturn", 45},
+      {BodyUranus, "Uranus", 80}, {BodyNeptune, "Neptune", 80}, {BodyMoon, "Moon", 8}};
+  double worst[9] = {};
+  testsupport::SetUpSky(2433282, 0.5);
+  for (int32_t day = 2433282; day <= 2469807; day += 23) {
+    const double fraction = (day % 7) / 7.0;
+    testsupport::SetSkyTime(day, fraction);
+    for (int k = 0; k < 9; ++k) {
+      ComputeGeocentricPosition(limits[k].body);
+      double ours = BodyTable[limits[k].body].geoLongitude;
+      double theirs = ErfaLongitude(limits[k].body, day + fraction);
+      double d = std::fabs(WrapModulo(ours - theirs + 180.0, 360.0) - 180.0) * 60.0;
+      worst[k] = std::fmax(worst[k], d);
+    }
+  }
+  for (int k = 0; k < 9; ++k) {
+    std::printf("%-8s worst %.2f'\n", limits[k].name, worst[k]);
+    EXPECT_LT(worst[k], limits[k].arcmin) << limits[k].name;
+  }
+}
+
+}  // namespace
+}  // namespace noctar
+
+#endif

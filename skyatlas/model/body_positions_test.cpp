@@ -1,0 +1,188 @@
+#include "skyatlas/model/body_positions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "skyatlas/model/apparent_data.h"
+#include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/numeric.h"
+#include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/spherical.h"
+#include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/model/time_state.h"
+
+namespace noctar {
+namespace {
+
+using testsupport::SetSkyTime;
+using testsupport::SetUpSky;
+
+TEST(Spherical, Conversions) {
+  struct Case {
+    double x, y, z, lon, lat, r;
+  };
+  for (const Case& c : {Case{0, 0, 0, 0, 0, 0}, Case{0, 0, -1, 0, -1.570796327, 1},
+                        Case{-1, 0, 0, 3.141592654, 0, 1}, Case{0, -1, 0, 4.712388980, 0, 1},
+                        Case{1, 1, 0, 0.785398163, 0, std::sqrt(2.0)}}) {
+    double lon, lat, r;
+    RectangularToSpherical(c.x, c.y, c.z, lon, lat, r);
+    EXPECT_NEAR(lon, c.lon, 1e-8) << c.x << " " << c.y << " " << c.z;
+    EXPECT_NEAR(lat, c.lat, 1e-9);
+    EXPECT_NEAR(r, c.r, 1e-12);
+  }
+  double lon, lat, r;
+  RectangularToSphericalDeg(1, -1, 0, lon, lat, r);
+  EXPECT_NEAR(lon, 315.0, 1e-8);
+  double x, y, z;
+  SphericalToRectangular(1.0, 0.5, 2.0, x, y, z);
+  RectangularToSpherical(x, y, z, lon, lat, r);
+  EXPECT_NEAR(lon, 1.0, 1e-12);
+  EXPECT_NEAR(lat, 0.5, 1e-12);
+  EXPECT_NEAR(r, 2.0, 1e-12);
+}
+
+class Orbits : public ::testing::Test {
+ protected:
+  void SetUp() override { SetUpSky(2451545, 0.0); }
+  BodyRecord Body(int16_t kind, double a, double q, double e, double m0) {
+    BodyRecord b{};
+    b.orbitKind = kind;
+    b.semiMajorAxis = a;
+    b.perihelionDistance = q;
+    b.eccentricity = e;
+    b.meanAnomaly = m0;
+    b.epochDay = CurrentTime.julianDay;
+    b.epochFraction = CurrentTime.dayFraction;
+    return b;
+  }
+};
+
+TEST_F(Orbits, EllipticParabolicHyperbolic) {
+  BodyRecord b = Body(1, 2.0, 0, 0.0, 40.0);
+  double v = SolveOrbit(b);
+  EXPECT_NEAR(v, 40.0 * DegToRad, 1e-9);
+  EXPECT_NEAR(+b.helioDistance, 2.0, 1e-12);
+  b = Body(1, 2.0, 0, 0.9, 10.0);  // Newton's steps from pi
+  v = SolveOrbit(b);
+  double E = 2 * std::atan(std::tan(v / 2) * std::sqrt((1 - 0.9) / (1 + 0.9)));
+  EXPECT_NEAR(E - 0.9 * std::sin(E), 10.0 * DegToRad, 1e-4);
+
+  b = Body(2, 0, 0.5, 1.0, 0);  // parabola at its perihelion instant
+  EXPECT_NEAR(SolveOrbit(b), 0.0, 1e-12);
+  EXPECT_NEAR(+b.helioDistance, 0.5, 1e-12);
+
+  for (double e : {1.0005, 2.0, 1.2}) {
+    for (double days : {-5000.0, 1.0, 30.0, 3000.0, 3e7}) {
+      b = Body(3, 0, 1.0, e, 0);
+      b.epochDay = CurrentTime.julianDay - static_cast<int32_t>(days);
+      v = SolveOrbit(b);
+      EXPECT_TRUE(std::isfinite(v)) << e << " " << days;
+      // Kepler's equation holds at the solution.
+      double a = std::fabs(1.0 / (1 - e));
+      double M = std::sqrt(0.0002959122083 / (a * a * a)) * days;
+      double H = 2 * std::atanh(std::tan(v / 2) / std::sqrt((1 + e) / (e - 1)));
+      EXPECT_NEAR((e * std::sinh(H) - H - M) / std::fmax(1.0, std::fabs(M)), 0.0, 1e-4)
+          << e << " " << days;
+    }
+  }
+}
+
+TEST_F(Orbits, InvalidElementsAreNotComputed) {
+  struct Case {
+    int16_t kind;
+    double a, q, e;
+    bool valid;
+  };
+  for (const Case& c :
+       {Case{1, 1, 0, 0.5, true}, Case{1, 0, 0, 0.5, false}, Case{1, 1, 0, 1.0, false},
+        Case{1, 1, 0, -0.1, false}, Case{2, 0, 1, 1, true}, Case{2, 0, 0, 1, false},
+        Case{3, 0, 1, 1.5, true}, Case{3, 0, 1, 0.9, false}, Case{3, 0, -1, 1.5, false},
+        Case{1, NAN, 0, 0.5, false}}) {
+    BodyRecord b = Body(c.kind, c.a, c.q, c.e, 0);
+    EXPECT_EQ(HasValidElements(b), c.valid) << c.kind << " " << c.a << " " << c.q << " " << c.e;
+  }
+  BodyTable.count = 14;
+  BodyTable[13] = Body(1, -1, 0, 0.5, 0);
+  BodyTable[13].flags = body_flags::Shown;
+  RecomputeAllBodies();
+  EXPECT_EQ(BodyTable[13].flags & (body_flags::HelioDone | body_flags::InsideChart), 0u);
+  EXPECT_EQ(+BodyTable[13].screenX, NoValueMark);
+}
+
+TEST_F(Orbits, GeocentricBasics) {
+  ComputeGeocentricPosition(BodySun);
+  const BodyRecord& sun = BodyTable[BodySun];
+  const BodyRecord& earth = BodyTable[BodyEarth];
+  EXPECT_NEAR(+sun.geoLongitude, WrapModulo(earth.helioLongitude + 180.0, 360.0), 1e-6);
+  EXPECT_EQ(+sun.geoDistance, +earth.helioDistance);
+  EXPECT_EQ(+sun.apparentRa, +sun.geoRa);  // topocentric off
+  EXPECT_EQ(+sun.observerDistance, +sun.geoDistance);
+
+  // A second computation in the same step changes nothing.
+  ComputeGeocentricPosition(BodyMars);
+  double ra = BodyTable[BodyMars].geoRa;
+  BodyTable[BodyMars].geoRa = -1;
+  ComputeGeocentricPosition(BodyMars);
+  EXPECT_EQ(+BodyTable[BodyMars].geoRa, -1.0);
+  BodyTable[BodyMars].geoRa = ra;
+
+  // Ecliptic chart: the geocentric field holds longitude / 15; 430/438 stay equatorial.
+  const double eqRa = BodyTable[BodyMars].equatorialRa;
+  for (int i = 0; i < BodyTable.count; ++i) BodyTable[i].flags &= ~0x7800u;
+  CurrentChart.coordinateSystem = CoordEcliptic;
+  ComputeGeocentricPosition(BodyMars);
+  EXPECT_NEAR(+BodyTable[BodyMars].geoRa * 15.0, +BodyTable[BodyMars].geoLongitude, 1e-6);
+  EXPECT_NEAR(+BodyTable[BodyMars].equatorialRa, eqRa, 1e-12);
+
+  // Topocentric: the Moon moves by up to about a degree, its distance by an Earth radius.
+  CurrentChart.coordinateSystem = CoordEquatorial;
+  CurrentDisplayOptions.topocentric = 1;
+  UpdateSkyState(3);
+  ComputeGeocentricPosition(BodyMoon);
+  const BodyRecord& moon = BodyTable[BodyMoon];
+  double shift = std::fabs(moon.apparentDec - moon.geoDec);
+  EXPECT_LT(shift, 1.1);
+  EXPECT_NEAR(+moon.observerDistance, +moon.geoDistance, 5e-5);
+}
+
+TEST_F(Orbits, EarthShadowOppositeTheSun) {
+  ComputeGeocentricPosition(BodyShadow);
+  EXPECT_NEAR(+BodyTable[BodyShadow].geoLongitude,
+              WrapModulo(BodyTable[BodySun].geoLongitude + 180.0, 360.0), 1e-9);
+  EXPECT_NEAR(+BodyTable[BodyShadow].geoLatitude, -BodyTable[BodySun].geoLatitude, 1e-12);
+  EXPECT_EQ(+BodyTable[BodyShadow].geoDistance, +BodyTable[BodyMoon].geoDistance);
+
+  // Precessed to a far equinox: still opposite the Sun (precessed once, with the Sun).
+  CurrentTime.precessionOn = 1;
+  CurrentTime.equinoxJulianDay = 2451545 + 36525;
+  for (int i = 0; i < BodyTable.count; ++i) InvalidateBodyComputations(i);
+  ComputeGeocentricPosition(BodyShadow);
+  EXPECT_NEAR(+BodyTable[BodyShadow].geoLongitude,
+              WrapModulo(BodyTable[BodySun].geoLongitude + 180.0, 360.0), 1e-9);
+  EXPECT_GT(
+      std::fabs(BodyTable[BodySun].geoLongitude - BodyTable[BodyEarth].helioLongitude - 180.0),
+      1.0);  // the Sun itself moved by about 1.4 degrees of precession
+}
+
+TEST_F(Orbits, RecomputeAllBodiesProjectsThroughTheHost) {
+  struct Host : testsupport::RecordingHost {
+    int projected = 0;
+    bool ProjectSkyPoint(double, double, int32_t& x, int32_t& y) override {
+      x = 100 + projected;
+      y = 200;
+      return ++projected % 2 == 1;
+    }
+  } host;
+  RecomputeAllBodies();
+  EXPECT_EQ(host.projected, 13);
+  EXPECT_EQ(+BodyTable[0].screenX, 100);
+  EXPECT_NE(BodyTable[0].flags & body_flags::InsideChart, 0u);
+  EXPECT_EQ(+BodyTable[1].screenX, NoValueMark);
+  EXPECT_EQ(BodyTable[1].flags & body_flags::InsideChart, 0u);
+  EXPECT_NE(BodyTable[10].flags & body_flags::ApparentDone, 0u);  // the Moon's apparent data
+}
+
+}  // namespace
+}  // namespace noctar
