@@ -147,6 +147,34 @@ TEST_F(LifewaveForm, MonthNavigationAndTheMarkedDay) {
   EXPECT_FALSE(d.ended());
 }
 
+TEST_F(LifewaveForm, RepaintsDrawTheShownChartAgain) {
+  frmMain f;
+  Driver d(f);
+  // Before the first calculation a repaint draws the empty grid.
+  f.Picture1.refresh();
+  d.processEvents();
+  EXPECT_GT(d.countPixels(f.Picture1, 0xAAAAAA, 0, 0, 355, 167), 100);
+  Enter(d, f, "Text1", "05/03/1968");
+  const int orange = d.countPixels(f.Picture1, 0x0080FF, 0, 0, 355, 167);
+  EXPECT_GT(orange, 50);
+  f.Picture1.refresh();
+  d.processEvents();
+  EXPECT_EQ(d.countPixels(f.Picture1, 0x0080FF, 0, 0, 355, 167), orange);
+  EXPECT_FALSE(d.ended());
+}
+
+TEST_F(LifewaveForm, CalculerKeepsTheLastConfirmedBirthDate) {
+  frmMain f;
+  Driver d(f);
+  Enter(d, f, "Text1", "05/03/1968");
+  d.focus("Text1");
+  f.Text1.setText("06/03/1968");
+  d.click("Label1");
+  EXPECT_EQ(f.Label2(10).caption(), "05/03/1968");
+  EXPECT_EQ(f.Label2(13).caption(), "mercredi");  // the new date is calculated
+  EXPECT_TRUE(f.Text1.hasFocus());
+}
+
 TEST_F(LifewaveForm, UsDatesNeverEndTheProgram) {
   forms::ScopedUserLocale us(QLocale(QLocale::English, QLocale::UnitedStates));
   frmMain f;
