@@ -5,10 +5,12 @@
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QSessionManager>
@@ -420,6 +422,9 @@ void Window::show(ShowState s) {
       impl_->widget->showNormal();
       break;
     case ShowState::Maximised:
+      // The work area first, so that the window fills it also without a window manager.
+      if (QScreen* sc = QGuiApplication::primaryScreen())
+        impl_->widget->setGeometry(sc->availableGeometry());
       impl_->widget->showMaximized();
       break;
     case ShowState::Minimised:
@@ -461,6 +466,11 @@ void Window::destroy() {
 void Window::setTitle(const std::string& utf8) {
   if (impl_->widget) impl_->widget->setWindowTitle(QString::fromUtf8(utf8.c_str()));
 }
+void Window::setIcon(const Bitmap& icon) {
+  if (impl_->widget && !icon.isNull())
+    impl_->widget->setWindowIcon(QIcon(QPixmap::fromImage(icon.image_->image)));
+}
+
 std::string Window::title() const {
   return impl_->widget ? impl_->widget->windowTitle().toStdString() : std::string();
 }
@@ -469,6 +479,10 @@ Rect Window::clientRect() const {
   const QImage& img = impl_->front->image->image;
   if (!impl_->widget) return {0, 0, img.width(), img.height()};
   return {0, 0, impl_->widget->width(), impl_->widget->height()};
+}
+
+void Window::resize(int width, int height) {
+  if (impl_->widget) impl_->widget->resize(std::max(width, 1), std::max(height, 1));
 }
 
 Point Window::clientOrigin() const {

@@ -94,7 +94,9 @@ class Window {
 
   void setTitle(const std::string& utf8);
   std::string title() const;
-  Rect clientRect() const;     // (0, 0, width, height)
+  void setIcon(const Bitmap& icon);
+  Rect clientRect() const;  // (0, 0, width, height)
+  void resize(int width, int height);
   Point clientOrigin() const;  // the client area's top left on the screen
 
   // Repaint requests are gathered and answered by one Paint message once the queue is idle.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "platform/forms/command_line.h"
 #include "platform/forms/detail.h"
 #include "platform/forms/form.h"
 #include "platform/forms/msg_box.h"
@@ -30,6 +31,7 @@ void startApplication(int& argc, char** argv, const char* title) {
     gArgc = argc;
     gApp = std::make_unique<QApplication>(gArgc, argv);
   }
+  SetCommandLineFromArguments(argc, argv);
   QApplication::setQuitOnLastWindowClosed(true);
   loadApplicationFonts();
   if (title) setAppTitle(title);

@@ -220,6 +220,12 @@ void Canvas::applyPen(QPainter& painter, Colour colour) const {
     pen.setWidth(1);
     pen.setCapStyle(Qt::SquareCap);
     pen.setStyle(detail::penStyle(drawStyle_));
+    if (dashScale() != 1.0 && drawStyle_ != DrawStyle::Solid &&
+        drawStyle_ != DrawStyle::InsideSolid) {
+      QList<qreal> pattern = pen.dashPattern();
+      for (qreal& v : pattern) v *= dashScale();
+      pen.setDashPattern(pattern);
+    }
   } else {
     // Wide pens are solid and round, as a wide pen of the original drawing layer.
     pen.setWidth(drawWidth_);
@@ -265,7 +271,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, std::optional<Colou
     if (fillStyle_ != FillStyle::Transparent) {
       p->setPen(Qt::NoPen);
       applyFill(*p);
-      p->drawRect(QRect(QPoint(l, t), QPoint(r, b)).adjusted(0, 0, 1, 1));
+      p->drawRect(QRect(QPoint(l, t), QPoint(r, b)));
     }
     applyPen(*p, colour.value_or(foreColor_));
     p->setBrush(Qt::NoBrush);
@@ -324,17 +330,21 @@ void Canvas::circle(double x, double y, double radius, std::optional<Colour> col
       if (span <= 0) span += twoPi;
       int a16 = static_cast<int>(std::lround(s * 180.0 / std::numbers::pi * 16));
       int span16 = static_cast<int>(std::lround(span * 180.0 / std::numbers::pi * 16));
-      if (pieStart && pieEnd) {
-        applyFill(*p);
-        p->drawPie(box, a16, span16);
-      } else {
-        p->setBrush(Qt::NoBrush);
-        p->drawArc(box, a16, span16);
-        if (pieStart)
-          p->drawLine(QPointF(icx, icy), QPointF(icx + irx * std::cos(s), icy - iry * std::sin(s)));
-        if (pieEnd)
-          p->drawLine(QPointF(icx, icy), QPointF(icx + irx * std::cos(e), icy - iry * std::sin(e)));
+      if (pieStart && pieEnd && fillStyle_ != FillStyle::Transparent) {
+        QPainterPath path;
+        path.moveTo(icx, icy);
+        path.arcTo(QRectF(box), s * 180.0 / std::numbers::pi, span * 180.0 / std::numbers::pi);
+        path.closeSubpath();
+        p->fillPath(path, QBrush(toQColor(fillColor_), brushStyle(fillStyle_)));
       }
+      p->setBrush(Qt::NoBrush);
+      p->drawArc(box, a16, span16);
+      // The radii end on the arc's own end points.
+      auto end = [&](double a) {
+        return QPoint(roundPixel(icx + irx * std::cos(a)), roundPixel(icy - iry * std::sin(a)));
+      };
+      if (pieStart) p->drawLine(QPoint(icx, icy), end(s));
+      if (pieEnd) p->drawLine(QPoint(icx, icy), end(s + span));
     }
   }
   currentX_ = x;

@@ -124,6 +124,8 @@ class Canvas {
   virtual void paintBackground(QPainter& painter);
   // The device whose resolution text is measured in (nullptr: the screen).
   virtual QPaintDevice* metricsDevice() const { return nullptr; }
+  // Device pixels per screen pixel: dash patterns of thin lines keep their screen length.
+  virtual double dashScale() const { return 1.0; }
   void setTwipsPerPixel(double x, double y) {
     twipsPerPixelX_ = x;
     twipsPerPixelY_ = y;

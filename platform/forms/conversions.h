@@ -2,10 +2,12 @@
 // arguments and of the user's locale (platform/forms/locale.h). Texts are UTF-8.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/forms/types.h"
 
@@ -59,15 +61,23 @@ double Int(double value);
 // negative number and no blank: "0,5", "-3", "1E+15", "1,5E-07".
 std::string NumberText(double value);
 std::string NumberText(float value);
-std::string NumberText(int value);
-std::string NumberText(long long value);
+// Whole numbers of any width in plain digits.
+template <std::integral T>
+std::string NumberText(T value) {
+  return std::to_string(value);
+}
 
 // The sign-place form: as NumberText, with a blank before a number that is not
 // negative (" 9", "-9").
 std::string SignPlaceText(double value);
 std::string SignPlaceText(float value);
-std::string SignPlaceText(int value);
-std::string SignPlaceText(long long value);
+template <std::integral T>
+std::string SignPlaceText(T value) {
+  if constexpr (std::is_signed_v<T>) {
+    if (value < 0) return std::to_string(value);
+  }
+  return " " + std::to_string(value);
+}
 
 // Fixed decimals: "0" for none, "0.0", "0.00", "0.000" and so on ("." in the
 // pattern stands for the locale's separator; "#" after it is an optional

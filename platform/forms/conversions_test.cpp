@@ -198,6 +198,9 @@ TEST(NumberText, WholeNumbersAndLocales) {
   EXPECT_EQ(NumberText(2.5), "2.5");
   EXPECT_EQ(NumberText(-32768), "-32768");
   EXPECT_EQ(NumberText(1234567890123LL), "1234567890123");
+  EXPECT_EQ(NumberText(std::int64_t{-5}), "-5");
+  EXPECT_EQ(NumberText(std::int16_t{7}), "7");
+  EXPECT_EQ(NumberText(3u), "3");
 }
 
 TEST(NumberText, SignPlaceForm) {
@@ -209,6 +212,9 @@ TEST(NumberText, SignPlaceForm) {
   EXPECT_EQ(SignPlaceText(-2.5), "-2,5");
   EXPECT_EQ(SignPlaceText(0.5f), " 0,5");
   EXPECT_EQ(SignPlaceText(10LL), " 10");
+  EXPECT_EQ(SignPlaceText(std::int64_t{-10}), "-10");
+  EXPECT_EQ(SignPlaceText(std::int16_t{10}), " 10");
+  EXPECT_EQ(SignPlaceText(3u), " 3");
 }
 
 TEST(FixedFormats, HalvesRoundAwayFromZero) {

@@ -92,12 +92,19 @@ QString familyFor(const std::string& name) {
 }
 
 QFont toQFont(const Font& f, bool forPrinter) {
-  QFont q(familyFor(f.name));
+  double size = f.size > 0 ? f.size : 8.25;
+  int px = static_cast<int>(std::floor(size * 96.0 / 72.0 + 0.5));
+  if (px < 1) px = 1;
+  QString family = familyFor(f.name);
+  // The installed "MS Sans Serif" is a bitmap font of the 8-point size alone, without
+  // bold or italic: other sizes and styles take its metric-compatible outline neighbour.
+  if (family == families().msSansSerif && (forPrinter || px != 11 || f.bold || f.italic))
+    family = QStringLiteral("Liberation Sans");
+  QFont q(family);
   if (forPrinter) {
-    q.setPointSizeF(f.size > 0 ? f.size : 8.25);
+    q.setPointSizeF(size);
   } else {
-    int px = static_cast<int>(std::floor((f.size > 0 ? f.size : 8.25) * 96.0 / 72.0 + 0.5));
-    q.setPixelSize(px < 1 ? 1 : px);
+    q.setPixelSize(px);
     q.setStyleStrategy(QFont::NoAntialias);
   }
   q.setBold(f.bold);

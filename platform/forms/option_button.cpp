@@ -1,18 +1,12 @@
 #include "platform/forms/option_button.h"
 
-#include <QPalette>
-#include <QRadioButton>
+#include <QFontMetrics>
+#include <QPainter>
 
 #include "platform/forms/detail.h"
 #include "platform/forms/form.h"
 
 namespace forms {
-
-namespace {
-QRadioButton* radio(const Control& c) {
-  return static_cast<QRadioButton*>(c.widget());
-}
-}  // namespace
 
 OptionButton::OptionButton(Container& parent, std::string name, const Props& props)
     : OptionButton(parent, std::move(name), -1, props) {}
@@ -28,16 +22,9 @@ OptionButton::OptionButton(Container& parent, std::string name, std::int16_t ind
       foreColor_(props.foreColor),
       font_(props.font),
       tabIndex_(props.tabIndex) {
-  auto* rb = new QRadioButton(parent.inside());
-  rb->setAutoExclusive(false);
-  rb->setFocusPolicy(Qt::ClickFocus);
-  rb->setAutoFillBackground(true);
-  setWidget(rb);
-  restyle();
-  if (props.value) {
-    value_ = true;
-    rb->setChecked(true);
-  }
+  setWidget(new detail::PaintWidget(parent.inside(), [this](QWidget* on) { paint(on); }));
+  widget()->setFocusPolicy(Qt::ClickFocus);
+  value_ = props.value;
   setEnabled(props.enabled);
   setVisible(props.visible);
   setMousePointer(props.mousePointer);
@@ -45,21 +32,41 @@ OptionButton::OptionButton(Container& parent, std::string name, std::int16_t ind
 }
 
 void OptionButton::restyle() {
-  QRadioButton* rb = radio(*this);
-  QPalette pal = rb->palette();
-  pal.setColor(QPalette::Window, detail::toQColor(backColor_));
-  pal.setColor(QPalette::WindowText, detail::toQColor(foreColor_));
-  pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
-  rb->setPalette(pal);
-  rb->setFont(detail::toQFont(font_));
-  rb->setText(detail::captionText(caption_));
-  rb->setLayoutDirection(alignment_ == Alignment::Right ? Qt::RightToLeft : Qt::LeftToRight);
+  widget()->update();
+}
+
+void OptionButton::paint(QWidget* on) {
+  QPainter p(on);
+  QRect r = on->rect();
+  p.fillRect(r, detail::toQColor(backColor_));
+  // The round button, 13 pixels across, and the caption beside it.
+  int d = 12;
+  int bx = alignment_ == Alignment::Right ? r.width() - d - 1 : 0;
+  int by = (r.height() - d) / 2;
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QColor(128, 128, 128));
+  p.setBrush(enabled() ? QColor(255, 255, 255) : QColor(192, 192, 192));
+  p.drawEllipse(QRectF(bx + 0.5, by + 0.5, d, d));
+  if (value_) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0));
+    p.drawEllipse(QRectF(bx + d / 2.0 - 1.5, by + d / 2.0 - 1.5, 4, 4));
+  }
+  p.setRenderHint(QPainter::Antialiasing, false);
+  QFont f = detail::toQFont(font_);
+  p.setFont(f);
+  p.setPen(enabled() ? detail::toQColor(foreColor_) : QColor(128, 128, 128));
+  QRect text = alignment_ == Alignment::Right ? QRect(0, 0, r.width() - d - 5, r.height())
+                                              : QRect(d + 5, 0, r.width() - d - 5, r.height());
+  p.drawText(text,
+             Qt::AlignVCenter | (alignment_ == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft),
+             detail::captionText(caption_));
 }
 
 void OptionButton::setValue(bool on) {
   if (!on) {
     value_ = false;
-    radio(*this)->setChecked(false);
+    widget()->update();
     return;
   }
   if (value_) return;
@@ -67,11 +74,11 @@ void OptionButton::setValue(bool on) {
     auto* o = dynamic_cast<OptionButton*>(comp);
     if (o && o != this && &o->container() == &container() && o->value_) {
       o->value_ = false;
-      radio(*o)->setChecked(false);
+      o->widget()->update();
     }
   }
   value_ = true;
-  radio(*this)->setChecked(true);
+  widget()->update();
   auto h = onClick;
   if (h) h();
 }
@@ -108,7 +115,7 @@ void OptionButton::setFont(const Font& f) {
 
 void OptionButton::setEnabled(bool v) {
   Control::setEnabled(v);
-  radio(*this)->setEnabled(v);
+  widget()->update();
 }
 
 void OptionButton::setFocus() {

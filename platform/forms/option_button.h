@@ -51,6 +51,7 @@ class OptionButton : public Control {
   bool isWindowed() const override { return true; }
   void mouseReleased(std::int16_t button, std::int16_t shift, int px, int py, bool inside) override;
   void setEnabled(bool v) override;
+  void paint(QWidget* on);
 
  private:
   std::string caption_{};

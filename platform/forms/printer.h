@@ -32,6 +32,8 @@ class Printer : public Canvas {
   void endDrawing() override;
   int insideWidthPixels() const override;
   int insideHeightPixels() const override;
+  QPaintDevice* metricsDevice() const override;
+  double dashScale() const override;
 
  private:
   Printer();

@@ -147,7 +147,9 @@ void EquatorialToHorizontal(double raHours, double dec, double& altitude, double
   const double sinPhi = ObserverPlace.sinLatitude, cosPhi = ObserverPlace.cosLatitude;
   const double h = AsinDeg(Clamp1(CosDeg(dec) * CosDeg(H) * cosPhi + SinDeg(dec) * sinPhi));
   double A;
-  if (std::fabs(h) == 90.0) {
+  // At the zenith or nadir the azimuth is 0. With the degree factor 57.29577951 an altitude
+  // reaches 90 only to about 5e-9, so "exactly" is taken to 1e-7 degrees.
+  if (std::fabs(h) >= 90.0 - 1e-7) {
     A = 0.0;
   } else {
     A = AcosDeg(Clamp1((CosDeg(dec) * CosDeg(H) * sinPhi - SinDeg(dec) * cosPhi) / CosDeg(h)));

@@ -238,8 +238,9 @@ void ComputeGeocentricPosition(int32_t index) {
                            delta);
   }
 
-  // Precession of the ecliptic position to the chart's date or equinox.
-  if (CurrentTime.precessionOn) {
+  // Precession of the ecliptic position to the chart's date or equinox. The shadow starts from
+  // the Sun's stored position, which has passed this step already: it is not precessed twice.
+  if (CurrentTime.precessionOn && index != BodyShadow) {
     const int32_t target =
         CurrentTime.precessToDate ? CurrentTime.julianDay : CurrentTime.equinoxJulianDay;
     const int64_t distance = std::llabs(int64_t{target} - CurrentTime.julianDay);

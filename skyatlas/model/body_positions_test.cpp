@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "skyatlas/model/apparent_data.h"
+#include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/spherical.h"
@@ -152,6 +153,17 @@ TEST_F(Orbits, EarthShadowOppositeTheSun) {
               WrapModulo(BodyTable[BodySun].geoLongitude + 180.0, 360.0), 1e-9);
   EXPECT_NEAR(+BodyTable[BodyShadow].geoLatitude, -BodyTable[BodySun].geoLatitude, 1e-12);
   EXPECT_EQ(+BodyTable[BodyShadow].geoDistance, +BodyTable[BodyMoon].geoDistance);
+
+  // Precessed to a far equinox: still opposite the Sun (precessed once, with the Sun).
+  CurrentTime.precessionOn = 1;
+  CurrentTime.equinoxJulianDay = 2451545 + 36525;
+  for (int i = 0; i < BodyTable.count; ++i) InvalidateBodyComputations(i);
+  ComputeGeocentricPosition(BodyShadow);
+  EXPECT_NEAR(+BodyTable[BodyShadow].geoLongitude,
+              WrapModulo(BodyTable[BodySun].geoLongitude + 180.0, 360.0), 1e-9);
+  EXPECT_GT(
+      std::fabs(BodyTable[BodySun].geoLongitude - BodyTable[BodyEarth].helioLongitude - 180.0),
+      1.0);  // the Sun itself moved by about 1.4 degrees of precession
 }
 
 TEST_F(Orbits, RecomputeAllBodiesProjectsThroughTheHost) {

@@ -246,7 +246,9 @@ void SetCatalogueCoordinates(uint16_t system, int32_t targetDay) {
 }
 
 void ResetCurrentCoordinates() {
-  SetCatalogueCoordinates(CoordEquatorial, NotComputedMark);
+  // In the chart's system: a caller that resets and then draws must not see equatorial values
+  // on an ecliptic or galactic chart.
+  SetCatalogueCoordinates(CurrentChart.coordinateSystem, NotComputedMark);
 }
 
 void MarkCataloguesNotPrecessed() {
@@ -265,7 +267,14 @@ int32_t CataloguePrecessionTarget() {
 }
 
 void PrecessCatalogues() {
-  if (!CurrentTime.precessionOn || CurrentChart.viewKind != ViewSky) return;
+  if (!CurrentTime.precessionOn) {
+    // Without precession the current coordinates are the catalogue ones in the chart's system;
+    // a settings file that changed the system with precession off must still take effect.
+    if (lastTarget != NotComputedMark || !CataloguesAreIn(CurrentChart.coordinateSystem))
+      SetCatalogueCoordinates(CurrentChart.coordinateSystem, NotComputedMark);
+    return;
+  }
+  if (CurrentChart.viewKind != ViewSky) return;
   const int32_t target =
       CurrentTime.precessToDate ? CurrentTime.julianDay : CurrentTime.equinoxJulianDay;
   const int64_t tolerance = CurrentTime.precessionTolerance;

@@ -27,10 +27,12 @@ void CheckStarLinks();
 void CrossIdentifyStars(bool mark);
 // Clears the figures-valid flag when a figure refers to a missing star.
 void CheckConstellationFigures();
-// Current coordinates of stars, deep-sky objects and additional stars become the catalogue ones.
+// Current coordinates of stars, deep-sky objects and additional stars become the catalogue ones,
+// in the chart's coordinate system.
 void ResetCurrentCoordinates();
 // Precesses the current coordinates to the chart's date or equinox when needed (sky view with
-// precession on), in the chart's coordinate system.
+// precession on), in the chart's coordinate system. With precession off it makes sure that they
+// are the catalogue coordinates in the chart's system (nothing to do in the usual case).
 void PrecessCatalogues();
 // The one operation behind both: the current coordinates of the three catalogues become their
 // catalogue coordinates, precessed to `targetDay` (NotComputedMark: not precessed) and expressed

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
@@ -206,6 +207,32 @@ TEST_F(Upkeep, BodyFlags) {
   for (int i = 0; i < BodyTable.count; ++i) BodyTable[i].flags &= ~body_flags::Shown;
   SyncBodyAndMoonFlags();
   EXPECT_EQ(CurrentDisplayOptions.anyBodyShown, 0);
+}
+
+}  // namespace
+}  // namespace noctar
+
+namespace noctar {
+namespace {
+
+// A settings file that brings the ecliptic system with precession off, applied at start-up or
+// later: the catalogues end in ecliptic coordinates, converted exactly once.
+TEST(CatalogueSystem, SettingsWithPrecessionOffStillConvert) {
+  testsupport::SkyCapacities c;
+  c.stars = 1;
+  testsupport::SetUpSky(2451545, 0.0, c);
+  StarTable.count = 1;
+  StarTable[0].catalogueRa = 6.0f;
+  ResetCurrentCoordinates();
+  CurrentChart.coordinateSystem = CoordEcliptic;  // the file's block, read as it is
+  MarkCataloguesNotPrecessed();
+  PrecessCatalogues();  // precession off
+  EXPECT_NEAR(+StarTable[0].currentDec, -CurrentTime.obliquity, 1e-9);
+  PrecessCatalogues();
+  ResetCurrentCoordinates();
+  SwitchCoordinateSystem(CoordEquatorial, CoordEcliptic);  // the start-up's switch
+  EXPECT_NEAR(+StarTable[0].currentDec, -CurrentTime.obliquity, 1e-9);
+  EXPECT_NEAR(+StarTable[0].currentRa, 6.0, 1e-9);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ void EquatorialToChartSystem(double raHours, double dec, uint16_t system, double
 void ChartSystemToEquatorial(double longitude, double latitude, uint16_t system, double& raHours,
                              double& dec);
 
-// Current coordinates of a catalogue (taken as equatorial) into system 2 or 3.
+// Current coordinates of a catalogue (taken as equatorial) into system 2 or 3. These convert
+// whatever the records hold: to set the coordinates of a system use SetCatalogueCoordinates
+// or ResetCurrentCoordinates (catalogue_upkeep.h), which may run any number of times.
 void ConvertStarsToChartSystem(uint16_t system);
 void ConvertDeepSkyToChartSystem(uint16_t system);
 void ConvertZStarsToChartSystem(uint16_t system);

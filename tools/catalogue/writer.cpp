@@ -47,11 +47,6 @@ void Append(std::vector<unsigned char>& out, const T& v) {
   out.insert(out.end(), p, p + sizeof(T));
 }
 
-template <class T>
-void PutAt(std::vector<unsigned char>& buf, std::size_t offset, T v) {
-  std::memcpy(buf.data() + offset, &v, sizeof(T));
-}
-
 }  // namespace
 
 std::string StarDesignation(const SourceStar& s) {
@@ -250,31 +245,33 @@ void LinkStars(std::vector<StarRecord>& stars, std::vector<ZStarRecord>& zstars)
 }
 
 std::vector<unsigned char> CatalogueHeader(const CatalogueContent& c) {
-  std::vector<unsigned char> h(228, 0);
-  const char kKind[] = "Vespera Windows komprimierte Daten\n\x1a";
-  std::memcpy(h.data(), kKind, sizeof(kKind));
-  PutAt<int16_t>(h, 102, 3);
-  PutAt<int32_t>(h, 104, 228);
-  PutAt<int32_t>(h, 108, static_cast<int32_t>(c.stars.size()));
-  PutAt<int32_t>(h, 112, static_cast<int32_t>(c.deep_sky.size()));
-  PutAt<int32_t>(h, 116, static_cast<int32_t>(c.zstars.size()));
-  PutAt<int32_t>(h, 120, static_cast<int32_t>(c.constellations.size()));
-  PutAt<int32_t>(h, 124, static_cast<int32_t>(c.bodies.size()));
-  PutAt<int32_t>(h, 128, static_cast<int32_t>(c.cities.size()));
-  PutAt<int32_t>(h, 132, static_cast<int32_t>(sizeof(StarRecord)));
-  PutAt<int32_t>(h, 136, static_cast<int32_t>(sizeof(DeepSkyRecord)));
-  PutAt<int32_t>(h, 140, static_cast<int32_t>(sizeof(ZStarRecord)));
-  PutAt<int32_t>(h, 144, static_cast<int32_t>(sizeof(ConstellationRecord)));
-  PutAt<int32_t>(h, 148, static_cast<int32_t>(sizeof(BodyRecord)));
-  PutAt<int32_t>(h, 152, static_cast<int32_t>(sizeof(CityRecord)));
-  PutAt<uint16_t>(h, 156, c.figures_present ? 1 : 0);
-  PutAt<int32_t>(h, 158, c.star_equinox_day);
-  PutAt<int32_t>(h, 162, c.deep_sky_equinox_day);
-  PutAt<int32_t>(h, 166, c.zstar_equinox_day);
-  PutAt<int32_t>(h, 174, static_cast<int32_t>(c.outline.size()));
-  PutAt<int32_t>(h, 178, static_cast<int32_t>(sizeof(EarthOutlinePoint)));
-  PutAt<int16_t>(h, 182, 360);
-  return h;
+  FileHeader h{};
+  std::memcpy(h.kind, CatalogueFileKind, std::strlen(CatalogueFileKind) + 1);
+  h.version = CatalogueFileVersion;
+  h.headerSize = FileHeaderSize;
+  const int32_t values[][2] = {{108, static_cast<int32_t>(c.stars.size())},
+                               {112, static_cast<int32_t>(c.deep_sky.size())},
+                               {116, static_cast<int32_t>(c.zstars.size())},
+                               {120, static_cast<int32_t>(c.constellations.size())},
+                               {124, static_cast<int32_t>(c.bodies.size())},
+                               {128, static_cast<int32_t>(c.cities.size())},
+                               {132, static_cast<int32_t>(sizeof(StarRecord))},
+                               {136, static_cast<int32_t>(sizeof(DeepSkyRecord))},
+                               {140, static_cast<int32_t>(sizeof(ZStarRecord))},
+                               {144, static_cast<int32_t>(sizeof(ConstellationRecord))},
+                               {148, static_cast<int32_t>(sizeof(BodyRecord))},
+                               {152, static_cast<int32_t>(sizeof(CityRecord))},
+                               {158, c.star_equinox_day},
+                               {162, c.deep_sky_equinox_day},
+                               {166, c.zstar_equinox_day},
+                               {174, static_cast<int32_t>(c.outline.size())},
+                               {178, static_cast<int32_t>(sizeof(EarthOutlinePoint))}};
+  for (const auto& [offset, value] : values) SetHeaderInt32(h, offset, value);
+  SetHeaderInt16(h, 156, c.figures_present ? 1 : 0);
+  SetHeaderInt16(h, 182, 360);
+  std::vector<unsigned char> bytes(sizeof h);
+  WriteRecord(h, bytes.data());
+  return bytes;
 }
 
 std::vector<unsigned char> CatalogueFileBytes(const CatalogueContent& c) {

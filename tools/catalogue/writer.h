@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "skyatlas/model/data_files.h"
 #include "skyatlas/model/sky_model.h"
 #include "tools/catalogue/source_records.h"
 
@@ -20,9 +21,10 @@ struct CatalogueContent {
   std::vector<noctar::EarthOutlinePoint> outline;
   std::vector<double> horizon = std::vector<double>(360, 0.0);
   bool figures_present = true;
-  int32_t star_equinox_day = 2451544;  // J2000 as the installation file's year 2000 gives it
-  int32_t deep_sky_equinox_day = 2451544;
-  int32_t zstar_equinox_day = 2451544;
+  // J2000 as the installation file's year 2000 gives it, so that loading does not precess.
+  int32_t star_equinox_day = noctar::EquinoxDayOfYear(2000);
+  int32_t deep_sky_equinox_day = noctar::EquinoxDayOfYear(2000);
+  int32_t zstar_equinox_day = noctar::EquinoxDayOfYear(2000);
 };
 
 // Converters from source values to records.

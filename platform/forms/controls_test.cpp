@@ -1,0 +1,286 @@
+// Lists, option groups, picture boxes that keep their drawing or repaint, labels, form
+// scale, control arrays, message boxes, the printer.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+#include "platform/forms/testing/driver.h"
+
+namespace {
+
+using namespace forms;
+using Log = std::vector<std::string>;
+
+class ListForm : public Form {
+ public:
+  ListForm() : Form({.width = 6000, .height = 4000, .backColor = kBlack}) {
+    Combo1.onClick = [this] { log.push_back("Click " + Combo1.text()); };
+    for (const char* s : {"goutte", "cratère", "éruption"}) Combo1.addItem(s);
+  }
+  ComboBox Combo1{*this, "Combo1", {.left = 120, .top = 120, .width = 2000}};
+  Log log;
+};
+
+TEST(ComboBox, CodeAndUserChoicesRaiseClick) {
+  ListForm f;
+  testkit::Driver d(f);
+  EXPECT_EQ(f.Combo1.listCount(), 3);
+  EXPECT_EQ(f.Combo1.listIndex(), -1);
+  EXPECT_EQ(f.Combo1.text(), "");
+  f.Combo1.setListIndex(1);
+  f.Combo1.setText("éruption");
+  f.Combo1.setListIndex(2);  // the same entry again: Click again
+  f.Combo1.userChose(0);
+  d.key("Combo1", -1, kKeyDown);
+  EXPECT_EQ(f.log, (Log{"Click cratère", "Click éruption", "Click éruption", "Click goutte",
+                        "Click cratère"}));
+  try {
+    f.Combo1.setText("absent");
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), kErrPropertyReadOnly);
+  }
+  EXPECT_THROW(f.Combo1.setListIndex(3), Error);
+  f.Combo1.addItem("premier", 0);
+  EXPECT_EQ(f.Combo1.list(0), "premier");
+  EXPECT_EQ(f.Combo1.listIndex(), 2);  // still "cratère"
+  f.Combo1.clear();
+  EXPECT_EQ(f.Combo1.listCount(), 0);
+  EXPECT_EQ(f.Combo1.listIndex(), -1);
+}
+
+class OptionForm : public Form {
+ public:
+  OptionForm() : Form({.width = 6000, .height = 4000, .backColor = kBlack}) {
+    Option1.add(0, {.left = 120, .top = 120, .caption = "Standard", .value = true});
+    Option1.add(1, {.left = 120, .top = 420, .caption = "Statistiques"});
+    Option2.add(0, {.left = 60, .top = 60, .caption = "Placer manuellement", .value = true});
+    Option2.add(1, {.left = 60, .top = 360, .caption = "Aléatoire"});
+    Option1.on(&OptionButton::onClick,
+               [this](std::int16_t i) { log.push_back("Option1_Click " + std::to_string(i)); });
+    Option2.on(&OptionButton::onClick,
+               [this](std::int16_t i) { log.push_back("Option2_Click " + std::to_string(i)); });
+  }
+  ControlArray<OptionButton> Option1{*this, "Option1"};
+  Frame Frame1{
+      *this,
+      "Frame1",
+      {.left = 3000, .top = 120, .width = 2500, .height = 900, .borderStyle = BorderStyle::None}};
+  ControlArray<OptionButton> Option2{Frame1, "Option2"};
+  Log log;
+};
+
+TEST(OptionButton, GroupedByContainer) {
+  OptionForm f;
+  testkit::Driver d(f);
+  d.click("Option1", 1);
+  EXPECT_FALSE(f.Option1(0).value());
+  EXPECT_TRUE(f.Option1(1).value());
+  EXPECT_TRUE(f.Option2(0).value());  // the frame's group keeps its choice
+  d.click("Option2", 1);
+  EXPECT_TRUE(f.Option1(1).value());
+  EXPECT_FALSE(f.Option2(0).value());
+  f.Option1(0).setValue(true);  // by code: Click too
+  f.Option1(0).setValue(true);  // already chosen: nothing
+  EXPECT_EQ(f.log, (Log{"Option1_Click 1", "Option2_Click 1", "Option1_Click 0"}));
+  EXPECT_FALSE(f.Option1(1).value());
+}
+
+class PaintForm : public Form {
+ public:
+  explicit PaintForm(bool keep) : Form({.width = 6000, .height = 4000, .backColor = kBlack}) {
+    Picture1.setAutoRedraw(keep);
+    onActivate = [this] { log.push_back("Activate"); };
+    Picture1.onPaint = [this] {
+      log.push_back("Paint");
+      Picture1.line(0, 0, 10, 0, kRed);
+    };
+  }
+  PictureBox Picture1{*this,
+                      "Picture1",
+                      {.left = 120,
+                       .top = 120,
+                       .width = 1500,
+                       .height = 1500,
+                       .scaleMode = ScaleMode::Pixels,
+                       .backColor = kWhite}};
+  Log log;
+};
+
+TEST(PictureBox, WithoutAutoRedrawPaintFollowsExposures) {
+  PaintForm f(false);
+  testkit::Driver d(f);
+  EXPECT_EQ(f.log, (Log{"Activate", "Paint"}));  // first showing, after Activate
+  EXPECT_EQ(d.pixel(f.Picture1, 5, 0), kRed);
+  f.log.clear();
+  f.Picture1.pset(50, 50, kBlue);
+  f.Picture1.setPicture(Picture());  // cleared, and repainted before it returns
+  EXPECT_EQ(f.log, (Log{"Paint"}));
+  EXPECT_EQ(d.pixel(f.Picture1, 50, 50), kWhite);
+  EXPECT_EQ(d.pixel(f.Picture1, 5, 0), kRed);
+  f.Picture1.refresh();
+  EXPECT_EQ(f.log.size(), 2u);
+  f.Picture1.setVisible(false);
+  f.Picture1.setVisible(true);
+  d.processEvents();
+  EXPECT_EQ(f.log.size(), 3u);
+  f.Picture1.setWidth(1200);  // resized: exposed again
+  d.processEvents();
+  EXPECT_EQ(f.log.size(), 4u);
+  EXPECT_EQ(f.Picture1.scaleWidth(), 76);
+}
+
+TEST(PictureBox, AutoRedrawKeepsTheDrawingAndRaisesNoPaint) {
+  PaintForm f(true);
+  testkit::Driver d(f);
+  f.Picture1.pset(50, 50, kBlue);
+  f.Picture1.refresh();
+  f.Picture1.setVisible(false);
+  f.Picture1.setVisible(true);
+  d.processEvents();
+  EXPECT_EQ(f.log, (Log{"Activate"}));
+  EXPECT_EQ(d.pixel(f.Picture1, 50, 50), kBlue);
+  Picture kept = f.Picture1.image();
+  EXPECT_EQ(kept.pixel(50, 50), kBlue);
+}
+
+class ScaleForm : public Form {
+ public:
+  ScaleForm()
+      : Form({.width = 7515,
+              .height = 5700,
+              .scaleMode = ScaleMode::User,
+              .scaleWidth = 501,
+              .scaleHeight = 378.917}) {
+    picture1.onMouseDown = [this](std::int16_t, std::int16_t, double x, double y) {
+      downX = x;
+      downY = y;
+    };
+    onMouseMove = [this](std::int16_t, std::int16_t, double x, double) { formX = x; };
+  }
+  PictureBox picture1{
+      *this,
+      "picture1",
+      {.left = 1080, .top = 660, .width = 4800, .height = 3000, .scaleMode = ScaleMode::Pixels}};
+  Label lbl{*this, "lbl", {.left = 1500, .top = 300, .caption = "a\r\nb", .autoSize = true}};
+  double downX = -1, downY = -1, formX = -1;
+};
+
+TEST(FormScale, ControlsAndEventsUseTheFormsOwnUnits) {
+  ScaleForm f;
+  testkit::Driver d(f);
+  EXPECT_DOUBLE_EQ(f.scaleWidth(), 501);
+  EXPECT_NEAR(f.picture1.left(), 72, 1e-9);
+  f.picture1.setWidth(320);
+  f.picture1.setHeight(200);
+  EXPECT_NEAR(f.picture1.widthTwips(), 4800, 1e-9);
+  EXPECT_NEAR(f.picture1.heightTwips(), 200 * 15.04287, 1e-3);
+  EXPECT_EQ(f.picture1.scaleWidth(), 316);  // inside the two-pixel border
+  d.mouseDown("picture1", -1, 10 * 15, 20 * 15);
+  d.mouseUp("picture1", -1, 10 * 15, 20 * 15);
+  EXPECT_EQ(f.downX, 10);  // the box's own events: its own scale (pixels)
+  EXPECT_EQ(f.downY, 20);
+  d.mouseMove("", -1, 300, 300);
+  EXPECT_DOUBLE_EQ(f.formX, 20);
+  EXPECT_NEAR(f.lbl.height(), 2 * 195 / f.unitTwipsY(), 1e-9);  // two lines of 13 pixels
+}
+
+TEST(ControlArray, IndexedElementsAndLateHandlers) {
+  class F : public Form {
+   public:
+    F() : Form({}) {}
+    ControlArray<Label> L{*this, "L"};
+  } f;
+  f.L.add(3, {.left = 3000, .caption = "c"});
+  std::vector<int> clicks;
+  f.L.on(&Label::onClick, [&](std::int16_t i) { clicks.push_back(i); });
+  f.L.load(7, {.left = 600, .caption = "g"});
+  EXPECT_EQ(f.L.lbound(), 3);
+  EXPECT_EQ(f.L.ubound(), 7);
+  EXPECT_EQ(f.L.count(), 2);
+  EXPECT_EQ(f.L(7).caption(), "g");
+  try {
+    f.L(4);
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), kErrSubscript);
+  }
+  testkit::Driver d(f);
+  d.click("L", 7);
+  d.click("L", 3);
+  EXPECT_EQ(clicks, (std::vector<int>{7, 3}));
+  f.L.unload(7);
+  EXPECT_EQ(f.find("L", 7), nullptr);
+}
+
+TEST(MessageBox, TheProgramsTitleWhenNoneIsGiven) {
+  class F : public Form {
+   public:
+    F() : Form({}) {}
+  } f;
+  testkit::Driver d(f);
+  setAppTitle("Lifewave");
+  d.answerMessageBoxesWith(kOk);
+  EXPECT_EQ(msgBox("Erreur d'imprimante"), kOk);
+  EXPECT_EQ(msgBox("Date", kOkOnly, "Lifewavehmus"), kOk);
+  ASSERT_EQ(d.messageBoxes().size(), 2u);
+  EXPECT_EQ(d.messageBoxes()[0].title, "Lifewave");
+  EXPECT_EQ(d.messageBoxes()[1].title, "Lifewavehmus");
+}
+
+TEST(Screen, Hourglass) {
+  Screen::setMousePointer(MousePointer::Hourglass);
+  EXPECT_EQ(Screen::mousePointer(), MousePointer::Hourglass);
+  Screen::setMousePointer(MousePointer::Default);
+  EXPECT_EQ(Screen::mousePointer(), MousePointer::Default);
+  EXPECT_EQ(Screen::twipsPerPixelX(), 15);
+}
+
+TEST(Printer, PrintsAPageToAPdfFile) {
+  QTemporaryDir dir;
+  std::string file = dir.filePath("page.pdf").toStdString();
+  setenv("FORMS_PRINTER_PDF", file.c_str(), 1);
+  Printer& p = printer();
+  EXPECT_NEAR(p.width(), 11906, 10);  // A4 in twips
+  EXPECT_NEAR(p.height(), 16838, 10);
+  EXPECT_NEAR(p.twipsPerPixelX(), 2.4, 1e-9);
+  EXPECT_GT(p.scaleWidth(), 10000);
+  p.setFontName("Arial");
+  p.setFontSize(14);
+  double h = p.textHeight("I");
+  EXPECT_GT(h, 250);
+  EXPECT_LT(h, 400);
+  p.setCurrentX(1000);
+  p.setCurrentY(1000);
+  p.print("Biorythme de ");
+  p.setFontBold(true);
+  p.printLine("Marie");
+  EXPECT_EQ(p.currentX(), 0);
+  EXPECT_NEAR(p.currentY(), 1000 + h, 1);
+  p.setDrawStyle(DrawStyle::DashDotDot);
+  p.line(1000, 3000, 8000, 3000, kRed);
+  p.endDoc();
+  QFile out(QString::fromStdString(file));
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(out.read(4) == "%PDF");
+  unsetenv("FORMS_PRINTER_PDF");
+}
+
+TEST(Printer, EveryFailureIsError482) {
+  setenv("FORMS_PRINTER_PDF", "/nonexistent-folder/x/page.pdf", 1);
+  try {
+    printer().line(0, 0, 100, 100);
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), kErrPrinter);
+    EXPECT_FALSE(e.description().empty());
+  }
+  unsetenv("FORMS_PRINTER_PDF");
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Routines that the window shell calls but that other parts of the program provide: the data
+// start-up and settings files of the sky model, its value texts and body positions, and the
+// chart drawing, commands, keys, mouse, toolbar and runs of the window. Each part installs its
+// routine here when it is built; until then the slot is empty and the caller does nothing
+// in its place (a key goes unanswered, a view draws nothing).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace noctar {
+
+struct BodyRecord;
+
+struct LaterParts {
+  // Sky model
+  std::function<bool()> InitialiseSkyData;  // false: the fatal start box has been shown
+  // Applies a settings file; applyAll and reportErrors as the caller asks. False on failure.
+  std::function<bool(const std::string& path, bool applyAll, bool reportErrors)> LoadSettingsFile;
+  std::function<void()> PrecessCatalogues;
+  std::function<void()> ResetCurrentCoordinates;
+  std::function<void()> RecomputeAllBodies;
+  // The chart body's current position (right ascension, declination) in the chart's system.
+  std::function<bool(int32_t body, double& ra, double& dec)> BodyChartPosition;
+  // Value texts: format 105 (date and time now), 106 (during runs), 107 (place, rounded).
+  std::function<std::string(int32_t format, double value, double second, int32_t flags)>
+      FormatValue;
+  std::function<void(int32_t kind, int32_t index)> ComposeObjectStatusLine;
+
+  // Chart window
+  std::function<void()> DrawSkyChart;
+  std::function<void()> DrawSolarSystemView;
+  std::function<void()> DrawEarthView;
+  std::function<void()> RunObjectPass;
+  // Call-backs the sky model makes through its host.
+  std::function<bool(BodyRecord& body, bool checkX)> ProjectBodySolarView;
+  std::function<void(int32_t state)> DrawCaptionBar;
+  std::function<bool(int32_t x, int32_t y, int32_t& kind, int32_t& index)> FindObjectNearClick;
+  std::function<int32_t(int32_t key, uint16_t shift, uint16_t control)> HandleKeyCommand;
+  std::function<void(int32_t command)> DispatchCommand;
+  std::function<void(int32_t x, int32_t y, uint16_t shift, uint16_t control)> ShowChartPopupMenu;
+  std::function<void(int32_t x, int32_t y, uint16_t shift, uint16_t control)> OnLeftClick;
+  std::function<void(int32_t x, int32_t y)> OnMiddleClick;
+  std::function<void()> EnterPanMode;
+  std::function<void(int32_t direction)> PanChart;
+  std::function<void(int32_t mode)> DrawTrailMarks;
+  std::function<void(const std::string& templateName)> RunHelpDialog;
+
+  // Toolbar
+  std::function<bool()> ToolbarIsOpen;
+  std::function<void()> OpenToolbar;
+  std::function<void()> CloseToolbar;
+  std::function<void()> RefreshToolbar;
+  std::function<void()> InvalidateToolbar;
+  std::function<void()> ToolbarMouseLeft;
+};
+
+extern LaterParts Later;
+
+}  // namespace noctar
