@@ -121,6 +121,10 @@ TEST(InstallFile, LinesAndTheirWarnings) {
       ASSERT_GE(texts.size(), 1u);
       EXPECT_EQ(texts[0], c.warning);
       EXPECT_EQ(r.boxes[0].caption, "Avertissement !");
+      EXPECT_EQ(r.boxes[0].kind, MessageKind::Warning);
+      EXPECT_EQ(r.boxes[0].number, c.warning.rfind("Donnée inconnue", 0) == 0
+                                       ? WarnInstallUnknownLine
+                                       : WarnInstallBadValue);
     }
   }
 }
@@ -157,6 +161,7 @@ TEST(InstallFile, MissingAndRepeatedKeys) {
     ReadInstallationFile(in, s);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, WarningMessageText(WarnInstallMissing, "", ""));
+    EXPECT_EQ(host.boxes[0].number, WarnInstallMissing);
     // Not at start-up (already initialised): no warning 7.
     host.Clear();
     CurrentRunState.initialised = 1;
@@ -169,6 +174,7 @@ TEST(InstallFile, MissingAndRepeatedKeys) {
   Result r = Read("PASDIDENTIFICATION\n");
   ASSERT_EQ(r.boxes.size(), 1u);
   EXPECT_EQ(r.boxes[0].text, WarningMessageText(WarnInstallRepeated, "", ""));
+  EXPECT_EQ(r.boxes[0].number, WarnInstallRepeated);
   EXPECT_EQ(r.settings.identification, 0);
   r = Read("IDENTIFICATION\n");
   EXPECT_EQ(r.boxes.size(), 1u);

@@ -171,6 +171,8 @@ void ShowOperationMessage(int number) {
   MessageBoxRequest r;
   r.caption = "Opération impossible";
   r.text = text;
+  r.kind = MessageKind::Operation;
+  r.number = number;
   r.icon = MessageIcon::Exclamation;
   Host().ShowMessageBox(r);
 }
@@ -180,6 +182,8 @@ int ShowWarningMessage(int number, const std::string& first, const std::string& 
   if (text.empty()) return 0;  // no entry: nothing to show
   MessageBoxRequest r;
   r.text = text;
+  r.kind = MessageKind::Warning;
+  r.number = number;
   bool advice = number == 16;
   r.caption = advice ? "Conseil :" : "Avertissement !";
   r.icon = advice ? MessageIcon::Information : MessageIcon::Stop;
@@ -198,6 +202,8 @@ int ShowErrorMessage(int code, const std::string& text, int32_t first, int32_t s
   MessageBoxRequest r;
   r.caption = "Erreur";
   r.text = ErrorMessageText(code, text, first, second);
+  r.kind = MessageKind::Error;
+  r.number = code;
   r.icon = MessageIcon::Stop;
   Host().Beep(MessageSound::Stop);
   return static_cast<int>(Host().ShowMessageBox(r));
@@ -206,6 +212,7 @@ int ShowErrorMessage(int code, const std::string& text, int32_t first, int32_t s
 int ShowFatalStartMessage(const std::string& text) {
   MessageBoxRequest r;
   r.caption = "Arrêt du programme";
+  r.kind = MessageKind::FatalStart;
   r.text = "Lancement impossible :\n\n" + text;
   r.icon = MessageIcon::Stop;
   Host().ShowMessageBox(r);

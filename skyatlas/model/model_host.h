@@ -22,6 +22,8 @@ enum class MessageIcon { None, Exclamation, Stop, Information, Question };
 enum class MessageButtons { Ok, YesNo, OkCancel };
 enum class MessageSound { None, Exclamation, Stop };
 enum class MessageAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+// Which of the five boxes asks; with `number` the entry of its table (or the error code).
+enum class MessageKind { Info, Operation, Warning, Error, FatalStart };
 
 struct MessageBoxRequest {
   std::string caption;  // UTF-8
@@ -29,6 +31,8 @@ struct MessageBoxRequest {
   MessageIcon icon = MessageIcon::None;
   MessageButtons buttons = MessageButtons::Ok;
   int defaultButton = 1;  // 1 the first button, 2 the second
+  MessageKind kind = MessageKind::Info;
+  int number = 0;
 };
 
 class ModelHost {

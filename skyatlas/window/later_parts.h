@@ -34,7 +34,6 @@ struct LaterParts {
   std::function<void()> DrawEarthView;
   std::function<void()> RunObjectPass;
   // Call-backs the sky model makes through its host.
-  std::function<bool(double ra, double dec, int32_t& x, int32_t& y)> ProjectSkyPoint;
   std::function<bool(BodyRecord& body, bool checkX)> ProjectBodySolarView;
   std::function<void(int32_t state)> DrawCaptionBar;
   std::function<bool(int32_t x, int32_t y, int32_t& kind, int32_t& index)> FindObjectNearClick;

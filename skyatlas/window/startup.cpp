@@ -13,6 +13,7 @@
 #include "skyatlas/window/art.h"
 #include "skyatlas/window/chart_window.h"
 #include "skyatlas/window/later_parts.h"
+#include "skyatlas/window/projection.h"
 #include "skyatlas/window/run_restore.h"
 
 namespace noctar {
@@ -90,7 +91,7 @@ class WindowModelHost : public ModelHost {
   void RestoreCursor() override { noctar::RestoreCursor(); }
   void SetUpChartScale() override { noctar::SetUpChartScale(); }
   bool ProjectSkyPoint(double ra, double dec, int32_t& x, int32_t& y) override {
-    return Later.ProjectSkyPoint ? Later.ProjectSkyPoint(ra, dec, x, y) : false;
+    return noctar::ProjectSkyPoint(x, y, ra, dec) == 1;
   }
   bool ProjectBodySolarView(BodyRecord& body, bool checkX) override {
     return Later.ProjectBodySolarView ? Later.ProjectBodySolarView(body, checkX) : false;
