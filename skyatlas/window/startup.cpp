@@ -8,6 +8,7 @@
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/model_host.h"
 #include "skyatlas/model/numeric.h"
+#include "skyatlas/model/startup.h"
 #include "skyatlas/model/text_format.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/art.h"
@@ -388,17 +389,9 @@ void ShutdownApplication() {
   if (MainWindowHandle) MainWindowHandle->destroy();
   if (Later.CloseToolbar && Later.ToolbarIsOpen && Later.ToolbarIsOpen()) Later.CloseToolbar();
   OffscreenBitmap = {};
-  if (CatalogueArraysAllocated) {
+  if (CatalogueArraysAllocated || SkyTablesAllocated) {
     CatalogueArraysAllocated = 0;
-    StarTable.Free();
-    DeepSkyTable.Free();
-    ZStarTable.Free();
-    ConstellationTable.Free();
-    BodyTable.Free();
-    CityTable.Free();
-    TrajectoryTable.Free();
-    EarthOutline.Free();
-    HorizonTable.fill(0);
+    FreeSkyTables();
   }
 }
 
