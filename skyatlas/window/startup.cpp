@@ -1,5 +1,7 @@
 // Start-up and shutdown of the sky atlas: the entry routine, the main window and every drawing
 // object by role, the fonts, cursors and bitmaps, the start view, and the release of it all.
+#include "skyatlas/model/startup.h"
+
 #include <cctype>
 #include <cstring>
 
@@ -8,7 +10,6 @@
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/model_host.h"
 #include "skyatlas/model/numeric.h"
-#include "skyatlas/model/startup.h"
 #include "skyatlas/model/text_format.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/art.h"
