@@ -115,7 +115,7 @@ class PaintForm : public Form {
 TEST(PictureBox, WithoutAutoRedrawPaintFollowsExposures) {
   PaintForm f(false);
   testkit::Driver d(f);
-  EXPECT_EQ(f.log, (Log{"Activate", "Paint"}));  // first showing, after Activate
+  EXPECT_EQ(f.log, (Log{"Paint", "Activate"}));  // the first showing paints before Activate
   EXPECT_EQ(d.pixel(f.Picture1, 5, 0), kRed);
   f.log.clear();
   f.Picture1.pset(50, 50, kBlue);
@@ -281,6 +281,28 @@ TEST(Printer, EveryFailureIsError482) {
     EXPECT_FALSE(e.description().empty());
   }
   unsetenv("FORMS_PRINTER_PDF");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PictureBox, DrawingOfActivateStaysOnABoxThatDoesNotKeepIt) {
+  class F : public forms::Form {
+   public:
+    F() : Form({.width = 3000, .height = 3000}) {
+      onActivate = [this] { Picture2.filledBox(0, 0, 10, 10, forms::kRed); };
+    }
+    forms::PictureBox Picture2{*this,
+                               "Picture2",
+                               {.width = 1500,
+                                .height = 1500,
+                                .scaleMode = forms::ScaleMode::Pixels,
+                                .backColor = forms::kBlack}};
+  } f;
+  forms::testkit::Driver d(f);
+  d.processEvents();
+  EXPECT_EQ(d.pixel(f.Picture2, 5, 5), forms::kRed);
 }
 
 }  // namespace

@@ -286,6 +286,9 @@ void Form::show() {
   window_->show();
   window_->raise();
   window_->activateWindow();
+  // The first paint of the boxes that do not keep their drawing comes before Activate.
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (auto* box = dynamic_cast<PictureBox*>(components_[i])) box->flushExposure();
   if (!activated_) {
     activated_ = true;
     auto h = onActivate;

@@ -219,6 +219,10 @@ void PictureBox::scheduleExposure() {
       Qt::QueuedConnection);
 }
 
+void PictureBox::flushExposure() {
+  if (s_->exposurePending) exposed();
+}
+
 void PictureBox::exposed() {
   s_->exposurePending = false;
   if (autoRedraw_ || s_->inPaint) return;

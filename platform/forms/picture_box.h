@@ -2,7 +2,8 @@
 //
 // With autoRedraw the drawing is kept and the box repaints itself. Without it, an
 // exposed box (first shown, shown again, resized, refreshed) is erased to its
-// background and raises Paint, whose handler draws again. Setting the picture to none
+// background and raises Paint, whose handler draws again; a form's first showing paints
+// its boxes before Activate, so that what Activate draws stays. Setting the picture to none
 // clears the box and, without autoRedraw, raises Paint before setPicture returns.
 // Drawing is clipped to the inside of the border.
 #pragma once
@@ -72,6 +73,8 @@ class PictureBox : public Control, public Container, public Canvas {
   const QImage& surface() const;
   void exposed();
   void scheduleExposure();
+  // Runs a pending exposure now (a form's first showing paints before Activate).
+  void flushExposure();
   void setPlaceTwips(double left, double top, double width, double height) override;
   double unitsX(int px) const override;
   double unitsY(int py) const override;
