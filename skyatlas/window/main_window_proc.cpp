@@ -7,6 +7,7 @@
 #include "platform/desktop/clock.h"
 #include "platform/desktop/message_box.h"
 #include "skyatlas/model/calendar.h"
+#include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/time_state.h"
@@ -23,7 +24,6 @@ uint16_t ControlState = 0;
 int32_t LastObjectKind = NoValueMark;
 int32_t LastObjectIndex = 0;
 int32_t CaptionBarState = 1;
-std::string StatusLineText;
 uint16_t CloseDeferred = 0;
 ClockReading LastClockReading;
 PanState Pan;
