@@ -49,6 +49,7 @@ void BM_RecomputeAllBodies(benchmark::State& state) {
 }
 BENCHMARK(BM_RecomputeAllBodies)->Unit(benchmark::kMicrosecond);
 
+// state.range(0): the chart's coordinate system (1 equatorial, 2 ecliptic, 3 galactic).
 void BM_PrecessCatalogues(benchmark::State& state) {
   testsupport::SkyCapacities c;
   c.stars = 3000;
@@ -72,6 +73,7 @@ void BM_PrecessCatalogues(benchmark::State& state) {
   }
   CurrentTime.precessionOn = 1;
   CurrentTime.precessToDate = 1;
+  CurrentChart.coordinateSystem = static_cast<uint16_t>(state.range(0));
   int32_t step = 0;
   for (auto _ : state) {
     CurrentTime.julianDay = 2451545 + 3650 + (step++ % 2) * 200;  // a new target every time
@@ -79,7 +81,7 @@ void BM_PrecessCatalogues(benchmark::State& state) {
     benchmark::DoNotOptimize(ZStarTable[100].currentRa);
   }
 }
-BENCHMARK(BM_PrecessCatalogues)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrecessCatalogues)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace noctar

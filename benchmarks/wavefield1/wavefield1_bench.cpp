@@ -27,7 +27,8 @@ void BM_WalkOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkOnly)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 
-// A knob released at a new place: the form's own redraw on the picture box.
+// A knob released at a new place: the form's own redraw on the picture box, up to
+// the screen.
 void BM_KnobRedraw(benchmark::State& state) {
   wavefield1::Wavefield form;
   form.show();
@@ -37,6 +38,7 @@ void BM_KnobRedraw(benchmark::State& state) {
   for (auto _ : state) {
     form.Image1(1).setLeft(left);
     form.Image1_MouseUp(1);
+    QApplication::processEvents();  // the picture reaches the screen
     left = left >= 5300 ? 1200 : left + 60;
   }
 }

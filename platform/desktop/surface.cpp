@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "platform/desktop/internal.h"
@@ -129,6 +130,31 @@ Pen stockPen(Stock s) {
 // ---------------------------------------------------------------- surface
 
 namespace {
+
+// Pixel buffers no picture uses any more, kept for the next whole-picture fill.
+std::vector<QImage>& spareImages() {
+  static std::vector<QImage> spares;
+  return spares;
+}
+
+void releaseImage(QImage img) {
+  if (img.isNull() || !img.isDetached()) return;  // still in use elsewhere
+  auto& spares = spareImages();
+  if (spares.size() >= 2) spares.erase(spares.begin());
+  spares.push_back(std::move(img));
+}
+
+QImage takeSpareImage(QSize size) {
+  auto& spares = spareImages();
+  for (auto it = spares.begin(); it != spares.end(); ++it) {
+    if (it->size() == size && it->isDetached()) {
+      QImage img = std::move(*it);
+      spares.erase(it);
+      return img;
+    }
+  }
+  return QImage(size, QImage::Format_RGB32);
+}
 
 std::uint32_t mix(MixMode m, std::uint32_t dst, std::uint32_t src) {
   switch (m) {
@@ -522,10 +548,22 @@ void Surface::fillRect(const Rect& r, const Brush& b) {
   QImage& img = target_->image->image;
   if (b.style == BrushStyle::Solid) {
     const std::uint32_t c = toArgb(b.colour);
-    for (int y = a.top; y < a.bottom; ++y) {
-      auto* line = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
-      std::fill(line + a.left, line + a.right, c);
+    // Covering the whole picture needs none of its old pixels: a picture that shares its
+    // pixels with a copy takes a spare buffer instead of copying them first.
+    if (a == Rect{0, 0, img.width(), img.height()} && !img.isDetached()) {
+      QImage fresh = takeSpareImage(img.size());
+      releaseImage(std::exchange(img, std::move(fresh)));
     }
+    // One row by value, the others copied from it (the fastest way to fill a large area).
+    auto* first = reinterpret_cast<std::uint32_t*>(img.scanLine(a.top)) + a.left;
+    std::fill(first, first + a.width(), c);
+    auto* bits = img.bits();
+    const auto stride = static_cast<std::size_t>(img.bytesPerLine());
+    const std::size_t rowBytes = static_cast<std::size_t>(a.width()) * sizeof(std::uint32_t);
+    for (int y = a.top + 1; y < a.bottom; ++y)
+      std::memcpy(
+          bits + stride * static_cast<std::size_t>(y) + static_cast<std::size_t>(a.left) * 4, first,
+          rowBytes);
   } else {
     const Brush saved = brush_;
     const MixMode m = mix_;
@@ -648,6 +686,15 @@ void Surface::copyFrom(int x, int y, int w, int h, const Bitmap& src, int sx, in
   if (!target_ || src.isNull() || w <= 0 || h <= 0) return;
   QImage& dimg = target_->image->image;
   Rect out;
+  const QImage& simg = src.image_->image;
+  if (op == RasterOp::Copy && x == 0 && y == 0 && sx == 0 && sy == 0 &&
+      simg.size() == dimg.size() && w >= dimg.width() && h >= dimg.height() &&
+      effectiveClip() == Rect{0, 0, dimg.width(), dimg.height()} && src.image_ != target_->image) {
+    // A copy of the whole picture shares its pixels until either side is drawn on again.
+    releaseImage(std::exchange(dimg, simg));
+    touched({0, 0, dimg.width(), dimg.height()});
+    return;
+  }
   if (src.image_ == target_->image) {
     const QImage copy = src.image_->image.copy();
     blit(*this, effectiveClip(), copy, x, y, w, h, sx, sy, op, dimg, out);

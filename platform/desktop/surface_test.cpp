@@ -256,6 +256,28 @@ TEST(Surface, CopiesAreCutToBothImagesAndTheClip) {
   for (int x = 0; x < 8; ++x) EXPECT_EQ(c4.bmp.pixel(x + 2, 0), static_cast<Colour>(x + 1));
 }
 
+TEST(Surface, AWholePictureCopyIsAnIndependentCopy) {
+  Canvas src(32, 16, 0x112233), dst(32, 16, 0);
+  dst.s.copyFrom(0, 0, 32, 16, src.bmp, 0, 0);
+  EXPECT_TRUE(dst.pixelsNot(0x112233).empty());
+  // Either side drawn on afterwards leaves the other as it was.
+  src.s.setPixel(3, 3, 0xFFFFFF);
+  src.s.fillRect({0, 0, 32, 16}, Brush::solid(0x445566));
+  EXPECT_TRUE(dst.pixelsNot(0x112233).empty());
+  dst.s.selectPen({PenStyle::Solid, 0, 0xFFFFFF});
+  dst.s.line(0, 0, 10, 0);
+  EXPECT_TRUE(src.pixelsNot(0x445566).empty());
+  dst.s.copyFrom(0, 0, 32, 16, src.bmp, 0, 0);
+  dst.s.fillRect({0, 0, 32, 16}, Brush::solid(0x0000FF));
+  EXPECT_TRUE(src.pixelsNot(0x445566).empty());
+  EXPECT_TRUE(dst.pixelsNot(0x0000FF).empty());
+  // Under a clip the copy stays a copy of pixels.
+  Canvas clipped(32, 16, 0);
+  clipped.s.setClipRect({0, 0, 8, 8});
+  clipped.s.copyFrom(0, 0, 32, 16, src.bmp, 0, 0);
+  EXPECT_EQ(clipped.pixelsNot(0).size(), 64u);
+}
+
 TEST(Surface, StretchedCopyScalesByNearestPixel) {
   Bitmap src = Bitmap::create(2, 2);
   src.setPixel(0, 0, 0x0000FF);

@@ -184,5 +184,48 @@ TEST_F(Orbits, RecomputeAllBodiesProjectsThroughTheHost) {
   EXPECT_NE(BodyTable[10].flags & body_flags::ApparentDone, 0u);  // the Moon's apparent data
 }
 
+TEST_F(Orbits, SolarSystemViewCentredOnTheEarth) {
+  struct Host : testsupport::RecordingHost {
+    ChartGeometry GetChartGeometry() override {
+      ChartGeometry g;
+      g.left = 0;
+      g.right = 200;
+      g.top = 0;
+      g.bottom = 200;
+      g.centreX = 100;
+      g.centreY = 100;
+      return g;
+    }
+    bool ProjectBodySolarView(BodyRecord& b, bool checkX) override {
+      checks += checkX ? 1 : 0;
+      // As the window does: from r and the heliocentric longitude, seen from the north.
+      const double r = b.helioDistance, l = b.helioLongitude * DegToRad;
+      b.screenX = 100 + static_cast<int32_t>(std::lround(r * std::cos(l) * 50));
+      b.screenY = 100 - static_cast<int32_t>(std::lround(r * std::sin(l) * 50));
+      return true;
+    }
+    int checks = 0;
+  } host;
+  CurrentChart.viewKind = ViewSolarSystem;
+  CurrentTime.trailEarthCentred = 1;
+  RecomputeAllBodies();
+  EXPECT_EQ(host.checks, 0);  // Earth-centred: no x check by the projection
+  EXPECT_EQ(+BodyTable[BodyEarth].screenX, 100);
+  EXPECT_EQ(+BodyTable[BodyEarth].screenY, 100);
+  EXPECT_EQ(+BodyTable[BodySun].screenX,
+            100 - static_cast<int32_t>(
+                      std::lround(BodyTable[BodyEarth].helioDistance *
+                                  std::cos(BodyTable[BodyEarth].helioLongitude * DegToRad) * 50)));
+  EXPECT_NE(BodyTable[BodyEarth].flags & body_flags::InsideChart, 0u);
+  // Neptune, 30 AU away at 50 pixels per AU, lies outside the 200-pixel chart.
+  EXPECT_EQ(BodyTable[BodyNeptune].flags & body_flags::InsideChart, 0u);
+  // Geocentric positions are skipped in this view unless the trail bits ask for them.
+  EXPECT_EQ(BodyTable[BodyMars].flags & body_flags::GeoDone, 0u);
+  for (int i = 0; i < BodyTable.count; ++i) InvalidateBodyComputations(i);
+  CurrentTime.trailDisplayBits = 0x8;
+  RecomputeAllBodies();
+  EXPECT_NE(BodyTable[BodyMars].flags & body_flags::GeoDone, 0u);
+}
+
 }  // namespace
 }  // namespace noctar

@@ -65,6 +65,82 @@ void Precession::Apply(double& raHours, double& dec) const {
   dec = lat * RadToDeg;
 }
 
+void Precession::Matrix(double m[3][3]) const {
+  // Rz(z) * Ry(theta) * Rz(zeta), as Apply: add zeta, tilt by theta, add z.
+  const double cz = std::cos(zeta_), sz = std::sin(zeta_);
+  const double cZ = std::cos(z_), sZ = std::sin(z_);
+  const double first[3][3] = {{cz, -sz, 0}, {sz, cz, 0}, {0, 0, 1}};
+  const double tilt[3][3] = {{cosTheta_, 0, -sinTheta_}, {0, 1, 0}, {sinTheta_, 0, cosTheta_}};
+  const double last[3][3] = {{cZ, -sZ, 0}, {sZ, cZ, 0}, {0, 0, 1}};
+  double t[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      t[i][j] = 0;
+      for (int k = 0; k < 3; ++k) t[i][j] += tilt[i][k] * first[k][j];
+    }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      m[i][j] = 0;
+      for (int k = 0; k < 3; ++k) m[i][j] += last[i][k] * t[k][j];
+    }
+}
+
+namespace {
+
+// Catalogue coordinates to current coordinates of one catalogue: copied, precessed (the
+// precession formula itself), or, in the ecliptic and galactic systems, precession and
+// conversion as one rotation (one trigonometric round per record instead of two).
+class CatalogueMapping {
+ public:
+  CatalogueMapping(uint16_t system, bool precess, int32_t from, int32_t to)
+      : precession_(from, to) {
+    const bool other = system == CoordEcliptic || system == CoordGalactic;
+    if (!other) {
+      mode_ = precess ? kPrecess : kCopy;
+      return;
+    }
+    mode_ = kRotate;
+    double c[3][3], p[3][3];
+    ChartSystemMatrix(system, c);
+    if (precess) {
+      precession_.Matrix(p);
+    } else {
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) p[i][j] = i == j ? 1.0 : 0.0;
+    }
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        m_[i][j] = 0;
+        for (int k = 0; k < 3; ++k) m_[i][j] += c[i][k] * p[k][j];
+      }
+  }
+
+  void Apply(double& ra, double& dec) const {
+    if (mode_ == kCopy) return;
+    if (mode_ == kPrecess) {
+      precession_.Apply(ra, dec);
+      return;
+    }
+    const double a = ra * HoursToRad, d = dec * DegToRad;
+    const double cd = std::cos(d);
+    const double v[3] = {cd * std::cos(a), cd * std::sin(a), std::sin(d)};
+    double w[3];
+    for (int i = 0; i < 3; ++i) w[i] = m_[i][0] * v[0] + m_[i][1] * v[1] + m_[i][2] * v[2];
+    double lon = std::atan2(w[1], w[0]) * RadToDeg;
+    if (lon < 0.0) lon += 360.0;
+    if (lon >= 360.0) lon -= 360.0;
+    ra = lon / 15.0;
+    dec = std::asin(std::fmax(-1.0, std::fmin(1.0, w[2]))) * RadToDeg;
+  }
+
+ private:
+  enum Mode { kCopy, kPrecess, kRotate } mode_;
+  Precession precession_;
+  double m_[3][3] = {};
+};
+
+}  // namespace
+
 void SortZStars() {
   const int32_t n = ZStarTable.count;
   if (n < 2) return;
@@ -185,59 +261,35 @@ void CheckConstellationFigures() {
 void SetCatalogueCoordinates(uint16_t system, int32_t targetDay) {
   const bool precess = targetDay != NotComputedMark;
   const int64_t tolerance = CurrentTime.precessionTolerance;
-  auto needs = [&](int32_t equinox) {
-    return precess && DayDistance(equinox, targetDay) >= tolerance;
+  auto mapping = [&](int32_t equinox) {
+    const bool needed = precess && DayDistance(equinox, targetDay) >= tolerance;
+    return CatalogueMapping(system, needed, equinox, precess ? targetDay : equinox);
   };
-  if (needs(InstallValues.starEquinox)) {
-    const Precession p(InstallValues.starEquinox, targetDay);
-    for (int32_t i = 0; i < StarTable.count; ++i) {
-      StarRecord& s = StarTable[i];
-      double ra = s.catalogueRa, dec = s.catalogueDec;
-      p.Apply(ra, dec);
-      s.currentRa = ra;
-      s.currentDec = dec;
-    }
-  } else {
-    for (int32_t i = 0; i < StarTable.count; ++i) {
-      StarTable[i].currentRa = StarTable[i].catalogueRa;
-      StarTable[i].currentDec = StarTable[i].catalogueDec;
-    }
-  }
-  ConvertStarsToChartSystem(system);
 
-  if (needs(InstallValues.deepSkyEquinox)) {
-    const Precession p(InstallValues.deepSkyEquinox, targetDay);
-    for (int32_t i = 0; i < DeepSkyTable.count; ++i) {
-      DeepSkyRecord& o = DeepSkyTable[i];
-      double ra = o.catalogueRa, dec = o.catalogueDec;
-      p.Apply(ra, dec);
-      o.currentRa = ra;
-      o.currentDec = dec;
-    }
-  } else {
-    for (int32_t i = 0; i < DeepSkyTable.count; ++i) {
-      DeepSkyTable[i].currentRa = DeepSkyTable[i].catalogueRa;
-      DeepSkyTable[i].currentDec = DeepSkyTable[i].catalogueDec;
-    }
+  const CatalogueMapping stars = mapping(InstallValues.starEquinox);
+  for (int32_t i = 0; i < StarTable.count; ++i) {
+    StarRecord& s = StarTable[i];
+    double ra = s.catalogueRa, dec = s.catalogueDec;
+    stars.Apply(ra, dec);
+    s.currentRa = ra;
+    s.currentDec = dec;
   }
-  ConvertDeepSkyToChartSystem(system);
-
-  if (needs(InstallValues.zstarEquinox)) {
-    const Precession p(InstallValues.zstarEquinox, targetDay);
-    for (int32_t i = 0; i < ZStarTable.count; ++i) {
-      ZStarRecord& z = ZStarTable[i];
-      double ra = z.catalogueRa, dec = z.catalogueDec;
-      p.Apply(ra, dec);
-      z.currentRa = static_cast<float>(ra);
-      z.currentDec = static_cast<float>(dec);
-    }
-  } else {
-    for (int32_t i = 0; i < ZStarTable.count; ++i) {
-      ZStarTable[i].currentRa = ZStarTable[i].catalogueRa;
-      ZStarTable[i].currentDec = ZStarTable[i].catalogueDec;
-    }
+  const CatalogueMapping deepSky = mapping(InstallValues.deepSkyEquinox);
+  for (int32_t i = 0; i < DeepSkyTable.count; ++i) {
+    DeepSkyRecord& o = DeepSkyTable[i];
+    double ra = o.catalogueRa, dec = o.catalogueDec;
+    deepSky.Apply(ra, dec);
+    o.currentRa = ra;
+    o.currentDec = dec;
   }
-  ConvertZStarsToChartSystem(system);
+  const CatalogueMapping zstars = mapping(InstallValues.zstarEquinox);
+  for (int32_t i = 0; i < ZStarTable.count; ++i) {
+    ZStarRecord& z = ZStarTable[i];
+    double ra = z.catalogueRa, dec = z.catalogueDec;
+    zstars.Apply(ra, dec);
+    z.currentRa = static_cast<float>(ra);
+    z.currentDec = static_cast<float>(dec);
+  }
 
   lastTarget = targetDay;
   lastSystem = (system == CoordEcliptic || system == CoordGalactic)

@@ -12,6 +12,8 @@ class Precession {
   Precession(int32_t from, int32_t to);
   // Right ascension in hours, declination in degrees, in place.
   void Apply(double& raHours, double& dec) const;
+  // The same rotation as a matrix acting on unit vectors (x to the equinox, z to the pole).
+  void Matrix(double m[3][3]) const;
 
  private:
   double zeta_, z_, cosTheta_, sinTheta_;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "skyatlas/model/coordinate_systems.h"
+#include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
@@ -233,6 +234,38 @@ TEST(CatalogueSystem, SettingsWithPrecessionOffStillConvert) {
   SwitchCoordinateSystem(CoordEquatorial, CoordEcliptic);  // the start-up's switch
   EXPECT_NEAR(+StarTable[0].currentDec, -CurrentTime.obliquity, 1e-9);
   EXPECT_NEAR(+StarTable[0].currentRa, 6.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace noctar
+
+namespace noctar {
+namespace {
+
+// Precession and conversion in one rotation give what the two steps give one after the other.
+TEST(CatalogueSystem, OneRotationEqualsPrecessionThenConversion) {
+  testsupport::SkyCapacities c;
+  c.stars = 200;
+  testsupport::SetUpSky(2451545, 0.0, c);
+  StarTable.count = c.stars;
+  for (int i = 0; i < c.stars; ++i) {
+    StarTable[i].catalogueRa = static_cast<float>(24.0 * i / c.stars);
+    StarTable[i].catalogueDec = static_cast<float>(89.0 * std::sin(i * 0.7));
+  }
+  const int32_t target = 2451545 + 30000;
+  for (uint16_t system : {uint16_t{CoordEcliptic}, uint16_t{CoordGalactic}}) {
+    SetCatalogueCoordinates(system, target);
+    const Precession p(InstallValues.starEquinox, target);
+    for (int i = 0; i < c.stars; ++i) {
+      double ra = StarTable[i].catalogueRa, dec = StarTable[i].catalogueDec;
+      p.Apply(ra, dec);
+      double l, b;
+      EquatorialToChartSystem(ra, dec, system, l, b);
+      EXPECT_NEAR(+StarTable[i].currentDec, b, 1e-7) << i;
+      double d = std::fabs(StarTable[i].currentRa * 15.0 - l);
+      EXPECT_LT(std::fmin(d, 360.0 - d) * std::cos(b * DegToRad), 1e-7) << i;
+    }
+  }
 }
 
 }  // namespace

@@ -70,6 +70,31 @@ void ChartSystemToEquatorial(double longitude, double latitude, uint16_t system,
   raHours = ra / 15.0;
 }
 
+void ChartSystemMatrix(uint16_t system, double m[3][3]) {
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) m[i][j] = i == j ? 1.0 : 0.0;
+  if (!IsOtherSystem(system)) return;
+  const Rotation r = ToSystem(system);
+  // Rz(after) * Rx(tilt) * Rz(-before), Rz(a) adding a to the longitude.
+  const double cp = std::cos(-r.before * DegToRad), sp = std::sin(-r.before * DegToRad);
+  const double cq = std::cos(r.after * DegToRad), sq = std::sin(r.after * DegToRad);
+  const double c = r.cosTilt, s = r.sinTilt;
+  const double first[3][3] = {{cp, -sp, 0}, {sp, cp, 0}, {0, 0, 1}};
+  const double tilt[3][3] = {{1, 0, 0}, {0, c, s}, {0, -s, c}};
+  const double last[3][3] = {{cq, -sq, 0}, {sq, cq, 0}, {0, 0, 1}};
+  double t[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      t[i][j] = 0;
+      for (int k = 0; k < 3; ++k) t[i][j] += tilt[i][k] * first[k][j];
+    }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      m[i][j] = 0;
+      for (int k = 0; k < 3; ++k) m[i][j] += last[i][k] * t[k][j];
+    }
+}
+
 void ConvertStarsToChartSystem(uint16_t system) {
   if (!IsOtherSystem(system)) return;
   const Rotation r = ToSystem(system);

@@ -15,6 +15,10 @@ void EquatorialToChartSystem(double raHours, double dec, uint16_t system, double
 void ChartSystemToEquatorial(double longitude, double latitude, uint16_t system, double& raHours,
                              double& dec);
 
+// The rotation from equatorial to system 2 or 3 as a matrix on unit vectors (the identity for
+// any other system); the same rotation as EquatorialToChartSystem.
+void ChartSystemMatrix(uint16_t system, double m[3][3]);
+
 // Current coordinates of a catalogue (taken as equatorial) into system 2 or 3. These convert
 // whatever the records hold: to set the coordinates of a system use SetCatalogueCoordinates
 // or ResetCurrentCoordinates (catalogue_upkeep.h), which may run any number of times.

@@ -12,6 +12,7 @@
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart_window.h"
 #include "skyatlas/window/later_parts.h"
+#include "skyatlas/window/object_pass.h"
 #include "skyatlas/window/run_restore.h"
 
 namespace noctar {
@@ -277,7 +278,7 @@ void panHandler(const desktop::Message& m) {
     CentreChartOn(raCentre, decCentre, decSpan);
     Recompute.RaiseProjectFlags();
     SetUpChartScale();
-    if (Later.RunObjectPass) Later.RunObjectPass();
+    RunObjectPass();
     InvalidateChart();
     stepped = true;
   } else if (Later.PanChart) {

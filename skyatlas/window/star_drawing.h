@@ -12,13 +12,6 @@ namespace noctar {
 // 30 F, 40 G, 50 K, 60 M, 70 C/N/R/S); blue through white at 20 and yellow at 40 to red.
 extern const std::array<uint32_t, 80> SpectralColourTable;
 
-// The additional stars inside the chart's right-ascension range when the object pass took its
-// fast path: the first index and the index after the last. ZStarRangeFirst holds
-// NotComputedMark when the fast path was not taken (then every additional star is looked at).
-// Written by the object pass, read by the star drawing.
-extern int32_t ZStarRangeFirst;
-extern int32_t ZStarRangeEnd;
-
 // Draws the main stars (mainCatalogue 1) or the additional stars (0) that the object pass found
 // inside the chart, in the current star style; styles other than 1 to 5 draw nothing.
 void DrawStars(uint16_t mainCatalogue);

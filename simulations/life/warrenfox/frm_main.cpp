@@ -1,9 +1,11 @@
 #include "simulations/life/warrenfox/frm_main.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "frame/hand_cursor.h"
 #include "platform/forms/random.h"
@@ -250,8 +252,8 @@ frmMain::frmMain()
       Timer1(*this, "Timer1", forms::Timer::Props{100, true}),
       frame_(*this, &lblClose),
       model_(random_) {
-  linSepetator.add(0, frame::SeparatorProps(120, 4560, 8895, 4560));
-  linSepetator.add(1, frame::SeparatorProps(6660, 3240, 8895, 3240));
+  linSepetator.add(0, frame::SeparatorProps(120, 4560, 8880, 4560));
+  linSepetator.add(1, frame::SeparatorProps(6660, 3240, 8880, 3240));
   BuildBoard();
   BuildRightPanel();
   BuildBottomRow();
@@ -313,15 +315,15 @@ void frmMain::BuildRightPanel() {
   Image7.add(1, KnobProps(240, 900));
 
   // Population counts and the cell inspector, under the palette.
-  Label1.add(7, Text(6720, 3330, 1500, 195, "Population"));
-  Label1.add(8, Text(6720, 3570, 800, 195, "Lapins:"));
-  Label3.add(2, Text(7560, 3570, 900, 195, "0"));
-  Label1.add(9, Text(6720, 3810, 800, 195, "Renards:"));
-  Label3.add(3, Text(7560, 3810, 900, 195, "0"));
-  Label1.add(5, Text(6720, 4080, 800, 195, "Age:"));
-  Label3.add(0, Text(7560, 4080, 900, 195, ""));
-  Label1.add(6, Text(6720, 4320, 800, 195, "Energie:"));
-  Label3.add(1, Text(7560, 4320, 900, 195, ""));
+  Label1.add(7, Text(6720, 3300, 1500, 195, "Population"));
+  Label1.add(8, Text(6720, 3510, 800, 195, "Lapins:"));
+  Label3.add(2, Text(7560, 3510, 900, 195, "0"));
+  Label1.add(9, Text(6720, 3720, 800, 195, "Renards:"));
+  Label3.add(3, Text(7560, 3720, 900, 195, "0"));
+  Label1.add(5, Text(6720, 3960, 800, 195, "Age:"));
+  Label3.add(0, Text(7560, 3960, 900, 195, ""));
+  Label1.add(6, Text(6720, 4170, 800, 195, "Energie:"));
+  Label3.add(1, Text(7560, 4170, 900, 195, ""));
 
   // The turn display of a run.
   forms::Label::Props turn = Text(6720, 120, 1155, 375, "Coup n°");
@@ -402,6 +404,7 @@ void frmMain::BuildSettingsPage() {
   Label8.add(1, head);
   Line2.add(0, LineProps(4380, 120, 4380, 3360, kGrey, 2));
   Line2.add(1, LineProps(8580, 3360, 60, 3360, kGrey, 2));
+  // Texts, tracks, then the knobs above them (their corners are transparent).
   for (std::int16_t i = 0; i < SettingCount; ++i) {
     const SettingRow& r = kRows[i];
     forms::Label::Props caption = Text(r.captionLeft, r.captionTop, 1395, 195, r.caption, true);
@@ -409,8 +412,9 @@ void frmMain::BuildSettingsPage() {
     Label6.add(i, caption);
     Label7.add(i, Text(r.valueLeft, r.valueTop, 495, 195, "Label7"));
     Line1.add(i, LineProps(r.trackFrom, r.trackY, r.trackTo, r.trackY, kWhite));
-    Image3.add(i, KnobProps(r.trackFrom, r.knobTop));
   }
+  for (std::int16_t i = 0; i < SettingCount; ++i)
+    Image3.add(i, KnobProps(kRows[i].trackFrom, kRows[i].knobTop));
   for (std::int16_t i = 0; i < 2; ++i) {
     forms::Image::Props p = KnobProps(8040, i == 0 ? 240 : 600);
     p.picture = KnobPicture(i == 1);
@@ -598,7 +602,11 @@ void frmMain::Label2_Click() {
     Statistik();
     wartezeit_ = WartezeitForSpeedKnob(static_cast<int>(std::lround(Image6.left())));
     Label1(19).setCaption(std::to_string(model_.Zugzahl));
-    while (wartezeit_ > 0) forms::doEvents();
+    while (wartezeit_ > 0) {
+      forms::doEvents();
+      // The timer counts the pause down; meanwhile leave the processor to others.
+      if (wartezeit_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     forms::doEvents();
   }
   running_ = false;

@@ -34,7 +34,8 @@ void EntryKeyPress(SavedEntry& entry, EntryKind kind, int boxLength, int caret, 
                    char16_t key);
 
 // The box changed (typed or written). Gives the text the box must show and where
-// its caret goes, or nothing when the box's own text is taken over.
+// its caret goes, or nothing when the box's own text is taken over (a text taken
+// over beyond the box's maximum is cut to it).
 struct BoxRestore {
   QString text;
   int caret = 0;
