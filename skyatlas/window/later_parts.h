@@ -32,7 +32,6 @@ struct LaterParts {
   std::function<void()> DrawSkyChart;
   std::function<void()> DrawSolarSystemView;
   std::function<void()> DrawEarthView;
-  std::function<void()> RunObjectPass;
   // Call-backs the sky model makes through its host.
   std::function<bool(BodyRecord& body, bool checkX)> ProjectBodySolarView;
   std::function<void(int32_t state)> DrawCaptionBar;

@@ -7,11 +7,13 @@
 #include "platform/desktop/clock.h"
 #include "platform/desktop/message_box.h"
 #include "skyatlas/model/calendar.h"
+#include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart_window.h"
 #include "skyatlas/window/later_parts.h"
+#include "skyatlas/window/object_pass.h"
 #include "skyatlas/window/run_restore.h"
 
 namespace noctar {
@@ -22,7 +24,6 @@ uint16_t ControlState = 0;
 int32_t LastObjectKind = NoValueMark;
 int32_t LastObjectIndex = 0;
 int32_t CaptionBarState = 1;
-std::string StatusLineText;
 uint16_t CloseDeferred = 0;
 ClockReading LastClockReading;
 PanState Pan;
@@ -277,7 +278,7 @@ void panHandler(const desktop::Message& m) {
     CentreChartOn(raCentre, decCentre, decSpan);
     Recompute.RaiseProjectFlags();
     SetUpChartScale();
-    if (Later.RunObjectPass) Later.RunObjectPass();
+    RunObjectPass();
     InvalidateChart();
     stepped = true;
   } else if (Later.PanChart) {
