@@ -192,7 +192,28 @@ TEST(Sources, MinorPlanetNames) {
   std::filesystem::remove(path);
   std::vector<std::string> names;
   for (const auto& b : bodies) names.push_back(b.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"(2013 FY27)", "Ceres", "(2014 UZ224)"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Ceres", "(2013 FY27)", "(2014 UZ224)"}));
+}
+
+// The minor planets kept are the brightest seen from the Earth (at a mean opposition), not the
+// largest: a distant dwarf planet of magnitude 19 gives way to Pallas.
+TEST(Sources, MinorPlanetsBrightestAtOpposition) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("noctar_asteroids_" + std::to_string(::getpid())))
+          .string();
+  {
+    std::ofstream f(path);
+    f << R"js({"fields":["full_name","H","G","diameter","epoch_mjd","e","a","q","i","om","w","ma"],)js"
+      << R"js("data":[["136199 Eris (2003 UB313)",-1.2,null,2326,60200,0.43,67.9,38.3,44,36,151,205],)js"
+      << R"js(["     1 Ceres (A801 AA)",3.3,0.12,939.4,60200,0.079,2.77,2.55,10.6,80.3,73.6,60],)js"
+      << R"js(["     2 Pallas (A802 FA)",4.1,0.11,513,60200,0.23,2.77,2.13,34.9,172.9,310.9,40]]})js";
+  }
+  const std::vector<catalogue::SourceBody> bodies =
+      catalogue::ReadMinorPlanets(QString::fromStdString(path), 2);
+  std::filesystem::remove(path);
+  std::vector<std::string> names;
+  for (const auto& b : bodies) names.push_back(b.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Ceres", "Pallas"}));
 }
 
 // The comet law of the atlas is H0 + 5 log delta + 2.5 K log r: the list's total magnitude

@@ -468,8 +468,13 @@ std::vector<SourceBody> ReadMinorPlanets(const QString& path, std::size_t wanted
     if (b.e >= 1 || b.a <= 0 || r[h].isNull()) continue;
     out.push_back(std::move(b));
   }
-  std::sort(out.begin(), out.end(),
-            [](const SourceBody& x, const SourceBody& y) { return x.h < y.h; });
+  // The brightest seen from the Earth: the magnitude at a mean opposition (r = a, delta = a - 1).
+  auto opposition = [](const SourceBody& b) {
+    return b.a > 1.01 ? b.h + 5 * std::log10(b.a * (b.a - 1)) : b.h;
+  };
+  std::stable_sort(out.begin(), out.end(), [&](const SourceBody& x, const SourceBody& y) {
+    return opposition(x) < opposition(y);
+  });
   if (out.size() > wanted) out.resize(wanted);
   return out;
 }
