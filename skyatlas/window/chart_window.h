@@ -142,7 +142,6 @@ extern uint16_t ControlState;
 extern int32_t LastObjectKind;
 extern int32_t LastObjectIndex;
 extern int32_t CaptionBarState;
-extern std::string StatusLineText;
 extern uint16_t CloseDeferred;  // a close or session end met a paint under way
 
 // The last clock reading of the real-time mode (day NoValueMark until the first tick).

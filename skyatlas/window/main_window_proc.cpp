@@ -7,9 +7,11 @@
 #include "platform/desktop/clock.h"
 #include "platform/desktop/message_box.h"
 #include "skyatlas/model/calendar.h"
+#include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/time_state.h"
+#include "skyatlas/window/chart_titles.h"
 #include "skyatlas/window/chart_window.h"
 #include "skyatlas/window/later_parts.h"
 #include "skyatlas/window/object_pass.h"
@@ -23,7 +25,6 @@ uint16_t ControlState = 0;
 int32_t LastObjectKind = NoValueMark;
 int32_t LastObjectIndex = 0;
 int32_t CaptionBarState = 1;
-std::string StatusLineText;
 uint16_t CloseDeferred = 0;
 ClockReading LastClockReading;
 PanState Pan;
@@ -346,7 +347,8 @@ void mouseMove(const desktop::Message& m) {
     CaptionBarState = 1;
     LastObjectKind = NoValueMark;
   }
-  if (Later.DrawCaptionBar) Later.DrawCaptionBar(CaptionBarState);
+  desktop::Surface surface = MainWindowHandle->surface();
+  DrawCaptionBar(surface);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/desktop/clock.h"
 #include "platform/desktop/message_box.h"
 #include "skyatlas/model/calendar.h"
+#include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/text_format.h"

@@ -2,13 +2,26 @@
 
 #include "skyatlas/model/body_positions.h"
 #include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/data_files.h"
+#include "skyatlas/model/descriptions.h"
+#include "skyatlas/model/startup.h"
 #include "skyatlas/model/value_format.h"
+#include "skyatlas/window/chart_window.h"
 #include "skyatlas/window/later_parts.h"
+#include "skyatlas/window/sky_chart.h"
 
 namespace noctar {
 
 void LinkLandedParts() {
   // Each part installs its routines here as it lands.
+  Later.InitialiseSkyData = [] { return InitialiseSkyData(InstallationFileName) != 0; };
+  Later.LoadSettingsFile = [](const std::string& path, bool applyAll, bool reportErrors) {
+    (void)applyAll;  // a dropped file is always applied whole
+    return LoadSettingsFile(path, reportErrors) != 0;
+  };
+  Later.ComposeObjectStatusLine = [](int32_t kind, int32_t index) {
+    ComposeObjectStatusLine(kind, index);
+  };
   Later.PrecessCatalogues = [] { PrecessCatalogues(); };
   Later.ResetCurrentCoordinates = [] { ResetCurrentCoordinates(); };
   Later.RecomputeAllBodies = [] { RecomputeAllBodies(); };
@@ -24,6 +37,7 @@ void LinkLandedParts() {
     FormatValueLongitude = second;
     return FormatValue(kind, static_cast<uint16_t>(flags), value);
   };
+  Later.DrawSkyChart = [] { DrawSkyChart(); };
 }
 
 }  // namespace noctar

@@ -1,5 +1,7 @@
 // Start-up and shutdown of the sky atlas: the entry routine, the main window and every drawing
 // object by role, the fonts, cursors and bitmaps, the start view, and the release of it all.
+#include "skyatlas/model/startup.h"
+
 #include <cctype>
 #include <cstring>
 
@@ -388,17 +390,9 @@ void ShutdownApplication() {
   if (MainWindowHandle) MainWindowHandle->destroy();
   if (Later.CloseToolbar && Later.ToolbarIsOpen && Later.ToolbarIsOpen()) Later.CloseToolbar();
   OffscreenBitmap = {};
-  if (CatalogueArraysAllocated) {
+  if (CatalogueArraysAllocated || SkyTablesAllocated) {
     CatalogueArraysAllocated = 0;
-    StarTable.Free();
-    DeepSkyTable.Free();
-    ZStarTable.Free();
-    ConstellationTable.Free();
-    BodyTable.Free();
-    CityTable.Free();
-    TrajectoryTable.Free();
-    EarthOutline.Free();
-    HorizonTable.fill(0);
+    FreeSkyTables();
   }
 }
 
