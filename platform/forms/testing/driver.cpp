@@ -173,6 +173,15 @@ void Driver::click(const std::string& name, std::int16_t index, double x, double
   if (!ended_) mouseAt(2, px, py, kLeftButton);
 }
 
+void Driver::doubleClick(const std::string& name, std::int16_t index) {
+  int px, py;
+  pointOn(name, index, -1, -1, &px, &py);
+  mouseAt(0, px, py, kLeftButton);
+  if (!ended_) mouseAt(2, px, py, kLeftButton);
+  if (!ended_) mouseAt(3, px, py, kLeftButton);
+  if (!ended_) mouseAt(2, px, py, kLeftButton);
+}
+
 void Driver::drag(const std::string& fromName, std::int16_t fromIndex, const std::string& toName,
                   std::int16_t toIndex, double toX, double toY) {
   int ax, ay, bx, by;

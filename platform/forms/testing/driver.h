@@ -72,6 +72,8 @@ class Driver {
                std::int16_t button = kLeftButton, std::int16_t shift = 0);
   // Press and release on the control (Click when both hit it).
   void click(const std::string& name, std::int16_t index = -1, double x = -1, double y = -1);
+  // Two clicks as a double click: MouseDown, MouseUp, Click, DblClick, MouseUp.
+  void doubleClick(const std::string& name, std::int16_t index = -1);
   // Press on one control, move in a few steps, release over another.
   void drag(const std::string& fromName, std::int16_t fromIndex, const std::string& toName,
             std::int16_t toIndex = -1, double toX = -1, double toY = -1);
