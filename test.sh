@@ -5,6 +5,7 @@ NOCTAR_ROOT="$(cd "$(dirname "$0")" && pwd)"
 source "$NOCTAR_ROOT/tools/setup.sh"
 
 noctar_install_packages
+noctar_french_locale
 noctar_configure_build build-test -DCMAKE_BUILD_TYPE=Debug -DNOCTAR_SANITIZE=ON \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
 

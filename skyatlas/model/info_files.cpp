@@ -120,7 +120,7 @@ void BuildInfoFileName(std::string& path, std::string& baseName, int32_t kind, i
   std::string safe;
   for (char c : name)
     if (SafeNameCharacter(static_cast<unsigned char>(c))) safe += c;
-  if (safe.empty()) safe = "x";
+  if (safe.empty()) safe.assign(1, 'x');
   baseName = ToUtf8(UpperCaseText(safe.substr(0, 8)));
 
   const std::string textPath = InstallValues.textFolder + baseName + ".TXT";

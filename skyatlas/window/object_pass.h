@@ -21,6 +21,11 @@ struct SkyCatalogueFlagSet {
 };
 extern SkyCatalogueFlagSet SkyCatalogueFlags;
 
+// With the fast Z-star projection, the first index inside the chart's right-ascension range and
+// the index after the last; the first holds NotComputedMark when the fast path was not used.
+extern int32_t ZStarRangeFirst;
+extern int32_t ZStarRangeEnd;
+
 // Set by the constellation search: place the constellation labels at the next pass whatever
 // the flags say.
 extern uint16_t ConstellationLabelRequest;

@@ -128,6 +128,7 @@ TEST_F(FormTest, RunIgnoresStartPlaceAndClearInItsYields) {
     if (++yields != 1) return;
     d.postClick("Label2");
     d.postClick("Label10");
+    d.postClick("Label9");
     d.drag("Image2", 2, "Image1", 200);
   });
   d.click("Label2");
