@@ -11,6 +11,7 @@
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/time_state.h"
+#include "skyatlas/window/chart_titles.h"
 #include "skyatlas/window/chart_window.h"
 #include "skyatlas/window/later_parts.h"
 #include "skyatlas/window/object_pass.h"
@@ -346,7 +347,8 @@ void mouseMove(const desktop::Message& m) {
     CaptionBarState = 1;
     LastObjectKind = NoValueMark;
   }
-  if (Later.DrawCaptionBar) Later.DrawCaptionBar(CaptionBarState);
+  desktop::Surface surface = MainWindowHandle->surface();
+  DrawCaptionBar(surface);
 }
 
 }  // namespace
