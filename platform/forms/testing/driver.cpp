@@ -321,6 +321,12 @@ int Driver::countPixels(const PictureBox& box, Colour colour, int x1, int y1, in
   return n;
 }
 
+Colour Driver::formPixel(int x, int y) const {
+  QImage img = form_.window()->grab().toImage();
+  if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return 0xFFFFFFFFu;
+  return detail::fromQColor(img.pixelColor(x, y));
+}
+
 void Driver::saveScreenshot(const std::string& path) const {
   form_.window()->grab().save(QString::fromStdString(path));
 }

@@ -115,6 +115,9 @@ class Driver {
   Colour pixel(const PictureBox& box, int x, int y) const;
   // Number of pixels of a colour in a rectangle of the box's inside (x2, y2 left out).
   int countPixels(const PictureBox& box, Colour colour, int x1, int y1, int x2, int y2) const;
+  // The colour of a pixel of what the whole form shows (its controls included), in
+  // pixels from the form's top left.
+  Colour formPixel(int x, int y) const;
   // Saves what the form shows as a PNG (for looking at it while writing a test).
   void saveScreenshot(const std::string& path) const;
 
