@@ -352,6 +352,18 @@ void Canvas::circle(double x, double y, double radius, std::optional<Colour> col
 }
 
 void Canvas::pset(double x, double y, std::optional<Colour> colour) {
+  if (drawWidth_ <= 1) {
+    if (QImage* image = directImage()) {
+      int ix = px(x), iy = py(y);
+      if (ix >= 0 && iy >= 0 && ix < image->width() && iy < image->height()) {
+        image->setPixelColor(ix, iy, toQColor(colour.value_or(foreColor_)));
+        touched();
+      }
+      currentX_ = x;
+      currentY_ = y;
+      return;
+    }
+  }
   {
     FORMS_DRAWING(p);
     QColor c = toQColor(colour.value_or(foreColor_));

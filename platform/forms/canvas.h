@@ -13,6 +13,7 @@
 
 class QPainter;
 class QPaintDevice;
+class QImage;
 
 namespace forms {
 
@@ -124,6 +125,10 @@ class Canvas {
   virtual void paintBackground(QPainter& painter);
   // The device whose resolution text is measured in (nullptr: the screen).
   virtual QPaintDevice* metricsDevice() const { return nullptr; }
+  // The image drawn on, where single points may be set directly (nullptr: none), and
+  // what follows such a change.
+  virtual QImage* directImage() { return nullptr; }
+  virtual void touched() {}
   // Device pixels per screen pixel: dash patterns of thin lines keep their screen length.
   virtual double dashScale() const { return 1.0; }
   void setTwipsPerPixel(double x, double y) {

@@ -144,6 +144,13 @@ QPainter* PictureBox::beginDrawing() {
   return s_->painter.get();
 }
 
+QImage* PictureBox::directImage() {
+  return s_->image.isNull() ? nullptr : &s_->image;
+}
+void PictureBox::touched() {
+  s_->inside->update();
+}
+
 void PictureBox::endDrawing() {
   s_->painter.reset();
   s_->inside->update();

@@ -86,6 +86,8 @@ class PictureBox : public Control, public Container, public Canvas {
   int insideWidthPixels() const override;
   int insideHeightPixels() const override;
   void paintBackground(QPainter& painter) override;
+  QImage* directImage() override;
+  void touched() override;
 
  private:
   void resizeSurface();
