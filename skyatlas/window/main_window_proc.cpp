@@ -383,8 +383,11 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
       if (!occupied() && KeyboardEnabled && Later.HandleKeyCommand)
         Later.HandleKeyCommand(m.wheelDelta > 0 ? 0xDE : 0xC0, ShiftState, ControlState);
       return 0;
-    case K::Create:
     case K::Size:
+      // The window's background is never erased: a trail run draws its next frame whole.
+      if (run.trailMode) RunRestore.fullRedrawRequest = 1;
+      return 0;
+    case K::Create:
     case K::KeyUp:
       return 0;
     case K::Destroy:
