@@ -190,6 +190,25 @@ TEST_F(FraktorFormTest, LeavingABoxTheProgramWroteKeepsItsFullValue) {
   EXPECT_EQ(form.sector.x1, x1);
 }
 
+// The last key in the box was a Backspace over a selection, so a Delete later on is
+// taken over: what the box then shows is what leaving it reads.
+TEST_F(FraktorFormTest, ChangeTakenOverWithoutAKeyIsReadOnLeaving) {
+  d.focus("Text2");
+  form.Text2.setSelStart(1);
+  form.Text2.setSelLength(1);
+  d.key("Text2", -1, forms::kKeyBack);  // "-1,2" -> "-,2"
+  d.focus("Text4");
+  ASSERT_EQ(form.Text2.text(), "-0,2");
+  ASSERT_FLOAT_EQ(form.sector.y1, -0.2f);
+  d.focus("Text2");
+  form.Text2.setSelStart(0);
+  d.key("Text2", -1, forms::kKeyDelete);
+  ASSERT_EQ(form.Text2.text(), "0,2");
+  d.focus("Text4");
+  EXPECT_EQ(form.Text2.text(), "0,2");
+  EXPECT_FLOAT_EQ(form.sector.y1, 0.2f);
+}
+
 TEST_F(FraktorFormTest, SectorBoxNormalisesOnLeaving) {
   struct Case {
     const char* typed;
