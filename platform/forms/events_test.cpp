@@ -285,6 +285,15 @@ TEST(Mouse, ClickNeedsPressAndReleaseOnTheSameControl) {
   }
 }
 
+TEST(Mouse, DoubleClickOrder) {
+  MouseForm f;
+  f.A.onDblClick = [&f] { f.log.push_back("A_DblClick"); };
+  testkit::Driver d(f);
+  d.doubleClick("A");
+  EXPECT_EQ(f.log, (Log{"A_MouseDown 1 0 30,10", "A_MouseUp 1 0 30,10", "A_Click", "A_DblClick",
+                        "A_MouseUp 1 0 30,10"}));
+}
+
 TEST(Mouse, DisabledLabelPassesTheClickToTheForm) {
   MouseForm f;
   testkit::Driver d(f);
