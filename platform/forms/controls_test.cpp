@@ -306,3 +306,74 @@ TEST(PictureBox, DrawingOfActivateStaysOnABoxThatDoesNotKeepIt) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace forms;
+
+class LookForm : public Form {
+ public:
+  LookForm() : Form({.width = 3000, .height = 3000, .backColor = kBlack}) {}
+  Line sep{*this,
+           "sep",
+           {.x1 = 150, .y1 = 1500, .x2 = 1500, .y2 = 1500, .borderColor = kGrey, .borderWidth = 2}};
+  Shape box{*this,
+            "box",
+            {.left = 150,
+             .top = 150,
+             .width = 300,
+             .height = 300,
+             .backStyle = BackStyle::Opaque,
+             .backColor = 0x8080FF,
+             .borderColor = kWhite}};
+  Label opaque{*this,
+               "opaque",
+               {.left = 1500, .top = 150, .width = 300, .height = 300, .backColor = kYellow}};
+  Label clear{*this,
+              "clear",
+              {.left = 1500,
+               .top = 600,
+               .width = 300,
+               .height = 300,
+               .caption = "",
+               .backStyle = BackStyle::Transparent}};
+  Shape ring{*this,
+             "ring",
+             {.left = 150,
+              .top = 1800,
+              .width = 600,
+              .height = 300,
+              .shape = ShapeKind::Circle,
+              .borderColor = kRed}};
+};
+
+TEST(Look, LinesShapesAndLabelsOnTheForm) {
+  LookForm f;
+  testkit::Driver d(f);
+  // The separator: its row and the one above, from its first to its last point.
+  EXPECT_EQ(d.formPixel(50, 100), kGrey);
+  EXPECT_EQ(d.formPixel(50, 99), kGrey);
+  EXPECT_EQ(d.formPixel(50, 98), kBlack);
+  EXPECT_EQ(d.formPixel(50, 101), kBlack);
+  EXPECT_EQ(d.formPixel(10, 100), kGrey);
+  EXPECT_EQ(d.formPixel(100, 100), kGrey);
+  EXPECT_EQ(d.formPixel(9, 100), kBlack);
+  EXPECT_EQ(d.formPixel(101, 100), kBlack);
+  // The opaque shape: border on its edge, back colour inside.
+  EXPECT_EQ(d.formPixel(10, 10), kWhite);
+  EXPECT_EQ(d.formPixel(29, 29), kWhite);
+  EXPECT_EQ(d.formPixel(20, 20), 0x8080FFu);
+  EXPECT_EQ(d.formPixel(30, 20), kBlack);
+  EXPECT_EQ(d.formPixel(110, 20), kYellow);
+  EXPECT_EQ(d.formPixel(110, 50), kBlack);  // a transparent label shows the form
+  // A circle takes the shorter side, centred: 20 pixels across in a 40 x 20 box.
+  EXPECT_EQ(d.formPixel(30, 120), kRed);
+  EXPECT_EQ(d.formPixel(15, 130), kBlack);
+  f.sep.setEnds(150, 2250, 150, 2700);  // moved at run time by its ends
+  d.processEvents();
+  EXPECT_EQ(d.formPixel(9, 160), kGrey);
+  EXPECT_EQ(d.formPixel(10, 160), kGrey);
+  EXPECT_EQ(d.formPixel(50, 100), kBlack);
+}
+
+}  // namespace

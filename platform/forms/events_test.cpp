@@ -41,6 +41,7 @@ class KeyForm : public Form {
   }
   TextBox Text1{*this, "Text1", {.left = 120, .top = 120, .width = 1500, .maxLength = 5}};
   TextBox Text2{*this, "Text2", {.left = 120, .top = 600, .width = 1500}};
+  Label Hint{*this, "Hint", {.left = 3000, .top = 120, .caption = "Nom"}};
   Log log;
   std::int16_t discard = -1;
   std::int16_t formDiscards = -1;
@@ -179,6 +180,8 @@ TEST(Focus, FirstBoxGetsFocusAtShowThenClicksAndTabMoveIt) {
   EXPECT_EQ(f.log, (Log{"Text1_LostFocus", "Text2_GotFocus"}));
   d.key("Text2", -1, kKeyTab);
   EXPECT_EQ(f.activeControl(), &f.Text1);
+  d.click("Hint");  // labels take no focus
+  EXPECT_EQ(f.activeControl(), &f.Text1);
 }
 
 TEST(Focus, EscWithATextBoxFocusedReachesThePreviewingForm) {
@@ -283,6 +286,15 @@ TEST(Mouse, ClickNeedsPressAndReleaseOnTheSameControl) {
     d.mouseUp(c.up, -1, -1, -1, c.button);
     EXPECT_EQ(f.log, c.expected);
   }
+}
+
+TEST(Mouse, DoubleClickOrder) {
+  MouseForm f;
+  f.A.onDblClick = [&f] { f.log.push_back("A_DblClick"); };
+  testkit::Driver d(f);
+  d.doubleClick("A");
+  EXPECT_EQ(f.log, (Log{"A_MouseDown 1 0 30,10", "A_MouseUp 1 0 30,10", "A_Click", "A_DblClick",
+                        "A_MouseUp 1 0 30,10"}));
 }
 
 TEST(Mouse, DisabledLabelPassesTheClickToTheForm) {

@@ -182,6 +182,7 @@ struct Form::Input {
   Control* captured = nullptr;
   bool capturedForm = false;
   std::int16_t held = 0;
+  bool noClick = false;  // the release of a double click's second press
   Control* focused = nullptr;
   // Automatic drag.
   Control* dragSource = nullptr;
@@ -509,22 +510,26 @@ void Form::mouseInput(int kind, int px, int py, std::int16_t buttons, std::int16
       if (c && focusable(c)) setFocusTo(c);
     }
     in.held |= buttons;
+    // The second press of a double click raises DblClick instead of MouseDown, and its
+    // release no Click: MouseDown, MouseUp, Click, DblClick, MouseUp.
+    bool dbl = kind == 3 && buttons == kLeftButton;
+    in.noClick = dbl;
     if (in.captured) {
       Control* c = in.captured;
       int lx, ly;
       localTo(c, &lx, &ly);
-      c->mousePressed(buttons, shift, lx, ly);
-      if (kind == 3) {
+      if (dbl) {
         auto h = c->onDblClick;
         if (h) h();
+      } else {
+        c->mousePressed(buttons, shift, lx, ly);
       }
+    } else if (dbl) {
+      auto d = onDblClick;
+      if (d) d();
     } else {
       auto h = onMouseDown;
       if (h) h(buttons, shift, formX(px), formY(py));
-      if (kind == 3) {
-        auto d = onDblClick;
-        if (d) d();
-      }
     }
     return;
   }
@@ -562,14 +567,16 @@ void Form::mouseInput(int kind, int px, int py, std::int16_t buttons, std::int16
     }
     int hx, hy;
     Control* under = hit(px, py, &hx, &hy);
+    bool noClick = in.noClick && buttons == kLeftButton;
+    if (buttons == kLeftButton) in.noClick = false;
     if (target) {
       int lx, ly;
       localTo(target, &lx, &ly);
-      target->mouseReleased(buttons, shift, lx, ly, under == target);
+      target->mouseReleased(buttons, shift, lx, ly, under == target && !noClick);
     } else if (onForm) {
       auto up = onMouseUp;
       if (up) up(buttons, shift, formX(px), formY(py));
-      if (under == nullptr && buttons == kLeftButton) {
+      if (under == nullptr && buttons == kLeftButton && !noClick) {
         auto click = onClick;
         if (click) click();
       }

@@ -94,10 +94,23 @@ void Line::paint(QWidget* on) {
   pen.setCapStyle(borderWidth_ == 1 ? Qt::SquareCap : Qt::FlatCap);
   p.setPen(pen);
   if (borderWidth_ > 1) {
-    // A wide pen covers the pixels from the line towards the bottom right.
-    QPointF shift(a.y() == b.y() ? 0 : 0.5 * ((borderWidth_ + 1) % 2),
-                  a.x() == b.x() ? 0 : 0.5 * ((borderWidth_ + 1) % 2));
-    p.drawLine(QPointF(a) + QPointF(0.5, 0.5) - shift, QPointF(b) + QPointF(0.5, 0.5) - shift);
+    int w = borderWidth_;
+    QColor c = detail::toQColor(borderColor_);
+    if (a.y() == b.y()) {
+      // A wide level or upright line covers w rows (or columns) around its own, the
+      // extra one above (left), from its first point to its last.
+      p.fillRect(QRect(QPoint(std::min(a.x(), b.x()), a.y() - w / 2),
+                       QPoint(std::max(a.x(), b.x()), a.y() - w / 2 + w - 1)),
+                 c);
+    } else if (a.x() == b.x()) {
+      p.fillRect(QRect(QPoint(a.x() - w / 2, std::min(a.y(), b.y())),
+                       QPoint(a.x() - w / 2 + w - 1, std::max(a.y(), b.y()))),
+                 c);
+    } else {
+      pen.setCapStyle(Qt::RoundCap);
+      p.setPen(pen);
+      p.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+    }
   } else {
     p.drawLine(a, b);
   }

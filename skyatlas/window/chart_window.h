@@ -10,6 +10,7 @@
 #include "platform/desktop/cursor.h"
 #include "platform/desktop/surface.h"
 #include "platform/desktop/window.h"
+#include "skyatlas/model/descriptions.h"  // StatusLineText
 #include "skyatlas/model/sky_model.h"
 
 namespace noctar {

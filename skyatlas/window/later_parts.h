@@ -34,7 +34,6 @@ struct LaterParts {
   std::function<void()> DrawEarthView;
   // Call-backs the sky model makes through its host.
   std::function<bool(BodyRecord& body, bool checkX)> ProjectBodySolarView;
-  std::function<void(int32_t state)> DrawCaptionBar;
   std::function<bool(int32_t x, int32_t y, int32_t& kind, int32_t& index)> FindObjectNearClick;
   std::function<int32_t(int32_t key, uint16_t shift, uint16_t control)> HandleKeyCommand;
   std::function<void(int32_t command)> DispatchCommand;
@@ -45,6 +44,14 @@ struct LaterParts {
   std::function<void(int32_t direction)> PanChart;
   std::function<void(int32_t mode)> DrawTrailMarks;
   std::function<void(const std::string& templateName)> RunHelpDialog;
+
+  // Layers of the sky chart: the legend (drawIt 0 draws, 1 only reserves its rectangle), the
+  // grid, the horizon silhouette, the highlighted object and the bodies (Moon, Earth, shadow).
+  std::function<void(uint16_t drawIt)> DrawLegend;
+  std::function<void()> DrawCoordinateGrid;
+  std::function<void()> DrawHorizonSilhouette;
+  std::function<void()> DrawObjectHighlight;
+  std::function<void(uint16_t drawMoon, uint16_t drawEarth, uint16_t drawShadow)> DrawBodies;
 
   // Toolbar
   std::function<bool()> ToolbarIsOpen;

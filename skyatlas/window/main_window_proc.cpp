@@ -11,6 +11,7 @@
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/time_state.h"
+#include "skyatlas/window/chart_titles.h"
 #include "skyatlas/window/chart_window.h"
 #include "skyatlas/window/later_parts.h"
 #include "skyatlas/window/object_pass.h"
@@ -346,7 +347,8 @@ void mouseMove(const desktop::Message& m) {
     CaptionBarState = 1;
     LastObjectKind = NoValueMark;
   }
-  if (Later.DrawCaptionBar) Later.DrawCaptionBar(CaptionBarState);
+  desktop::Surface surface = MainWindowHandle->surface();
+  DrawCaptionBar(surface);
 }
 
 }  // namespace
@@ -381,8 +383,11 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
       if (!occupied() && KeyboardEnabled && Later.HandleKeyCommand)
         Later.HandleKeyCommand(m.wheelDelta > 0 ? 0xDE : 0xC0, ShiftState, ControlState);
       return 0;
-    case K::Create:
     case K::Size:
+      // The window's background is never erased: a trail run draws its next frame whole.
+      if (run.trailMode) RunRestore.fullRedrawRequest = 1;
+      return 0;
+    case K::Create:
     case K::KeyUp:
       return 0;
     case K::Destroy:

@@ -8,6 +8,7 @@
 #include "skyatlas/model/value_format.h"
 #include "skyatlas/window/chart_window.h"
 #include "skyatlas/window/later_parts.h"
+#include "skyatlas/window/sky_chart.h"
 
 namespace noctar {
 
@@ -36,6 +37,7 @@ void LinkLandedParts() {
     FormatValueLongitude = second;
     return FormatValue(kind, static_cast<uint16_t>(flags), value);
   };
+  Later.DrawSkyChart = [] { DrawSkyChart(); };
 }
 
 }  // namespace noctar

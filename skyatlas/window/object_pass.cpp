@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "skyatlas/model/apparent_data.h"
+#include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/jupiter_moons.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/window/constellation_drawing.h"

@@ -21,7 +21,7 @@ const std::array<uint32_t, 80> SpectralColourTable = {
     0x002EFF, 0x0027FF, 0x0021FF, 0x001AFF, 0x0014FF, 0x000DFF, 0x0007FF, 0x0000FF,
 };
 
-// Until the object pass defines them.
+// Written by the object pass; defined here beside their reader.
 int32_t ZStarRangeFirst = NotComputedMark;
 int32_t ZStarRangeEnd = 0;
 

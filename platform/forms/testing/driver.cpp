@@ -173,6 +173,15 @@ void Driver::click(const std::string& name, std::int16_t index, double x, double
   if (!ended_) mouseAt(2, px, py, kLeftButton);
 }
 
+void Driver::doubleClick(const std::string& name, std::int16_t index) {
+  int px, py;
+  pointOn(name, index, -1, -1, &px, &py);
+  mouseAt(0, px, py, kLeftButton);
+  if (!ended_) mouseAt(2, px, py, kLeftButton);
+  if (!ended_) mouseAt(3, px, py, kLeftButton);
+  if (!ended_) mouseAt(2, px, py, kLeftButton);
+}
+
 void Driver::drag(const std::string& fromName, std::int16_t fromIndex, const std::string& toName,
                   std::int16_t toIndex, double toX, double toY) {
   int ax, ay, bx, by;
@@ -319,6 +328,12 @@ int Driver::countPixels(const PictureBox& box, Colour colour, int x1, int y1, in
     for (int x = x1; x < x2; ++x)
       if (pixel(box, x, y) == colour) ++n;
   return n;
+}
+
+Colour Driver::formPixel(int x, int y) const {
+  QImage img = form_.window()->grab().toImage();
+  if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return 0xFFFFFFFFu;
+  return detail::fromQColor(img.pixelColor(x, y));
 }
 
 void Driver::saveScreenshot(const std::string& path) const {

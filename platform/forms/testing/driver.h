@@ -72,6 +72,8 @@ class Driver {
                std::int16_t button = kLeftButton, std::int16_t shift = 0);
   // Press and release on the control (Click when both hit it).
   void click(const std::string& name, std::int16_t index = -1, double x = -1, double y = -1);
+  // Two clicks as a double click: MouseDown, MouseUp, Click, DblClick, MouseUp.
+  void doubleClick(const std::string& name, std::int16_t index = -1);
   // Press on one control, move in a few steps, release over another.
   void drag(const std::string& fromName, std::int16_t fromIndex, const std::string& toName,
             std::int16_t toIndex = -1, double toX = -1, double toY = -1);
@@ -115,6 +117,9 @@ class Driver {
   Colour pixel(const PictureBox& box, int x, int y) const;
   // Number of pixels of a colour in a rectangle of the box's inside (x2, y2 left out).
   int countPixels(const PictureBox& box, Colour colour, int x1, int y1, int x2, int y2) const;
+  // The colour of a pixel of what the whole form shows (its controls included), in
+  // pixels from the form's top left.
+  Colour formPixel(int x, int y) const;
   // Saves what the form shows as a PNG (for looking at it while writing a test).
   void saveScreenshot(const std::string& path) const;
 
