@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/forms/conversions.h"
 #include "platform/forms/detail.h"
 #include "platform/forms/image_canvas.h"
 
@@ -418,6 +419,14 @@ void Canvas::print(std::string_view text) {
 }
 void Canvas::printLine(std::string_view text) {
   drawText(text, true);
+}
+
+void Canvas::printNumber(double value, bool lineEnd) {
+  drawText(SignPlaceText(value) + " ", lineEnd);
+}
+
+void Canvas::printNumber(float value, bool lineEnd) {
+  drawText(SignPlaceText(value) + " ", lineEnd);
 }
 
 double Canvas::textWidth(std::string_view text) const {
