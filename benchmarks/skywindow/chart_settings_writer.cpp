@@ -1,6 +1,7 @@
 // Writes a start settings file for looking at the sky chart: Paris, the computer's clock, the
 // default fonts, every constellation figure shown, and one of three charts:
-//   chart_settings_writer FILE visible|overview|orion [LIMIT in thousandths of a magnitude]
+//   chart_settings_writer FILE visible|daysky|overview|orion|south|polar|gnomonic|gnomonic-horizon
+//   [LIMIT in thousandths of a magnitude]
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +53,10 @@ std::vector<unsigned char> fontRecord(const noctar::FontSlot& slot, uint32_t col
 int main(int argc, char** argv) {
   using namespace noctar;
   if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: %s FILE visible|overview|orion [LIMIT]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s FILE "
+                 "visible|daysky|overview|orion|south|polar|gnomonic|gnomonic-horizon [LIMIT]\n",
+                 argv[0]);
     return 2;
   }
   const std::string chartName = argv[2];
@@ -75,6 +79,30 @@ int main(int argc, char** argv) {
     chart.decTop = 22;
     chart.decBottom = -18;
     chart.sectionHeight[0] = 40;
+  } else if (chartName == "south") {
+    chart.chartKind = ChartDirection;
+    chart.sectionDefined = 0;
+    chart.polarNorth = 0;
+  } else if (chartName == "polar") {
+    chart.chartKind = ChartPolar;
+    chart.sectionDefined = 0;
+    chart.polarNorth = 1;
+    chart.poleDec = 90;
+    chart.edgeDec = 45;
+  } else if (chartName == "gnomonic") {
+    chart.chartKind = ChartGnomonic;
+    chart.sectionDefined = 1;
+    chart.gnomonicRa = 5.6;
+    chart.gnomonicDec = 0;
+    chart.gnomonicField = 1.0;
+  } else if (chartName == "gnomonic-horizon") {
+    chart.chartKind = ChartGnomonicHorizon;
+    chart.sectionDefined = 1;
+    chart.gnomonicRa = 6.0;  // azimuth 90: the west
+    chart.gnomonicDec = 25;
+    chart.gnomonicField = 0.8;
+  } else if (chartName == "daysky") {
+    chart.displayFlags |= chart_flags::DaySky;
   } else if (chartName != "visible") {
     std::fprintf(stderr, "unknown chart %s\n", chartName.c_str());
     return 2;

@@ -71,7 +71,11 @@ void wholeSky() {
 }
 
 void counters(benchmark::State& state) {
-  int32_t stars = 0, zstars = 0, deepSky = 0;
+  int32_t stars = 0, zstars = 0, deepSky = 0, zpass = 0;
+  for (int32_t i = 0; i < ZStarTable.count; ++i)
+    zpass += (ZStarTable[size_t(i)].flags & zstar_flags::PassesFilters) != 0;
+  state.counters["zstarsPassing"] = zpass;
+  state.counters["zstarCount"] = ZStarTable.count;
   for (int32_t i = 0; i < StarTable.count; ++i)
     stars += (StarTable[size_t(i)].flags & star_flags::InsideChart) != 0;
   for (int32_t i = 0; i < ZStarTable.count; ++i)
@@ -124,6 +128,26 @@ void BM_VisibleSkyAfterOneMinute(benchmark::State& state) {
   SetOverviewChart(0);
 }
 BENCHMARK(BM_VisibleSkyAfterOneMinute)->Unit(benchmark::kMillisecond);
+
+// The same step without the paint: time update, precession check and object pass.
+void BM_VisibleSkyPassAfterOneMinute(benchmark::State& state) {
+  if (!startOnce()) return state.SkipWithError("no generated catalogue");
+  CurrentChart.chartKind = ChartVisibleSky;
+  CurrentChart.sectionDefined = 0;
+  SetUpChartScale();
+  Recompute.RaiseClassifyFlags();
+  Recompute.RaiseProjectFlags();
+  paint();
+  for (auto _ : state) {
+    AdvanceTime(0, 1.0 / 1440.0);
+    UpdateSkyState(ReasonTime);
+    PrecessCatalogues();
+    RunObjectPass();
+  }
+  counters(state);
+  SetOverviewChart(0);
+}
+BENCHMARK(BM_VisibleSkyPassAfterOneMinute)->Unit(benchmark::kMillisecond);
 
 // The layers of the whole-sky chart one by one, on the off-screen bitmap.
 enum Layer { Pass, DeepSky, Figures, Stars, ZStars, Texts };
