@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/forms/application.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/detail.h"
 #include "platform/forms/option_button.h"
@@ -122,6 +123,8 @@ class FormWindow : public QWidget {
                      buttonsOf(e->button()), shiftOf(e->modifiers()));
   }
   bool focusNextPrevChild(bool) override { return false; }
+  // Closed by the desktop (there is no close box): the program ends, as its only window.
+  void closeEvent(QCloseEvent*) override { end(); }
 
  private:
   Form& form_;
