@@ -190,6 +190,7 @@ class Surface {
   const std::shared_ptr<SurfaceTarget>& target() const { return target_; }
 
  private:
+  void begin();  // starts a drawing call: fresh changed area, the clip in force
   void plot(int x, int y, std::uint32_t argb);
   void plotPen(int x, int y);
   void plotBrush(int x, int y);
@@ -214,6 +215,7 @@ class Surface {
   Point pos_;
   int styleStep_ = 0;  // position in the pen's dash pattern
   Rect dirty_;
+  Rect opClip_;
 };
 
 }  // namespace desktop
