@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -63,6 +64,15 @@ class DialogWidget : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override { mouse(DialogMessageKind::MouseMove, e); }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) mouse(DialogMessageKind::LeftButtonDown, e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) mouse(DialogMessageKind::LeftButtonUp, e);
+  }
+  void leaveEvent(QEvent*) override;
+  void mouse(DialogMessageKind kind, QMouseEvent* e);
   void closeEvent(QCloseEvent* e) override {
     e->ignore();
     reject();
@@ -116,6 +126,19 @@ struct Dialog::Impl {
 
 void DialogWidget::reject() {
   owner_->command(2, Notification::Clicked);
+}
+
+void DialogWidget::mouse(DialogMessageKind kind, QMouseEvent* e) {
+  DialogMessage m;
+  m.kind = kind;
+  m.point = {static_cast<int>(e->position().x()), static_cast<int>(e->position().y())};
+  owner_->send(m);
+}
+
+void DialogWidget::leaveEvent(QEvent*) {
+  DialogMessage m;
+  m.kind = DialogMessageKind::MouseLeave;
+  owner_->send(m);
 }
 
 void DialogWidget::paintEvent(QPaintEvent* e) {
@@ -331,6 +354,7 @@ std::unique_ptr<Dialog> build(const std::string& name, DialogProcedure proc, QWi
   impl->front->image = std::make_shared<Bitmap::Image>();
   impl->front->isBitmap = false;
   auto* w = new DialogWidget(impl.get(), parent);
+  w->setMouseTracking(true);
   impl->widget = w;
   QXmlStreamReader r(xml);
   bool found = false;
@@ -553,6 +577,13 @@ void Dialog::typeText(int id, const std::string& utf8) {
     impl_->command(id, Notification::Changed);
   }
 }
+void Dialog::mouse(DialogMessageKind kind, Point p) {
+  DialogMessage m;
+  m.kind = kind;
+  m.point = p;
+  impl_->send(m);
+}
+
 void Dialog::choose(int id, int index) {
   if (!impl_->control(id)) return;
   setCurrentIndex(id, index);

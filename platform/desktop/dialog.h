@@ -13,13 +13,24 @@
 
 namespace desktop {
 
-enum class DialogMessageKind : std::uint8_t { Init, Command, Paint };
+// Mouse messages come from the dialog's own background (between its controls), in client
+// pixels: a dialog that draws its own buttons (a toolbar) answers them.
+enum class DialogMessageKind : std::uint8_t {
+  Init,
+  Command,
+  Paint,
+  MouseMove,
+  LeftButtonDown,
+  LeftButtonUp,
+  MouseLeave
+};
 enum class Notification : std::uint8_t { Clicked, Changed, SelectionChanged, DoubleClicked };
 
 struct DialogMessage {
   DialogMessageKind kind = DialogMessageKind::Init;
   int control = 0;  // (Command) the control's number
   Notification notification = Notification::Clicked;
+  Point point;  // (mouse messages) client position
 };
 
 class Dialog;
@@ -72,6 +83,7 @@ class Dialog {
   void doubleClick(int id);
   void typeText(int id, const std::string& utf8);
   void choose(int id, int index);
+  void mouse(DialogMessageKind kind, Point p);
 
   struct Impl;
   Impl* impl() const { return impl_.get(); }

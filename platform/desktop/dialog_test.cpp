@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 namespace desktop {
@@ -237,6 +238,30 @@ TEST_F(DialogTest, ModelessDialogsStayOpenUntilEnded) {
   d->click(2);
   EXPECT_TRUE(d->ended());
   EXPECT_EQ(d->result(), 2);
+}
+
+TEST_F(DialogTest, TheBackgroundHearsTheMouse) {
+  std::vector<std::pair<DialogMessageKind, Point>> got;
+  auto d = openModelessDialog("DialogEssaiOrt", [&](Dialog&, const DialogMessage& m) {
+    if (m.kind != DialogMessageKind::Init && m.kind != DialogMessageKind::Paint)
+      got.push_back({m.kind, m.point});
+    return true;
+  });
+  ASSERT_NE(d, nullptr);
+  d->setTitle("Boîte à outils");
+  QWidget* w = nullptr;
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (t->isVisible() && t->windowTitle() == QStringLiteral("Boîte à outils")) w = t;
+  ASSERT_NE(w, nullptr);
+  QTest::mouseMove(w, QPoint(12, 150));
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(14, 152));
+  ASSERT_GE(got.size(), 3u);
+  EXPECT_EQ(got[got.size() - 2].first, DialogMessageKind::LeftButtonDown);
+  EXPECT_EQ(got.back().first, DialogMessageKind::LeftButtonUp);
+  EXPECT_EQ(got.back().second, (Point{14, 152}));
+  bool moved = false;
+  for (const auto& g : got) moved |= g.first == DialogMessageKind::MouseMove;
+  EXPECT_TRUE(moved);
 }
 
 TEST_F(DialogTest, AHelpPageOpensOverItsDialog) {

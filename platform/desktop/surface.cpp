@@ -303,9 +303,13 @@ void Surface::touched(const Rect& r) {
   if (target_ && target_->changed && !r.empty()) target_->changed(r);
 }
 
+void Surface::begin() {
+  dirty_ = {};
+  opClip_ = effectiveClip();
+}
+
 void Surface::plot(int x, int y, std::uint32_t argb) {
-  const Rect c = effectiveClip();
-  if (!c.contains(x, y)) return;
+  if (!opClip_.contains(x, y)) return;
   auto* line = reinterpret_cast<std::uint32_t*>(target_->image->image.scanLine(y));
   line[x] = mix(mix_, line[x], argb);
   dirty_ = dirty_.united({x, y, x + 1, y + 1});
@@ -398,7 +402,7 @@ void Surface::moveTo(int x, int y) {
 
 void Surface::lineTo(int x, int y) {
   if (!target_) return;
-  dirty_ = {};
+  begin();
   if (pen_.style != PenStyle::Null) drawSegment(pos_.x, pos_.y, x, y);
   pos_ = {x, y};
   touched(dirty_);
@@ -414,7 +418,7 @@ void Surface::rectangle(int left, int top, int right, int bottom) {
   if (!target_) return;
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
-  dirty_ = {};
+  begin();
   if (pen_.style == PenStyle::Null) {
     for (int y = top; y < bottom - 1; ++y)
       for (int x = left; x < right - 1; ++x) plotBrush(x, y);
@@ -483,7 +487,7 @@ void Surface::ellipse(int left, int top, int right, int bottom) {
   }
   const int w = right - left, h = bottom - top;
   if (w <= 0 || h <= 0) return;
-  dirty_ = {};
+  begin();
   drawSpanOutline(left, top, right, bottom, ellipseSpans(w, h), true, nullptr, nullptr);
   touched(dirty_);
 }
@@ -497,14 +501,14 @@ void Surface::arc(int left, int top, int right, int bottom, int xs, int ys, int 
   const double cx = left + w / 2.0, cy = top + h / 2.0;
   const double from = std::atan2(-(ys + 0.5 - cy), xs + 0.5 - cx);
   const double to = std::atan2(-(ye + 0.5 - cy), xe + 0.5 - cx);
-  dirty_ = {};
+  begin();
   drawSpanOutline(left, top, right, bottom, ellipseSpans(w, h), false, &from, &to);
   touched(dirty_);
 }
 
 void Surface::polygon(const std::vector<Point>& pts) {
   if (!target_ || pts.size() < 2) return;
-  dirty_ = {};
+  begin();
   if (brush_.style != BrushStyle::Null && pts.size() >= 3) {
     int ymin = pts[0].y, ymax = pts[0].y;
     for (const auto& p : pts) {
@@ -567,6 +571,7 @@ void Surface::fillRect(const Rect& r, const Brush& b) {
   } else {
     const Brush saved = brush_;
     const MixMode m = mix_;
+    begin();
     brush_ = b;
     mix_ = MixMode::Copy;
     for (int y = a.top; y < a.bottom; ++y)
@@ -616,14 +621,14 @@ void Surface::textOut(int x, int y, const std::string& utf8) {
   const QString text = QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
   QFontMetrics m(f.impl_->font);
   const int w = m.horizontalAdvance(text), h = m.height();
-  const bool turned = f.spec().escapement != 0;
+  const bool turned = f.request().escapement != 0;
   const Rect clip = effectiveClip();
   {
     QPainter p(&target_->image->image);
     p.setClipRect(QRect(clip.left, clip.top, clip.width(), clip.height()));
     p.setFont(f.impl_->font);
     p.translate(x, y);
-    if (turned) p.rotate(-f.spec().escapement / 10.0);
+    if (turned) p.rotate(-f.request().escapement / 10.0);
     if (backgroundMode_ == BackgroundMode::Opaque)
       p.fillRect(QRect(0, 0, w, h), toQColor(backgroundColour_));
     p.setPen(toQColor(textColour_));

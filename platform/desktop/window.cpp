@@ -566,9 +566,13 @@ QWidget* mainWidget() {
 }
 
 int runMessageLoop() {
-  if (quitFlag) return quitCode;
+  // The loop takes the quit request, as a message loop takes its quit message: one posted
+  // while no loop ran ends this one after the messages already waiting.
+  if (quitFlag) QTimer::singleShot(0, [] { QCoreApplication::exit(quitCode); });
   const int code = QApplication::exec();
-  return quitFlag ? quitCode : code;
+  const int result = quitFlag ? quitCode : code;
+  quitFlag = false;
+  return result;
 }
 
 void postQuit(int code) {

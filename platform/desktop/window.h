@@ -128,7 +128,9 @@ class Window {
   std::unique_ptr<Impl> impl_;
 };
 
-// The message loop: runs until postQuit; returns its code.
+// The message loop: runs until postQuit and returns its code; a quit posted while no loop
+// runs (during a pump or before the loop) ends the next loop at once. quitPosted is true
+// from postQuit until a loop has taken the request.
 int runMessageLoop();
 void postQuit(int code);
 bool quitPosted();

@@ -309,8 +309,12 @@ TEST(Window, SendDeliversAtOnceAndDefaultsAnswer) {
 TEST(Window, QuitEndsTheLoopWithItsCode) {
   QTimer::singleShot(0, [] { postQuit(7); });
   EXPECT_EQ(runMessageLoop(), 7);
+  EXPECT_FALSE(quitPosted()) << "the loop took the request";
+  postQuit(3);
   EXPECT_TRUE(quitPosted());
-  EXPECT_EQ(runMessageLoop(), 7) << "a quit posted before the loop ends it at once";
+  dispatchPendingMessages();  // a pump leaves it for the loop
+  EXPECT_EQ(runMessageLoop(), 3) << "a quit posted before the loop ends it at once";
+  EXPECT_FALSE(quitPosted());
 }
 
 TEST(Window, ScreenMetrics) {

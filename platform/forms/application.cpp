@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "platform/forms/command_line.h"
@@ -21,6 +22,7 @@ std::function<void()> gYieldHook;
 std::function<void()> gEndHook;
 MousePointer gScreenPointer = MousePointer::Default;
 std::unique_ptr<QApplication> gApp;
+bool gRunning = false;  // run<F>() runs the program's event loop
 int gArgc = 0;
 }  // namespace
 
@@ -38,6 +40,7 @@ void startApplication(int& argc, char** argv, const char* title) {
 }
 
 int runApplication(Form& mainForm) {
+  gRunning = true;
   mainForm.show();
   return QApplication::exec();
 }
@@ -45,6 +48,7 @@ int runApplication(Form& mainForm) {
 }  // namespace detail
 
 void doEvents() {
+  if (!QCoreApplication::instance()) return;
   if (gYieldHook) {
     auto hook = gYieldHook;
     hook();
@@ -61,6 +65,12 @@ void end() {
   }
   std::fflush(nullptr);
   std::cout.flush();
+  if (!gRunning) {
+    // Not a running program (a test without the driver): ending quietly would pass
+    // over the rest of the test, so fail loudly instead.
+    std::fputs("forms::end() called outside a running program\n", stderr);
+    std::abort();
+  }
   _exit(0);
 }
 

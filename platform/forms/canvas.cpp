@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/forms/conversions.h"
 #include "platform/forms/detail.h"
 #include "platform/forms/image_canvas.h"
 
@@ -176,8 +177,6 @@ void Canvas::scale(double x1, double y1, double x2, double y2) {
 void Canvas::resetScale() {
   setScaleMode(ScaleMode::Twips);
 }
-
-void Canvas::rescale() {}
 
 void Canvas::setDrawWidth(std::int16_t w) {
   if (w < 1) throw Error(kErrInvalidProperty, "Valeur de propriété incorrecte");
@@ -418,6 +417,14 @@ void Canvas::print(std::string_view text) {
 }
 void Canvas::printLine(std::string_view text) {
   drawText(text, true);
+}
+
+void Canvas::printNumber(double value, bool lineEnd) {
+  drawText(SignPlaceText(value) + " ", lineEnd);
+}
+
+void Canvas::printNumber(float value, bool lineEnd) {
+  drawText(SignPlaceText(value) + " ", lineEnd);
 }
 
 double Canvas::textWidth(std::string_view text) const {

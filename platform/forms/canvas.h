@@ -50,6 +50,11 @@ class Canvas {
   // Print text  - the text, then the current point moves to the next line's start
   // (x = ScaleLeft, y += the text's height).
   void printLine(std::string_view text = {});
+  // Print number;  - a number with the place of its sign (a blank before a number that
+  // is not negative) and one blank behind it; lineEnd as printLine. Single precision
+  // numbers show at most 7 significant digits.
+  void printNumber(double value, bool lineEnd = false);
+  void printNumber(float value, bool lineEnd = false);
   // Width and height of a text in the current font, in the scale's units. A text of
   // several lines (CR LF or LF) gives the widest line and the sum of the lines.
   double textWidth(std::string_view text) const;
@@ -135,8 +140,6 @@ class Canvas {
     twipsPerPixelX_ = x;
     twipsPerPixelY_ = y;
   }
-  // Units per pixel of a scale in pixels or twips keep following the surface's size.
-  void rescale();
 
  private:
   double unitsPerPixelX() const;

@@ -213,6 +213,14 @@ TEST_F(Drawing, PrintAtTheCurrentPointAndClipped) {
   EXPECT_EQ(p.currentX(), 0);
   EXPECT_EQ(p.currentY(), 33);
 
+  // A number has its sign's place before it and a blank behind it.
+  double x0 = p.currentX();
+  p.printNumber(9.0);
+  EXPECT_DOUBLE_EQ(p.currentX(), x0 + p.textWidth(" 9 "));
+  p.printNumber(-9.0, true);
+  EXPECT_EQ(p.currentX(), 0);
+  EXPECT_EQ(p.currentY(), 46);
+
   // Text running over the right edge is cut there.
   p.cls();
   p.setCurrentX(95);

@@ -41,6 +41,7 @@ class KeyForm : public Form {
   }
   TextBox Text1{*this, "Text1", {.left = 120, .top = 120, .width = 1500, .maxLength = 5}};
   TextBox Text2{*this, "Text2", {.left = 120, .top = 600, .width = 1500}};
+  Label Hint{*this, "Hint", {.left = 3000, .top = 120, .caption = "Nom"}};
   Log log;
   std::int16_t discard = -1;
   std::int16_t formDiscards = -1;
@@ -178,6 +179,8 @@ TEST(Focus, FirstBoxGetsFocusAtShowThenClicksAndTabMoveIt) {
   d.click("Text2");
   EXPECT_EQ(f.log, (Log{"Text1_LostFocus", "Text2_GotFocus"}));
   d.key("Text2", -1, kKeyTab);
+  EXPECT_EQ(f.activeControl(), &f.Text1);
+  d.click("Hint");  // labels take no focus
   EXPECT_EQ(f.activeControl(), &f.Text1);
 }
 

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/forms/application.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/detail.h"
 #include "platform/forms/option_button.h"
@@ -122,6 +123,8 @@ class FormWindow : public QWidget {
                      buttonsOf(e->button()), shiftOf(e->modifiers()));
   }
   bool focusNextPrevChild(bool) override { return false; }
+  // Closed by the desktop (there is no close box): the program ends, as its only window.
+  void closeEvent(QCloseEvent*) override { end(); }
 
  private:
   Form& form_;
@@ -643,10 +646,6 @@ void Form::setFocusTo(Control* c) {
   } else {
     window_->setFocus(Qt::OtherFocusReason);
   }
-}
-
-void Form::focusChanged(Control*, Control* to) {
-  setFocusTo(to);
 }
 
 void Form::tabFrom(Control* c, bool backwards) {

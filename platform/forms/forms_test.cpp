@@ -55,6 +55,33 @@ TEST(Form, LoadBeforeShowThenActivate) {
   EXPECT_TRUE(f.isVisible());
 }
 
+TEST(Form, LoadOnceActivateOnTheFirstShowingOnly) {
+  BasicForm f;
+  testkit::Driver d(f, false);
+  f.load();
+  f.load();
+  EXPECT_EQ(f.log, (std::vector<std::string>{"Load"}));
+  EXPECT_FALSE(f.isVisible());
+  f.show();
+  f.hide();
+  f.show();
+  EXPECT_EQ(f.log, (std::vector<std::string>{"Load", "Activate"}));
+}
+
+TEST(Form, PlacedInTwipsOrCentred) {
+  BasicForm centred;
+  testkit::Driver d(centred);
+  double screenW = Screen::width(), screenH = Screen::height();
+  EXPECT_NEAR(centred.left(), (screenW - 6000) / 2, 15);
+  EXPECT_NEAR(centred.top(), (screenH - 4000) / 2, 15);
+  BasicForm placed;
+  placed.onLoad = [&placed] { placed.move(1200, 800); };
+  testkit::Driver d2(placed);
+  EXPECT_EQ(placed.left(), 1200);
+  EXPECT_EQ(placed.top(), 795);  // whole pixels: 800 twips is 53.3 pixels
+  EXPECT_EQ(placed.width(), 6000);
+}
+
 TEST(Form, ClickOnLabelAndArrayElement) {
   BasicForm f;
   testkit::Driver d(f);

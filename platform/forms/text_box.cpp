@@ -32,6 +32,9 @@ TextBox::TextBox(Container& parent, std::string name, std::int16_t index, const 
   auto* le = new QLineEdit(parent.inside());
   le->setFocusPolicy(Qt::ClickFocus);
   le->setContextMenuPolicy(Qt::NoContextMenu);
+  // Every change goes through the run time's key events: no input method, no drops.
+  le->setAttribute(Qt::WA_InputMethodEnabled, false);
+  le->setAcceptDrops(false);
   le->setFrame(props.borderStyle == BorderStyle::FixedSingle);
   le->setTextMargins(0, 0, 0, 0);
   setWidget(le);

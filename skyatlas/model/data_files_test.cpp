@@ -341,6 +341,58 @@ TEST_F(SettingsFileTest, ComputerClockModeTakesThePresentTime) {
   EXPECT_GT(CurrentTime.julianDay, 2460000);  // some day after 2023
 }
 
+TEST_F(SettingsFileTest, ReplacedValuesAndTheToolbarKeptOnTheScreen) {
+  // Offsets of the blocks in the file: header, two charts, place, time, display, misc.
+  constexpr size_t Chart = 228, Time = Chart + 2 * 342 + 262, Misc = Time + 322 + 210;
+  std::vector<unsigned char> f = SettingsBytes(10, 0);
+  Put<uint16_t>(f, Chart + 0, 3);  // no such view
+  Put<int16_t>(f, Time + 240, 0);  // equinox year 0
+  Put<int32_t>(f, Time + 242, 123);
+  Put<int32_t>(f, Time + 246, 7);
+  Put<int16_t>(f, Misc + 264, 5000);  // toolbar beyond the screen (1024 x 768)
+  Put<int16_t>(f, Misc + 266, -20);
+  Put<int16_t>(f, Misc + 392 + 4, 0);  // window width 0
+  ASSERT_EQ(LoadSettings(f), 1);
+  EXPECT_TRUE(host_.boxes.empty());
+  EXPECT_EQ(+CurrentChart.viewKind, ViewSky);
+  EXPECT_EQ(+CurrentTime.equinoxYear, 2000);
+  EXPECT_EQ(+CurrentTime.equinoxJulianDay, 2451545);
+  EXPECT_EQ(+CurrentTime.precessionTolerance, 100);
+  EXPECT_EQ(+CurrentMiscSettings.toolbarLeft, 1024 - 100);
+  EXPECT_EQ(+CurrentMiscSettings.toolbarTop, 0);
+  const int16_t placement[4] = {10, 10, 768, 512};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(+CurrentMiscSettings.windowPlacement[i], placement[i]);
+  Put<int16_t>(f, Misc + 264, 30);
+  Put<int16_t>(f, Misc + 266, 9000);
+  ASSERT_EQ(LoadSettings(f), 1);
+  EXPECT_EQ(+CurrentMiscSettings.toolbarLeft, 30);
+  EXPECT_EQ(+CurrentMiscSettings.toolbarTop, 768 - 50);
+}
+
+TEST_F(SettingsFileTest, ObjectFlagsAndTheSunsLabel) {
+  BodyTable.count = BuiltInBodyCount + 2;
+  StarTable.count = 3;
+  DeepSkyTable.count = 2;
+  std::vector<unsigned char> f = SettingsBytes(10, 1000);
+  constexpr size_t Display = 228 + 2 * 342 + 262 + 322;
+  constexpr size_t Flags = Display + 210 + 672 + 176;
+  Put<uint16_t>(f, Display + 42, 2);       // the Sun: label only, not shown
+  Put<uint16_t>(f, Flags + 0, 1 | 4 | 8);  // body 13 shown, moon 0 and star 0 labelled
+  Put<uint16_t>(f, Flags + 2, 2 | 16);     // body 14 labelled, deep-sky object 1 labelled
+  Put<uint16_t>(f, Flags + 2 * 5, 0xFF);   // beyond every table but the bodies' capacity
+  ASSERT_EQ(LoadSettings(f), 1);
+  EXPECT_EQ(BodyTable[0].flags & (body_flags::Shown | body_flags::Label), body_flags::Label);
+  EXPECT_TRUE(StarTable[size_t(SunStarIndex())].flags & star_flags::Label);
+  EXPECT_EQ(BodyTable[13].flags & (body_flags::Shown | body_flags::Label), body_flags::Shown);
+  EXPECT_EQ(BodyTable[14].flags & (body_flags::Shown | body_flags::Label), body_flags::Label);
+  EXPECT_TRUE(JupiterMoons[0].flags & moon_flags::Label);
+  EXPECT_FALSE(JupiterMoons[1].flags & moon_flags::Label);
+  EXPECT_TRUE(StarTable[0].flags & star_flags::Label);
+  EXPECT_FALSE(StarTable[1].flags & star_flags::Label);
+  EXPECT_FALSE(DeepSkyTable[0].flags & deepsky_flags::Label);
+  EXPECT_TRUE(DeepSkyTable[1].flags & deepsky_flags::Label);
+}
+
 TEST_F(SettingsFileTest, MissingFileIsSilentUnlessAsked) {
   EXPECT_EQ(LoadSettingsFile("/nonexistent/START.EIN", false), 0);
   EXPECT_TRUE(host_.boxes.empty());

@@ -8,6 +8,7 @@
 
 #include "skyatlas/model/info_files.h"
 #include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/sky_fixture.h"
 
 namespace noctar {
 namespace {
@@ -205,6 +206,58 @@ TEST_F(StatusLine, NoMagnitudeNoMagnitudePartAndAltitudeInEquatorial) {
   CurrentChart.coordinateSystem = CoordEquatorial;
   ComposeObjectStatusLine(1, 0);
   EXPECT_NE(StatusLineText.find(" - Hauteur "), std::string::npos) << StatusLineText;
+}
+
+TEST_F(StatusLine, StarBelowTheHorizon) {
+  // Seen from the north pole, a star at declination -5° stands 5° below the horizon.
+  ObserverPlace.latitude = 90.0;
+  ObserverPlace.sinLatitude = 1.0;
+  ObserverPlace.cosLatitude = 0.0;
+  StarTable[0].currentDec = -5.0;
+  CurrentChart.coordinateSystem = CoordEquatorial;
+  ComposeObjectStatusLine(1, 0);
+  EXPECT_EQ(StatusLineText,
+            "Sirius - Constellation CMa. - Magnitude -1.44 - Spectre A1 - Hauteur -5°00' (sous "
+            "l'horizon)");
+}
+
+// The solar-system view describes bodies by their distances: the Sun has no distance from the
+// Sun, the Earth none from the Earth and no magnitude, the Moon its distance in kilometres only.
+TEST(StatusLineSolarSystem, SunEarthMoonAndPlanet) {
+  testsupport::SetUpSky();
+  CurrentChart.viewKind = ViewSolarSystem;
+  auto fix = [](int32_t index, double helio, double geo, int16_t magnitude) {
+    BodyRecord& b = BodyTable[static_cast<size_t>(index)];
+    b.flags |= body_flags::HelioDone | body_flags::GeoDone | body_flags::ApparentDone;
+    b.helioDistance = helio;
+    b.geoDistance = geo;
+    b.magnitude = magnitude;
+  };
+  fix(BodySun, 0.0, 0.99, -26860);
+  fix(BodyEarth, 0.99, 0.0, 0);
+  fix(BodyMoon, 0.99, 0.0025, 0);
+  fix(BodyJupiter, 5.2, 4.5, -2500);
+  ComposeObjectStatusLine(5, BodySun);
+  EXPECT_EQ(StatusLineText,
+            "Soleil - Magnitude -26.86 - Distance de la Terre 0.990 UA / 148.10 million(s) de km");
+  ComposeObjectStatusLine(5, BodyEarth);
+  EXPECT_EQ(StatusLineText,
+            "la planète Terre - Distance du Soleil 0.990 UA / 148.10 million(s) de km");
+  ComposeObjectStatusLine(5, BodyMoon);
+  EXPECT_EQ(StatusLineText,
+            "Lune - Distance du Soleil 0.990 UA / 148.10 million(s) de km - Distance de la Terre "
+            "373995 km");
+  ComposeObjectStatusLine(5, BodyJupiter);
+  EXPECT_EQ(StatusLineText,
+            "la planète Jupiter - Magnitude -2.50 - Distance du Soleil 5.200 UA / 777.91 "
+            "million(s) de km - Distance de la Terre 4.500 UA / 673.19 million(s) de km");
+  // Other kinds, and the Earth view, add nothing to the label.
+  ComposeObjectStatusLine(8, 0);
+  EXPECT_EQ(StatusLineText, "satellite de Jupiter : Io");
+  CurrentChart.viewKind = ViewEarth;
+  ComposeObjectStatusLine(5, BodyJupiter);
+  EXPECT_EQ(StatusLineText, "la planète Jupiter");
+  ResetGlobalState();
 }
 
 }  // namespace

@@ -141,6 +141,16 @@ std::string DateText(int32_t kind, double value) {
   return text + suffix;
 }
 
+// The whole.minutes form of an angle's absolute value. Once the half minute of the rounding has
+// been added, the minutes are cut to whole minutes: printed with two decimals, the half minute
+// would otherwise round up a second time (22°51' would show as 22°52').
+double PlaceForm(double angle, bool rounded) {
+  if (!rounded) return DecimalToSexagesimalUnrounded(std::fabs(angle));
+  int32_t whole = 0, minutes = 0;
+  SplitWholeAndMinutes(std::fabs(angle), whole, minutes);
+  return whole + minutes / 100.0;
+}
+
 std::string Place(uint16_t round, double latitude) {
   if (round == 1) {
     latitude += SignOf(latitude) / 120;
@@ -148,9 +158,8 @@ std::string Place(uint16_t round, double latitude) {
   }
   const double longitude = FormatValueLongitude;
   std::string text =
-      FormatText("%5.2lf'%c %6.2lf'%c", DecimalToSexagesimalUnrounded(std::fabs(latitude)),
-                 latitude >= 0 ? 'N' : 'S', DecimalToSexagesimalUnrounded(std::fabs(longitude)),
-                 longitude >= 0 ? 'E' : 'O');
+      FormatText("%5.2lf'%c %6.2lf'%c", PlaceForm(latitude, round == 1), latitude >= 0 ? 'N' : 'S',
+                 PlaceForm(longitude, round == 1), longitude >= 0 ? 'E' : 'O');
   // The decimal points of the two numbers become degree signs (the later one first).
   for (size_t at : {size_t{11}, size_t{2}})
     if (at < text.size() && text[at] == '.') text.replace(at, 1, "°");

@@ -74,6 +74,23 @@ TEST(FormatValue, PlaceUsesTheSecondOperand) {
   EXPECT_DOUBLE_EQ(FormatValueLongitude, 2.0 + 1.0 / 120);
 }
 
+// With the rounding flag the place is shown to the nearest whole minute, as the window title
+// shows it: the start-up place 22°51' S, 15°03' E stays 22°51' and 15°03'.
+TEST(FormatValue, PlaceRoundsToTheNearestMinute) {
+  struct Case {
+    double latitude, longitude;
+    const char* expected;
+  };
+  for (const Case& c :
+       {Case{-22.85, 15.05, "22°51'S  15°03'E"}, Case{48.85, -2.35, "48°51'N   2°21'O"},
+        Case{10 + 50.6 / 60, -(120 + 0.4 / 60), "10°51'N 120°00'O"},
+        Case{-(10 + 50.4 / 60), 179 + 59.6 / 60, "10°50'S 180°00'E"},
+        Case{0.0, 0.0, "0°00'N   0°00'E"}}) {
+    FormatValueLongitude = c.longitude;
+    EXPECT_EQ(FormatValue(107, 1, c.latitude), c.expected) << c.latitude << " " << c.longitude;
+  }
+}
+
 TEST(FormatValue, DatesKeepTheCurrentTime) {
   CurrentTime = TimeSettings::Defaults();
   ObserverPlace = PlaceSettings::Defaults();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "skyatlas/window/chart_window.h"
+#include "skyatlas/window/deep_sky_drawing.h"
 
 namespace noctar {
 
@@ -122,6 +123,8 @@ desktop::Bitmap LoadNamedBitmap(const std::string& name) {
     return MakeStarBitmap(name[11] - '0');
   if (name == "BitmapZelimGross" || name == "BitmapZelim16Gross") return MakeStartPicture();
   if (name == "IconID0") return MakeIcon();
+  const desktop::Bitmap deepSky = DeepSkyPicture(name);
+  if (!deepSky.isNull()) return deepSky;
   return desktop::Bitmap::load(name);
 }
 

@@ -1,6 +1,7 @@
 // The window procedure, the paint and the start view.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/desktop/clock.h"
@@ -201,6 +202,7 @@ TEST_F(WindowProcTest, ACloseDuringAPaintWaitsForItsEnd) {
   EXPECT_FALSE(window->exists()) << "closed once the paint ended";
   EXPECT_EQ(ShutdownDone, 1);
   EXPECT_TRUE(desktop::quitPosted());
+  EXPECT_EQ(desktop::runMessageLoop(), 0) << "the quit reaches the program's loop";
   // A second destroy changes nothing.
   ShutdownApplication();
   EXPECT_EQ(ShutdownDone, 1);
@@ -423,6 +425,67 @@ TEST(StartView, FromTheCommandLinesFirstTwoLetters) {
   EXPECT_EQ(+CurrentChart.sectionDefined, 1);
   ApplyStartView("");
   EXPECT_EQ(+CurrentChart.sectionDefined, 0);
+}
+
+}  // namespace
+}  // namespace noctar
+
+namespace noctar {
+namespace {
+
+// The whole program from its entry to its end, without catalogue files and with a stand-in
+// for the data start-up.
+TEST(Program, WithoutAnInstallationFileTheFatalBoxEndsTheStart) {
+  const std::string dir = testing::TempDir() + "noctar_empty_start";
+  std::filesystem::create_directories(dir);
+  const auto kept = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  Later = LaterParts{};
+  LinkLandedParts();
+  std::vector<desktop::MessageBoxRequest> boxes;
+  auto previous = desktop::setMessageBoxHook([&](const desktop::MessageBoxRequest& r) {
+    boxes.push_back(r);
+    return desktop::Answer::Ok;
+  });
+  EXPECT_EQ(WinMain("", desktop::ShowState::Normal), 0);
+  desktop::setMessageBoxHook(previous);
+  std::filesystem::current_path(kept);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Arrêt du programme");
+  EXPECT_EQ(boxes[0].text.rfind("Lancement impossible :", 0), 0u) << boxes[0].text;
+  EXPECT_EQ(MainWindowHandle, nullptr);
+  EXPECT_TRUE(Cursors.disk.isNull()) << "cursors and interface fonts released";
+  Later = LaterParts{};
+}
+
+TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
+  Later = LaterParts{};
+  LinkLandedParts();
+  Later.InitialiseSkyData = [] {
+    SetStateBlockDefaults();
+    CurrentRunState.initialised = 1;
+    return true;
+  };
+  int paints = 0;
+  std::string title;
+  Later.DrawSkyChart = [&] {
+    ++paints;
+    EXPECT_EQ(DrawingObjectsCreated, 1);
+    EXPECT_FALSE(DrawingObjects.starBitmaps[8].bitmap.isNull());
+    desktop::Message close;
+    close.kind = desktop::MessageKind::Close;
+    MainWindowHandle->send(close);  // taken up when the paint has ended
+  };
+  EXPECT_EQ(WinMain("OU", desktop::ShowState::Normal), 0);
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(+CurrentChart.chartKind, ChartOverview);
+  EXPECT_EQ(ShutdownDone, 1);
+  EXPECT_EQ(DrawingObjectsCreated, 0);
+  EXPECT_TRUE(OffscreenBitmap.isNull());
+  EXPECT_EQ(MainWindowHandle, nullptr);
+  EXPECT_FALSE(desktop::quitPosted());
+  Later = LaterParts{};
+  ResetGlobalState();
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <cstring>
 
+#include "skyatlas/model/apparent_data.h"
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/later_parts.h"
 #include "skyatlas/window/projection.h"
 #include "skyatlas/window/star_drawing.h"
 
@@ -264,6 +266,83 @@ TEST_F(ObjectPassTest, SolarSystemViewMarksTheSkyCataloguesInvalid) {
   EXPECT_EQ(SkyCatalogueFlags.zstars, 0);
   EXPECT_FALSE(star(0).flags & star_flags::InsideChart);
   EXPECT_EQ(Recompute.projectStars, 1);  // left for the sky chart
+}
+
+TEST_F(ObjectPassTest, DeepSkyObjectsAtTrueExtentOrAsSymbols) {
+  DeepSkyTable.Allocate(4);
+  const auto galaxy = [](float ra, float size, int16_t magnitude) {
+    DeepSkyRecord& r = DeepSkyTable[size_t(DeepSkyTable.count++)];
+    r = DeepSkyRecord{};
+    r.type = DeepSkyGalaxy;
+    r.currentRa = ra;
+    r.currentDec = 0;
+    std::memcpy(r.typeData + 0, &size, 4);  // extents in arcseconds
+    std::memcpy(r.typeData + 4, &size, 4);
+    std::memcpy(r.typeData + 10, &magnitude, 2);
+    return &r;
+  };
+  galaxy(5.0f, 21600.0f, 5000);  // 10 pixels on the whole sky (2160" per half pixel)
+  galaxy(6.0f, 5400.0f, 5000);   // 2.5 pixels: a symbol
+  galaxy(7.0f, 3.0e7f, 5000);    // too large to draw at size
+  galaxy(8.0f, 21600.0f, 9000)->flags = deepsky_flags::CatalogueMark;  // kept by the option
+  DisplayOptions& o = CurrentDisplayOptions;
+  o.deepSkyMask = 0x3F;
+  o.deepSkyTrueExtent = 1;
+  o.keepMarkedDeepSky = 1;
+  o.deepSkyColourMode = 1;
+  everything();
+  RunObjectPass();
+  const auto& d = [](int i) -> const DeepSkyRecord& { return DeepSkyTable[size_t(i)]; };
+  ASSERT_DOUBLE_EQ(ChartLayout.halfArcsecPerPixel, 2160.0);
+  EXPECT_TRUE(d(0).flags & deepsky_flags::TrueExtent);
+  EXPECT_EQ(d(0).extentX, 10);
+  EXPECT_FALSE(d(1).flags & deepsky_flags::TrueExtent);
+  EXPECT_TRUE(d(1).flags & deepsky_flags::InsideChart);
+  EXPECT_FALSE(d(2).flags & deepsky_flags::TrueExtent);
+  EXPECT_EQ(d(1).drawnColour, 1000u + DeepSkyGalaxy);
+  EXPECT_TRUE(d(3).flags & deepsky_flags::InsideChart) << "marked, though fainter than the limit";
+  // Without the option the marked object goes; by brightness the colour is green alone.
+  o.keepMarkedDeepSky = 0;
+  o.deepSkyColourMode = 0;
+  everything();
+  RunObjectPass();
+  EXPECT_FALSE(d(3).flags & (deepsky_flags::InsideChart | deepsky_flags::PassesFilters));
+  EXPECT_EQ(d(3).screenX, NoValueMark);
+  EXPECT_EQ(d(0).drawnColour & ~0x00FF00u, 0u);
+  EXPECT_GT(d(0).drawnColour, 0u);
+  // The block symbols of star style 4 force colours by type and size the minimum extent.
+  o.starStyle = 4;
+  o.minSymbolSize = 4;  // minimum extent 12 pixels
+  everything();
+  RunObjectPass();
+  EXPECT_EQ(d(0).drawnColour, 1000u + DeepSkyGalaxy);
+  EXPECT_FALSE(d(0).flags & deepsky_flags::TrueExtent);
+}
+
+TEST_F(ObjectPassTest, ABodyCentredChartSnapsItsBodyOntoTheCentre) {
+  CurrentDisplayOptions.anyBodyShown = 1;
+  CurrentDisplayOptions.limitingMagnitude = 7000;
+  everything();
+  RunObjectPass();
+  ComputeApparentData(BodyMars);
+  const BodyRecord& mars = BodyTable[BodyMars];
+  ChartSettings& c = CurrentChart;
+  c.chartKind = ChartSurroundings;
+  c.centreBody = BodyMars;
+  c.sectionHeight[0] = 20;
+  c.sectionHeight[1] = c.sectionHeight[2] = 0;
+  // The chart follows a point 1.2 pixels north of Mars: Mars lands one pixel below the centre.
+  Later.BodyChartPosition = [](int32_t, double& ra, double& dec) {
+    ra = BodyTable[BodyMars].apparentRa;
+    dec = BodyTable[BodyMars].apparentDec + 1.2 * 20.0 / 599;
+    return true;
+  };
+  everything();
+  RunObjectPass();
+  Later.BodyChartPosition = nullptr;
+  EXPECT_TRUE(mars.flags & body_flags::InsideChart);
+  EXPECT_EQ(mars.screenX, ChartLayout.centreX);
+  EXPECT_EQ(mars.screenY, ChartLayout.centreY);
 }
 
 TEST_F(ObjectPassTest, ChartScaleByKind) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -337,7 +338,9 @@ void drawMarkedPoint(desktop::Surface& dc) {
       }
     }
   } else {
-    for (int32_t D : m.fieldCircles) {
+    int32_t circles[3];
+    std::memcpy(circles, &m.fieldCircles, sizeof circles);
+    for (int32_t D : circles) {
       if (D == 0) continue;
       const int32_t r = static_cast<int32_t>(D / scale + 0.5);
       if (!inRange(r)) continue;

@@ -1,6 +1,7 @@
 #include "skyatlas/window/star_drawing.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/window/art.h"
@@ -44,6 +45,10 @@ class Progress {
     if (!on_) return;
     if (++visited_ == next_) StepProgressCursor(0, next_, total_);
   }
+  // Counts the items visited up to the given number.
+  void visitUpTo(int32_t count) {
+    while (on_ && visited_ < count) visit();
+  }
 
  private:
   bool on_;
@@ -59,6 +64,35 @@ const desktop::Bitmap& starBitmap(int32_t c) {
   desktop::Bitmap& b = drawn[static_cast<size_t>(c)];
   if (b.isNull()) b = MakeStarBitmap(c);
   return b;
+}
+
+// The box of a star bitmap's lit pixels: an OR copy of the black rest changes nothing, so
+// copies are held to it (thousands of stars per chart).
+desktop::Rect litBox(int32_t c) {
+  struct Cached {
+    desktop::Bitmap bitmap;
+    desktop::Rect box;
+  };
+  static std::array<Cached, 9> cache;
+  const desktop::Bitmap& b = starBitmap(c);
+  Cached& k = cache[static_cast<size_t>(c)];
+  if (!k.bitmap.sameAs(b)) {
+    k.bitmap = b;
+    k.box = {b.width(), b.height(), 0, 0};
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x)
+        if (b.pixel(x, y) & 0xFFFFFF) k.box = k.box.united({x, y, x + 1, y + 1});
+  }
+  return k.box;
+}
+
+// ORs the part (sx, sy, w, h) of star bitmap c onto the surface at (x, y).
+void orStarBitmap(desktop::Surface& s, int32_t c, int32_t x, int32_t y, int32_t sx, int32_t sy,
+                  int32_t w, int32_t h) {
+  const desktop::Rect box = litBox(c).intersected({sx, sy, sx + w, sy + h});
+  if (box.empty()) return;
+  s.copyFrom(x + box.left - sx, y + box.top - sy, box.width(), box.height(), starBitmap(c),
+             box.left, box.top, desktop::RasterOp::Or);
 }
 
 int32_t clampClass(uint32_t value) {
@@ -126,12 +160,11 @@ int32_t drawSizedStar(desktop::Surface& s, int32_t style, int32_t c, int32_t x, 
   if (style == 1) {
     const int32_t r = StarBitmapRadii[static_cast<size_t>(c)];
     if (wholeBitmap) {
-      s.copyFrom(x - 7, y - 7, 16, 16, starBitmap(c), 0, 0, desktop::RasterOp::Or);
+      orStarBitmap(s, c, x - 7, y - 7, 0, 0, 16, 16);
     } else if (c == 0) {
       s.setPixel(x, y, White);
     } else {
-      s.copyFrom(x - r, y - r, 2 * r + 1, 2 * r + 1, starBitmap(c), 7 - r, 7 - r,
-                 desktop::RasterOp::Or);
+      orStarBitmap(s, c, x - r, y - r, 7 - r, 7 - r, 2 * r + 1, 2 * r + 1);
     }
     return r;
   }
@@ -280,31 +313,49 @@ void DrawStarsBySize(uint16_t mainCatalogue) {
   } else {
     int32_t first = 0, end = 0;
     zStarRange(first, end);
-    // Style 1 draws class by class, so that one bitmap serves a whole sweep.
-    const int32_t sweeps = style == 1 ? 9 : 1;
-    Progress progress(sweeps * (end - first));
-    for (int32_t sweep = 0; sweep < sweeps; ++sweep) {
+    auto drawZStar = [&](int32_t i) {
+      ZStarRecord& z = ZStarTable[static_cast<size_t>(i)];
+      const int32_t c = clampClass(z.drawnColour);
+      const int32_t x = z.screenX, y = z.screenY;
+      int32_t size = drawSizedStar(s, style, c, x, y, f, o, false);
+      const StarRecord* main = linksOn() ? linkedStar(z) : nullptr;
+      bool label;
+      if (main) {
+        const uint32_t flags = main->flags;
+        size =
+            drawSizedMarks(s, style, x, y, size, f, markVariables && (flags & star_flags::Variable),
+                           markDoubles && (flags & star_flags::Double));
+        label = flags & star_flags::Label;
+      } else {
+        label = z.flags & zstar_flags::Label;
+      }
+      if (label) DrawObjectLabel(3, i, size);
+      z.flags = static_cast<uint16_t>(z.flags | zstar_flags::Drawn);
+    };
+    const int32_t range = end - first;
+    if (style != 1) {
+      Progress progress(range);
       for (int32_t i = first; i < end; ++i) {
         progress.visit();
-        ZStarRecord& z = ZStarTable[static_cast<size_t>(i)];
-        if (!(z.flags & zstar_flags::InsideChart)) continue;
-        const int32_t c = clampClass(z.drawnColour);
-        if (style == 1 && c != sweep) continue;
-        const int32_t x = z.screenX, y = z.screenY;
-        int32_t size = drawSizedStar(s, style, c, x, y, f, o, false);
-        const StarRecord* main = linksOn() ? linkedStar(z) : nullptr;
-        bool label;
-        if (main) {
-          const uint32_t flags = main->flags;
-          size = drawSizedMarks(s, style, x, y, size, f,
-                                markVariables && (flags & star_flags::Variable),
-                                markDoubles && (flags & star_flags::Double));
-          label = flags & star_flags::Label;
-        } else {
-          label = z.flags & zstar_flags::Label;
+        if (ZStarTable[static_cast<size_t>(i)].flags & zstar_flags::InsideChart) drawZStar(i);
+      }
+    } else {
+      // Style 1 draws class by class, so that one bitmap serves a whole sweep; the stars of
+      // each class are gathered in one look over the range.
+      static std::array<std::vector<int32_t>, 9> byClass;
+      for (auto& v : byClass) v.clear();
+      for (int32_t i = first; i < end; ++i) {
+        const ZStarRecord& z = ZStarTable[static_cast<size_t>(i)];
+        if (z.flags & zstar_flags::InsideChart)
+          byClass[static_cast<size_t>(clampClass(z.drawnColour))].push_back(i);
+      }
+      Progress progress(9 * range);
+      for (int32_t c = 0; c < 9; ++c) {
+        for (int32_t i : byClass[static_cast<size_t>(c)]) {
+          progress.visitUpTo(c * range + (i - first) + 1);
+          drawZStar(i);
         }
-        if (label) DrawObjectLabel(3, i, size);
-        z.flags = static_cast<uint16_t>(z.flags | zstar_flags::Drawn);
+        progress.visitUpTo((c + 1) * range);
       }
     }
   }

@@ -164,32 +164,36 @@ const char* const kMoonNames[7] = {
 const char* const kPatternNames[3] = {"BitmapNebelscheibe", "BitmapNebelSchwarzWeiss",
                                       "BitmapNebelFarb"};
 
-// The deep-sky symbols, body pictures, icons and pattern bitmaps are drawn with the chart
-// drawings that use them; until then they are not asked for at start-up (each missing
-// picture would stop the start with an error box).
-bool pictureGroupsDrawn() {
-  return !LoadNamedBitmap(kDeepSkyNames[0]).isNull();
+// Each group of pictures is drawn with the chart drawing that uses it; a group whose art is
+// not drawn yet is not asked for at start-up (each missing picture would stop the start with
+// an error box). The icons hold the deep-sky group (0 to 6) and the body group (7 to 16).
+bool groupDrawn(const char* firstName) {
+  return !LoadNamedBitmap(firstName).isNull();
 }
 
 void loadBitmaps() {
   for (int c = 0; c < 9; ++c)
     loadInto(DrawingObjects.starBitmaps[static_cast<size_t>(c)],
              FormatText("BitmapStern%ld", static_cast<long>(c)));
-  if (!pictureGroupsDrawn()) return;
-  loadGroup(DrawingObjects.deepSkySymbols, kDeepSkyNames);
-  loadGroup(DrawingObjects.bodyPictures, kBodyNames);
-  loadGroup(DrawingObjects.icons, kIconNames);
-  loadGroup(DrawingObjects.moonPhases, kMoonNames);
-  loadInto(DrawingObjects.cometIcon, "BitmapIconKomet");
-  loadInto(DrawingObjects.minorPlanetIcon, "BitmapIconKleinplanet");
-  loadInto(DrawingObjects.gamma, "BitmapGamma");
-  for (size_t i = 0; i < 3; ++i) {
-    const desktop::Bitmap b = LoadNamedBitmap(kPatternNames[i]);
-    if (b.isNull()) {
-      ShowErrorMessage(ErrFindResource, kPatternNames[i]);
-      continue;
+  if (groupDrawn(kDeepSkyNames[0])) {
+    loadGroup(DrawingObjects.deepSkySymbols, kDeepSkyNames);
+    for (size_t i = 0; i < 7; ++i) loadInto(DrawingObjects.icons[i], kIconNames[i]);
+    for (size_t i = 0; i < 3; ++i) {
+      const desktop::Bitmap b = LoadNamedBitmap(kPatternNames[i]);
+      if (b.isNull()) {
+        ShowErrorMessage(ErrFindResource, kPatternNames[i]);
+        continue;
+      }
+      DrawingObjects.patternBrushes[i] = desktop::Brush::fromPattern(b);
     }
-    DrawingObjects.patternBrushes[i] = desktop::Brush::fromPattern(b);
+  }
+  if (groupDrawn(kBodyNames[0])) {
+    loadGroup(DrawingObjects.bodyPictures, kBodyNames);
+    for (size_t i = 7; i < 17; ++i) loadInto(DrawingObjects.icons[i], kIconNames[i]);
+    loadGroup(DrawingObjects.moonPhases, kMoonNames);
+    loadInto(DrawingObjects.cometIcon, "BitmapIconKomet");
+    loadInto(DrawingObjects.minorPlanetIcon, "BitmapIconKleinplanet");
+    loadInto(DrawingObjects.gamma, "BitmapGamma");
   }
 }
 
@@ -247,14 +251,14 @@ void createChartFonts() {
 }  // namespace
 
 desktop::Font MakeFont(const FontDescription& d) {
-  desktop::FontSpec spec;
-  spec.face = FieldText(d.faceName);
-  spec.height = d.height;
-  spec.weight = d.weight == 0 ? 400 : d.weight;
-  spec.italic = d.italic != 0;
-  spec.underline = d.underline != 0;
-  spec.escapement = d.escapement;
-  return desktop::Font::create(spec);
+  desktop::FontRequest request;
+  request.face = FieldText(d.faceName);
+  request.height = d.height;
+  request.weight = d.weight == 0 ? 400 : d.weight;
+  request.italic = d.italic != 0;
+  request.underline = d.underline != 0;
+  request.escapement = d.escapement;
+  return desktop::Font::create(request);
 }
 
 void SetDefaultFontSlots() {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "tools/catalogue/sources.h"
 #include "tools/catalogue/writer.h"
 
 using namespace noctar;
@@ -171,6 +172,69 @@ TEST(CatalogueFile, LayoutHeaderAndOutlineMarkers) {
   ReadRecord(f.data() + 228 + 256 + 32 + 88 * 370, city);
   EXPECT_STREQ(city.name, "Paris");
   EXPECT_DOUBLE_EQ(city.timeZone, 1.0);
+}
+
+// Names of the minor-planet list: the number of a numbered one is dropped, an unnumbered one
+// keeps its provisional designation whole.
+TEST(Sources, MinorPlanetNames) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("noctar_asteroids_" + std::to_string(::getpid())))
+          .string();
+  {
+    std::ofstream f(path);
+    f << R"js({"fields":["full_name","H","G","diameter","epoch_mjd","e","a","q","i","om","w","ma"],)js"
+      << R"js("data":[["     1 Ceres (A801 AA)",3.3,0.12,939.4,60200,0.079,2.77,2.55,10.6,80.3,73.6,60],)js"
+      << R"js(["       (2014 UZ224)",3.5,null,635,60200,0.65,107,37.7,26.3,131,29,9],)js"
+      << R"js(["532037 (2013 FY27)",3.2,null,740,60200,0.39,58.9,35.6,33.2,187,139,160]]})js";
+  }
+  const std::vector<catalogue::SourceBody> bodies =
+      catalogue::ReadMinorPlanets(QString::fromStdString(path), 10);
+  std::filesystem::remove(path);
+  std::vector<std::string> names;
+  for (const auto& b : bodies) names.push_back(b.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Ceres", "(2013 FY27)", "(2014 UZ224)"}));
+}
+
+// The minor planets kept are the brightest seen from the Earth (at a mean opposition), not the
+// largest: a distant dwarf planet of magnitude 19 gives way to Pallas.
+TEST(Sources, MinorPlanetsBrightestAtOpposition) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("noctar_asteroids_" + std::to_string(::getpid())))
+          .string();
+  {
+    std::ofstream f(path);
+    f << R"js({"fields":["full_name","H","G","diameter","epoch_mjd","e","a","q","i","om","w","ma"],)js"
+      << R"js("data":[["136199 Eris (2003 UB313)",-1.2,null,2326,60200,0.43,67.9,38.3,44,36,151,205],)js"
+      << R"js(["     1 Ceres (A801 AA)",3.3,0.12,939.4,60200,0.079,2.77,2.55,10.6,80.3,73.6,60],)js"
+      << R"js(["     2 Pallas (A802 FA)",4.1,0.11,513,60200,0.23,2.77,2.13,34.9,172.9,310.9,40]]})js";
+  }
+  const std::vector<catalogue::SourceBody> bodies =
+      catalogue::ReadMinorPlanets(QString::fromStdString(path), 2);
+  std::filesystem::remove(path);
+  std::vector<std::string> names;
+  for (const auto& b : bodies) names.push_back(b.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Ceres", "Pallas"}));
+}
+
+// The comet law of the atlas is H0 + 5 log delta + 2.5 K log r: the list's total magnitude
+// M1 goes with the usual 10 log r, so K is 4.
+TEST(Sources, CometMagnitudeLaw) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("noctar_comets_" + std::to_string(::getpid())))
+          .string();
+  {
+    std::ofstream f(path);
+    f << R"js({"fields":["full_name","epoch.mjd","q","e","i","w","om","tp","M1","diameter"],)js"
+      << R"js("data":[["    1P/Halley",49400,"0.586","0.967","162.26","111.33","58.42",)js"
+      << R"js("2446467.395","5.5","11.0"]]})js";
+  }
+  const std::vector<catalogue::SourceBody> comets =
+      catalogue::ReadComets(QString::fromStdString(path), 10);
+  std::filesystem::remove(path);
+  ASSERT_EQ(comets.size(), 1u);
+  EXPECT_EQ(comets[0].name, "1P/Halley");
+  EXPECT_DOUBLE_EQ(comets[0].h0, 5.5);
+  EXPECT_DOUBLE_EQ(2.5 * comets[0].k, 10.0);
 }
 
 // Checks on the full generated data, when the build has prepared it.

@@ -444,9 +444,12 @@ std::vector<SourceBody> ReadMinorPlanets(const QString& path, std::size_t wanted
     QJsonArray r = v.toArray();
     SourceBody b;
     QString n = r[name].toString().trimmed();
-    // "1 Ceres (A801 AA)" -> "Ceres"
-    int sp = n.indexOf(' ');
-    if (sp > 0) n = n.mid(sp + 1);
+    // "1 Ceres (A801 AA)" -> "Ceres"; "532037 (2013 FY27)" -> "(2013 FY27)"; an unnumbered
+    // "(2014 UZ224)" keeps its designation whole.
+    if (!n.isEmpty() && n[0].isDigit()) {
+      int sp = n.indexOf(' ');
+      if (sp > 0) n = n.mid(sp + 1);
+    }
     int par = n.indexOf(" (");
     if (par > 0) n = n.left(par);
     b.name = Latin1(n.left(39));
@@ -465,8 +468,13 @@ std::vector<SourceBody> ReadMinorPlanets(const QString& path, std::size_t wanted
     if (b.e >= 1 || b.a <= 0 || r[h].isNull()) continue;
     out.push_back(std::move(b));
   }
-  std::sort(out.begin(), out.end(),
-            [](const SourceBody& x, const SourceBody& y) { return x.h < y.h; });
+  // The brightest seen from the Earth: the magnitude at a mean opposition (r = a, delta = a - 1).
+  auto opposition = [](const SourceBody& b) {
+    return b.a > 1.01 ? b.h + 5 * std::log10(b.a * (b.a - 1)) : b.h;
+  };
+  std::stable_sort(out.begin(), out.end(), [&](const SourceBody& x, const SourceBody& y) {
+    return opposition(x) < opposition(y);
+  });
   if (out.size() > wanted) out.resize(wanted);
   return out;
 }
@@ -502,7 +510,7 @@ std::vector<SourceBody> ReadComets(const QString& path, std::size_t wanted) {
     b.epoch_jd = ToD(r[tp]);  // elements given at the perihelion passage
     b.mean_anomaly = 0;
     b.h0 = ToD(r[m1]);
-    b.k = 10;
+    b.k = 4;  // the atlas applies 2.5 K log r: the usual 10 log r of a total magnitude M1
     b.diameter_km = r[diam].isNull() ? 0 : ToD(r[diam]);
     if (!seen.insert(n.left(slash + 1).toStdString()).second) continue;
     out.push_back(std::move(b));

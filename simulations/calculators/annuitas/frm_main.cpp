@@ -371,8 +371,11 @@ void frmMain::Berechnen2() {
   StartCalculation();
   // The entries are written as the numbers they read as, saved copies included, so that a
   // duration typed as "2.5" and never left counts as 2.5.
+  // An empty entry gets its "0" through its change rule alone, which normally undoes it:
+  // it stays empty and counts as missing.
   for (int i = 0; i < 3; ++i) {
-    if (Entry(i).text().empty()) WriteEntry(i, "0");
+    if (Entry(i).text().empty()) Entry(i).setText("0");
+    if (Entry(i).text().empty()) continue;
     if (const auto v = ReadEntry(Entry(i).text())) WriteEntry(i, forms::NumberText(*v));
   }
   std::array<std::optional<double>, 3> values;

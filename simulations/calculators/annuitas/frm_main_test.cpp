@@ -145,6 +145,23 @@ TEST_F(AnnuitasForm, InvestmentRefusesMissingDataAndShortDurations) {
   EXPECT_EQ(f.yearCount, 2);
 }
 
+TEST_F(AnnuitasForm, InvestmentLeavesEmptyEntriesEmpty) {
+  frmMain f;
+  Driver d(f);
+  f.Option1(1).setValue(true);
+  d.focus("Text1");
+  d.type("Text1", "1000");
+  d.click("Label20");
+  EXPECT_EQ(f.Label21.caption(), "Veuillez compléter les données!");
+  EXPECT_TRUE(f.Text2.hasFocus());
+  // The box that was left empty is not filled with a "0" that the user never typed.
+  EXPECT_EQ(f.Text2.text(), "");
+  EXPECT_EQ(f.Text3.text(), "");
+  EXPECT_EQ(f.entries[2].saved(), "");
+  EXPECT_EQ(f.entries[1].saved(), "");
+  EXPECT_EQ(f.Text1.text(), "1000");
+}
+
 TEST_F(AnnuitasForm, KnobScrollsButNeverPastTheLastYear) {
   frmMain f;
   Driver d(f);

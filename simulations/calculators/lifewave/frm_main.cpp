@@ -519,16 +519,6 @@ void frmMain::Label3_Click() {
 }
 
 void frmMain::KurvenWerteDrucken() {
-  Label2(23).setVisible(false);
-  Line1(0).setVisible(false);
-  Line1(1).setVisible(false);
-  Image1(0).setVisible(true);
-  Image1(1).setVisible(true);
-  Label2(21).setVisible(true);
-  birthDayNumber = DayNumber(birthDay, birthMonth, birthYear);
-  calcDay = 1;
-  calcDayNumber = DayNumber(1, calcMonth, calcYear);
-
   PrintedMonth month;
   month.name = Text3.text();
   month.birthWeekday = birthWeekday;
@@ -537,14 +527,26 @@ void frmMain::KurvenWerteDrucken() {
   month.birthYear = birthYear;
   month.month = calcMonth;
   month.year = calcYear;
-  month.dayOffset = static_cast<std::int32_t>(std::int64_t{calcDayNumber} - birthDayNumber);
+  month.dayOffset = static_cast<std::int32_t>(std::int64_t{DayNumber(1, calcMonth, calcYear)} -
+                                              DayNumber(birthDay, birthMonth, birthYear));
   if (const auto calc = DateOf(Text2); calc && calc->month == calcMonth && calc->year == calcYear) {
     month.markedDay = calc->day;
   }
   forms::Printer& printer = forms::printer();
   try {
     PrinterPage page(printer);
-    PrintMonthPage(page, month);
+    // Once the page has started, the screen and the day count are those of the chart.
+    PrintMonthPage(page, month, [this] {
+      Label2(23).setVisible(false);
+      Line1(0).setVisible(false);
+      Line1(1).setVisible(false);
+      Image1(0).setVisible(true);
+      Image1(1).setVisible(true);
+      Label2(21).setVisible(true);
+      birthDayNumber = DayNumber(birthDay, birthMonth, birthYear);
+      calcDay = 1;
+      calcDayNumber = DayNumber(1, calcMonth, calcYear);
+    });
   } catch (const forms::Error& e) {
     // Nothing of a failed page is left open.
     try {

@@ -284,5 +284,22 @@ TEST_F(LifewavePrint, PrinterFailureIsReportedAndNothingIsLeftOpen) {
   EXPECT_EQ(PageCount(pdf_), 1);
 }
 
+TEST_F(LifewavePrint, PageThatCannotStartLeavesTheScreenAsItWas) {
+  setenv("FORMS_PRINTER_PDF", "/nonexistent-folder/lifewave.pdf", 1);
+  frmMain f;
+  Driver d(f);
+  Enter(d, f, "Text1", "05/03/1968");
+  Enter(d, f, "Text2", "pas de date");  // the date hint stays up
+  ASSERT_TRUE(f.Label2(23).visible());
+  ASSERT_TRUE(f.Line1(1).visible());
+  d.focus("Text3");
+  d.type("Text3", "Jean");
+  d.click("Label3");
+  ASSERT_EQ(d.messageBoxes().size(), 1u);
+  // The page failed before anything of the screen was touched.
+  EXPECT_TRUE(f.Label2(23).visible());
+  EXPECT_TRUE(f.Line1(1).visible());
+}
+
 }  // namespace
 }  // namespace lifewave

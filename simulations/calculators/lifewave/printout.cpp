@@ -29,7 +29,8 @@ int Pixels(double value) {
 
 }  // namespace
 
-void PrintMonthPage(PageSurface& page, const PrintedMonth& m) {
+void PrintMonthPage(PageSurface& page, const PrintedMonth& m,
+                    const std::function<void()>& afterHeader) {
   const int days = MonthLength(m.month, m.year);
   if (days == 0) return;  // no such month: nothing to print
   const double pageWidth = std::floor(page.PageWidth());
@@ -54,6 +55,7 @@ void PrintMonthPage(PageSurface& page, const PrintedMonth& m) {
                  std::to_string(m.birthMonth) + "." + std::to_string(m.birthYear));
   page.Print(plotLeft, plotTop / 6 + 3 * lineHeight,
              "Mois de calcul: " + std::to_string(m.month) + " / " + std::to_string(m.year));
+  if (afterHeader) afterHeader();
 
   const auto dayX = [&](int day) { return plotLeft + DayX(day, days, plotWidth); };
 

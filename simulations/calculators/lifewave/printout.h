@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,7 +46,10 @@ struct PrintedMonth {
 };
 
 // Prints one page and ends the document. A PrintFailure leaves the document to the
-// caller, which abandons it.
-void PrintMonthPage(PageSurface& page, const PrintedMonth& month);
+// caller, which abandons it. `afterHeader` runs once the title and the two date lines
+// are printed, before the plot: what the printout changes on the screen waits until
+// the page has started.
+void PrintMonthPage(PageSurface& page, const PrintedMonth& month,
+                    const std::function<void()>& afterHeader = {});
 
 }  // namespace lifewave

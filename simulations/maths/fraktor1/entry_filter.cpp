@@ -52,7 +52,13 @@ void EntryKeyPress(SavedEntry& entry, EntryKind kind, int boxLength, int caret, 
 
 std::optional<BoxRestore> EntryChange(SavedEntry& entry, EntryKind kind, const QString& boxText) {
   if (entry.acceptChange) {
-    entry.savedText = boxText.left(MaxLength(kind));
+    // The program's own text (written into the copy first) is no edit and stays whole.
+    if (boxText == entry.savedText) return std::nullopt;
+    // Taken over: the copy now holds what the user made of the box, so leaving the box
+    // must read it (also a change without a key, after the box was last left).
+    const QString taken = boxText.left(MaxLength(kind));
+    if (taken != entry.savedText) entry.edited = true;
+    entry.savedText = taken;
     if (entry.savedText == boxText) return std::nullopt;
     return BoxRestore{entry.savedText, static_cast<int>(entry.savedText.size())};
   }

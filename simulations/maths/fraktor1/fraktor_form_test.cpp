@@ -190,6 +190,42 @@ TEST_F(FraktorFormTest, LeavingABoxTheProgramWroteKeepsItsFullValue) {
   EXPECT_EQ(form.sector.x1, x1);
 }
 
+// The last key in the box was a Backspace over a selection, so a Delete later on is
+// taken over: what the box then shows is what leaving it reads.
+TEST_F(FraktorFormTest, ChangeTakenOverWithoutAKeyIsReadOnLeaving) {
+  d.focus("Text2");
+  form.Text2.setSelStart(1);
+  form.Text2.setSelLength(1);
+  d.key("Text2", -1, forms::kKeyBack);  // "-1,2" -> "-,2"
+  d.focus("Text4");
+  ASSERT_EQ(form.Text2.text(), "-0,2");
+  ASSERT_FLOAT_EQ(form.sector.y1, -0.2f);
+  d.focus("Text2");
+  form.Text2.setSelStart(0);
+  d.key("Text2", -1, forms::kKeyDelete);
+  ASSERT_EQ(form.Text2.text(), "0,2");
+  d.focus("Text4");
+  EXPECT_EQ(form.Text2.text(), "0,2");
+  EXPECT_FLOAT_EQ(form.sector.y1, 0.2f);
+}
+
+// Even while the box would take a change over, what the program writes stays whole.
+TEST_F(FraktorFormTest, ProgramTextAfterBackspaceOverASelectionStaysWhole) {
+  d.click("command1");
+  d.focus("Text1");
+  form.Text1.setSelStart(0);
+  form.Text1.setSelLength(2);
+  d.key("Text1", -1, forms::kKeyBack);
+  form.picture1_MouseDown(7, 3);
+  const float x1 = form.sector.x1;
+  const std::string written = forms::NumberText(x1);
+  ASSERT_GT(written.size(), 8u);
+  EXPECT_EQ(form.Text1.text(), written);
+  d.focus("Text2");
+  EXPECT_EQ(form.Text1.text(), written);
+  EXPECT_EQ(form.sector.x1, x1);
+}
+
 TEST_F(FraktorFormTest, SectorBoxNormalisesOnLeaving) {
   struct Case {
     const char* typed;

@@ -59,15 +59,16 @@ forms::Label::Props Link(double left, double top, double width, double height,
 }
 
 // A 32 x 32 knob: transparent but for a filled disc 15 pixels across in the middle.
+// Its centre pixel (16, 16) lies on the track line when the knob sits on its track.
 forms::Picture Knob(forms::Colour colour) {
   return forms::Picture::draw(
       32, 32, kBlack,
       [colour](forms::Canvas& c) {
         for (int y = 0; y < 32; ++y) {
           for (int x = 0; x < 32; ++x) {
-            const double dx = x - 15.5;
-            const double dy = y - 15.5;
-            if (dx * dx + dy * dy <= 7.5 * 7.5) c.pset(x, y, colour);
+            const int dx = x - 16;
+            const int dy = y - 16;
+            if (dx * dx + dy * dy <= 7 * 7 + 7) c.pset(x, y, colour);
           }
         }
       },

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/forms/application.h"
@@ -116,6 +117,33 @@ TEST(WavefieldForm, KnobLooks) {
   EXPECT_EQ(s.form->command1.foreColor(), forms::kWhite);
   s.d->mouseMove("", -1, 30, 30);
   EXPECT_EQ(s.form->Label1.foreColor(), forms::kWhite);
+}
+
+TEST(WavefieldForm, KnobPicturesAreDiscsFifteenPixelsAcross) {
+  Started s("");
+  struct Knob {
+    const forms::Picture& picture;
+    forms::Colour colour;
+  };
+  for (const Knob& k : {Knob{s.form->Image2(1).picture(), forms::kBlue},
+                        Knob{s.form->Image2(0).picture(), forms::kRed}}) {
+    ASSERT_EQ(k.picture.widthPixels(), 32);
+    ASSERT_EQ(k.picture.heightPixels(), 32);
+    int widest = 0;
+    int rows = 0;
+    for (int y = 0; y < 32; ++y) {
+      int row = 0;
+      for (int x = 0; x < 32; ++x) {
+        if (k.picture.isTransparentAt(x, y)) continue;
+        EXPECT_EQ(k.picture.pixel(x, y), k.colour) << x << ", " << y;
+        ++row;
+      }
+      widest = std::max(widest, row);
+      if (row > 0) ++rows;
+    }
+    EXPECT_EQ(widest, 15);
+    EXPECT_EQ(rows, 15);
+  }
 }
 
 TEST(WavefieldForm, CommandLinePlacesTheWindowAndChoosesTheSurface) {

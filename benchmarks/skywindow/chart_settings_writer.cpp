@@ -1,0 +1,159 @@
+// Writes a start settings file for looking at the sky chart: Paris, the computer's clock, the
+// default fonts, every constellation figure shown, and one of three charts:
+//   chart_settings_writer FILE visible|daysky|overview|orion|south|polar|gnomonic|gnomonic-horizon
+//   [LIMIT in thousandths of a magnitude]
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "skyatlas/model/data_files.h"
+#include "skyatlas/model/numeric.h"
+#include "skyatlas/model/sky_model.h"
+#include "skyatlas/window/chart_window.h"
+
+namespace {
+
+template <class T>
+void put(std::vector<unsigned char>& v, size_t at, T value) {
+  std::memcpy(v.data() + at, &value, sizeof value);
+}
+
+template <class Block>
+void add(std::vector<unsigned char>& f, const Block& b) {
+  const auto* p = reinterpret_cast<const unsigned char*>(&b);
+  f.insert(f.end(), p, p + sizeof b);
+}
+
+std::vector<unsigned char> fontRecord(const noctar::FontSlot& slot, uint32_t colour) {
+  std::vector<unsigned char> r(96, 0);
+  const noctar::FontDescription& d = slot.description;
+  put<int16_t>(r, 0, static_cast<int16_t>(d.height));
+  put<int16_t>(r, 2, static_cast<int16_t>(d.width));
+  put<int16_t>(r, 4, static_cast<int16_t>(d.escapement));
+  put<int16_t>(r, 6, static_cast<int16_t>(d.orientation));
+  put<int16_t>(r, 8, static_cast<int16_t>(d.weight));
+  r[10] = d.italic;
+  r[11] = d.underline;
+  r[12] = d.strikeOut;
+  r[13] = d.charSet;
+  r[14] = d.outPrecision;
+  r[15] = d.clipPrecision;
+  r[16] = d.quality;
+  r[17] = d.pitchAndFamily;
+  std::memcpy(r.data() + 18, d.faceName, 32);
+  put<uint32_t>(r, 68, colour);
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace noctar;
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr,
+                 "usage: %s FILE "
+                 "visible|daysky|overview|orion|south|polar|gnomonic|gnomonic-horizon [LIMIT]\n",
+                 argv[0]);
+    return 2;
+  }
+  const std::string chartName = argv[2];
+  SetStateBlockDefaults();
+  SetDefaultFontSlots();
+
+  ChartSettings chart = ChartSettings::Defaults();
+  if (chartName == "overview") {
+    chart.chartKind = ChartOverview;
+    chart.sectionDefined = 1;
+    chart.raLeft = 23.0 + 0.59 / 0.6;
+    chart.raRight = 0;
+    chart.decTop = 90;
+    chart.decBottom = -90;
+  } else if (chartName == "orion") {
+    chart.chartKind = ChartSection;
+    chart.sectionDefined = 1;
+    chart.raLeft = 7.0;
+    chart.raRight = 4.0;
+    chart.decTop = 22;
+    chart.decBottom = -18;
+    chart.sectionHeight[0] = 40;
+  } else if (chartName == "south") {
+    chart.chartKind = ChartDirection;
+    chart.sectionDefined = 0;
+    chart.polarNorth = 0;
+  } else if (chartName == "polar") {
+    chart.chartKind = ChartPolar;
+    chart.sectionDefined = 0;
+    chart.polarNorth = 1;
+    chart.poleDec = 90;
+    chart.edgeDec = 45;
+  } else if (chartName == "gnomonic") {
+    chart.chartKind = ChartGnomonic;
+    chart.sectionDefined = 1;
+    chart.gnomonicRa = 5.6;
+    chart.gnomonicDec = 0;
+    chart.gnomonicField = 1.0;
+  } else if (chartName == "gnomonic-horizon") {
+    chart.chartKind = ChartGnomonicHorizon;
+    chart.sectionDefined = 1;
+    chart.gnomonicRa = 6.0;  // azimuth 90: the west
+    chart.gnomonicDec = 25;
+    chart.gnomonicField = 0.8;
+  } else if (chartName == "daysky") {
+    chart.displayFlags |= chart_flags::DaySky;
+  } else if (chartName != "visible") {
+    std::fprintf(stderr, "unknown chart %s\n", chartName.c_str());
+    return 2;
+  }
+  PlaceSettings place = PlaceSettings::Defaults();
+  place.latitude = 48.8566;
+  place.longitude = 2.3522;
+  place.sinLatitude = SinDeg(place.latitude);
+  place.cosLatitude = CosDeg(place.latitude);
+  place.timeZone = 1.0;
+  std::memset(place.name, 0, sizeof place.name);
+  std::memcpy(place.name, "Paris", 5);
+  TimeSettings time = TimeSettings::Defaults();
+  time.timeMode = TimeComputerClock;
+  DisplayOptions display = DisplayOptions::Defaults();
+  display.figureSummary = 2;
+  display.showZStars = 1;
+  display.deepSkyMask = 0x3F;
+  display.deepSkyColourMode = 1;
+  display.anyBodyShown = 1;
+  if (argc == 4) display.limitingMagnitude = static_cast<int16_t>(std::atoi(argv[3]));
+  MiscSettings misc = MiscSettings::Defaults();
+
+  std::vector<unsigned char> h(228, 0);
+  std::memcpy(h.data(), SettingsFileKind, std::strlen(SettingsFileKind) + 1);
+  put<int16_t>(h, 102, 1);
+  put<int32_t>(h, 104, 228);
+  const int32_t counts[] = {342, 262, 322, 210, 672, 88, 0, 50, 46, FontSlotCount, 0};
+  for (int i = 0; i < 11; ++i) put<int32_t>(h, 108 + 4 * size_t(i), counts[i]);
+  std::vector<unsigned char> f = h;
+  add(f, chart);
+  add(f, chart);
+  add(f, place);
+  add(f, time);
+  add(f, display);
+  add(f, misc);
+  for (int i = 0; i < ConstellationCount; ++i) {
+    f.push_back(3);
+    f.push_back(0);
+  }
+  f.insert(f.end(), h.begin(), h.end());
+  for (int i = 0; i < FontSlotCount; ++i) {
+    const std::vector<unsigned char> r = fontRecord(FontSlots[i], FontSlotColours[size_t(i)]);
+    f.insert(f.end(), r.begin(), r.end());
+  }
+  f.insert(f.end(), h.begin(), h.end());
+  FILE* out = std::fopen(argv[1], "wb");
+  if (!out || std::fwrite(f.data(), 1, f.size(), out) != f.size()) {
+    std::perror(argv[1]);
+    return 1;
+  }
+  std::fclose(out);
+  return 0;
+}

@@ -1,0 +1,202 @@
+// The sky chart at 1920 x 1080 with the full generated catalogue, drawn off-screen: the whole
+// object pass plus the paint of the whole-sky chart (goal under 10 ms), a repaint of the
+// unchanged chart (under 3 ms), the visible sky after a one-minute step (under 10 ms), and each
+// layer on its own for the shares.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/desktop/application.h"
+#include "platform/desktop/window.h"
+#include "skyatlas/model/calendar.h"
+#include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/object_access.h"
+#include "skyatlas/model/time_state.h"
+#include "skyatlas/window/chart_window.h"
+#include "skyatlas/window/constellation_drawing.h"
+#include "skyatlas/window/deep_sky_drawing.h"
+#include "skyatlas/window/model_links.h"
+#include "skyatlas/window/object_pass.h"
+#include "skyatlas/window/sky_chart.h"
+#include "skyatlas/window/star_drawing.h"
+
+namespace {
+
+using namespace noctar;
+
+bool started = false;
+
+// Starts the program on the generated catalogue once, with every star, additional star,
+// deep-sky object and figure shown.
+bool startOnce() {
+  if (started) return CurrentRunState.initialised != 0;
+  started = true;
+  const char* dir = std::getenv("NOCTAR_DATA_DIR");
+  const std::string data = dir ? dir : NOCTAR_DEFAULT_DATA_DIR;
+  if (chdir(data.c_str()) != 0) return false;
+  ResetGlobalState();
+  LinkLandedParts();
+  CommandLineCopy.clear();
+  if (!InitInstance(desktop::ShowState::Hidden)) return false;
+  MainWindowHandle->resize(1920, 1080);
+  DisplayOptions& o = CurrentDisplayOptions;
+  o.showStars = 1;
+  o.showZStars = 1;
+  o.deepSkyMask = 0x3F;
+  o.deepSkyColourMode = 1;
+  o.anyBodyShown = 0;
+  o.limitingMagnitude = 7000;
+  UpdateConstellationShowState(2);
+  CurrentMiscSettings.progressCursor = 0;
+  CurrentChart.limitingMagnitude = 7000;
+  LayOutChart();
+  return CurrentRunState.initialised != 0;
+}
+
+void paint() {
+  desktop::Message m;
+  m.kind = desktop::MessageKind::Paint;
+  m.rect = MainWindowHandle->clientRect();
+  MainWindowHandle->send(m);
+}
+
+void wholeSky() {
+  SetOverviewChart(0);
+  Recompute.RaiseClassifyFlags();
+  Recompute.RaiseProjectFlags();
+  paint();
+}
+
+void counters(benchmark::State& state) {
+  int32_t stars = 0, zstars = 0, deepSky = 0, zpass = 0;
+  for (int32_t i = 0; i < ZStarTable.count; ++i)
+    zpass += (ZStarTable[size_t(i)].flags & zstar_flags::PassesFilters) != 0;
+  state.counters["zstarsPassing"] = zpass;
+  state.counters["zstarCount"] = ZStarTable.count;
+  for (int32_t i = 0; i < StarTable.count; ++i)
+    stars += (StarTable[size_t(i)].flags & star_flags::InsideChart) != 0;
+  for (int32_t i = 0; i < ZStarTable.count; ++i)
+    zstars += (ZStarTable[size_t(i)].flags & zstar_flags::InsideChart) != 0;
+  for (int32_t i = 0; i < DeepSkyTable.count; ++i)
+    deepSky += (DeepSkyTable[size_t(i)].flags & deepsky_flags::InsideChart) != 0;
+  state.counters["stars"] = stars;
+  state.counters["zstars"] = zstars;
+  state.counters["deepSky"] = deepSky;
+  state.counters["width"] = ChartLayout.width;
+  state.counters["height"] = ChartLayout.fullHeight;
+}
+
+void BM_WholeSkyPassAndPaint(benchmark::State& state) {
+  if (!startOnce()) return state.SkipWithError("no generated catalogue");
+  wholeSky();
+  for (auto _ : state) {
+    Recompute.RaiseClassifyFlags();
+    Recompute.RaiseProjectFlags();
+    paint();
+  }
+  counters(state);
+}
+BENCHMARK(BM_WholeSkyPassAndPaint)->Unit(benchmark::kMillisecond);
+
+void BM_WholeSkyRepaint(benchmark::State& state) {
+  if (!startOnce()) return state.SkipWithError("no generated catalogue");
+  wholeSky();
+  paint();
+  for (auto _ : state) paint();
+  counters(state);
+}
+BENCHMARK(BM_WholeSkyRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_VisibleSkyAfterOneMinute(benchmark::State& state) {
+  if (!startOnce()) return state.SkipWithError("no generated catalogue");
+  CurrentChart.chartKind = ChartVisibleSky;
+  CurrentChart.sectionDefined = 0;
+  SetUpChartScale();
+  Recompute.RaiseClassifyFlags();
+  Recompute.RaiseProjectFlags();
+  paint();
+  for (auto _ : state) {
+    AdvanceTime(0, 1.0 / 1440.0);
+    UpdateSkyState(ReasonTime);
+    PrecessCatalogues();
+    paint();
+  }
+  counters(state);
+  SetOverviewChart(0);
+}
+BENCHMARK(BM_VisibleSkyAfterOneMinute)->Unit(benchmark::kMillisecond);
+
+// The same step without the paint: time update, precession check and object pass.
+void BM_VisibleSkyPassAfterOneMinute(benchmark::State& state) {
+  if (!startOnce()) return state.SkipWithError("no generated catalogue");
+  CurrentChart.chartKind = ChartVisibleSky;
+  CurrentChart.sectionDefined = 0;
+  SetUpChartScale();
+  Recompute.RaiseClassifyFlags();
+  Recompute.RaiseProjectFlags();
+  paint();
+  for (auto _ : state) {
+    AdvanceTime(0, 1.0 / 1440.0);
+    UpdateSkyState(ReasonTime);
+    PrecessCatalogues();
+    RunObjectPass();
+  }
+  counters(state);
+  SetOverviewChart(0);
+}
+BENCHMARK(BM_VisibleSkyPassAfterOneMinute)->Unit(benchmark::kMillisecond);
+
+// The layers of the whole-sky chart one by one, on the off-screen bitmap.
+enum Layer { Pass, DeepSky, Figures, Stars, ZStars, Texts };
+
+void BM_WholeSkyLayer(benchmark::State& state) {
+  if (!startOnce()) return state.SkipWithError("no generated catalogue");
+  wholeSky();
+  desktop::Surface surface = desktop::Surface::onBitmap(OffscreenBitmap);
+  ChartDeviceContext = &surface;
+  surface.selectPen(DrawingObjects.chartGrey);
+  for (auto _ : state) {
+    switch (state.range(0)) {
+      case Pass:
+        Recompute.RaiseClassifyFlags();
+        Recompute.RaiseProjectFlags();
+        RunObjectPass();
+        break;
+      case DeepSky:
+        DrawDeepSkyObjects();
+        break;
+      case Figures:
+        DrawConstellationFigures();
+        break;
+      case Stars:
+        DrawStars(1);
+        break;
+      case ZStars:
+        DrawStars(0);
+        break;
+      default:
+        surface.fillRect({0, 0, ChartLayout.width, ChartLayout.fullHeight},
+                         DrawingObjects.blackBrush);
+        break;
+    }
+  }
+  ChartDeviceContext = nullptr;
+  static const char* const names[] = {"object pass", "deep-sky", "figures",
+                                      "stars",       "zstars",   "fill"};
+  state.SetLabel(names[state.range(0)]);
+}
+BENCHMARK(BM_WholeSkyLayer)->DenseRange(Pass, Texts)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  desktop::Application app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
