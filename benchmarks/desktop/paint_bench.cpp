@@ -1,6 +1,7 @@
 // One full paint of an empty sky chart at 1920 x 1080 through the off-screen bitmap: the
 // background fill, the copy to the window's front image, the title. Goal: under 2 ms.
 #include <benchmark/benchmark.h>
+
 #include <cstdlib>
 
 #include "platform/desktop/application.h"

@@ -51,28 +51,28 @@ QString familyFor(const std::string& face) {
 
 }  // namespace
 
-QFont qtFontFor(const FontSpec& spec) {
-  QFont f(familyFor(spec.face));
+QFont qtFontFor(const FontRequest& request) {
+  QFont f(familyFor(request.face));
   f.setStyleHint(QFont::SansSerif);
-  int px = spec.height == 0 ? 13 : std::abs(spec.height);
+  int px = request.height == 0 ? 13 : std::abs(request.height);
   f.setPixelSize(std::max(1, px));
-  if (spec.height > 0) {
+  if (request.height > 0) {
     // A positive height asks for the whole cell (ascent plus descent).
     QFontMetrics m(f);
     if (m.height() > 0) f.setPixelSize(std::max(1, px * px / m.height()));
   }
-  f.setWeight(spec.weight >= 600 ? QFont::Bold : QFont::Normal);
-  f.setItalic(spec.italic);
-  f.setUnderline(spec.underline);
+  f.setWeight(request.weight >= 600 ? QFont::Bold : QFont::Normal);
+  f.setItalic(request.italic);
+  f.setUnderline(request.underline);
   f.setKerning(false);
   f.setHintingPreference(QFont::PreferFullHinting);
   return f;
 }
 
-Font Font::create(const FontSpec& spec) {
+Font Font::create(const FontRequest& request) {
   auto impl = std::make_shared<Impl>();
-  impl->spec = spec;
-  impl->font = qtFontFor(spec);
+  impl->request = request;
+  impl->font = qtFontFor(request);
   QFontMetrics m(impl->font);
   impl->lineHeight = m.height();
   impl->ascent = m.ascent();
@@ -81,9 +81,9 @@ Font Font::create(const FontSpec& spec) {
   return f;
 }
 
-const FontSpec& Font::spec() const {
-  static const FontSpec none;
-  return impl_ ? impl_->spec : none;
+const FontRequest& Font::request() const {
+  static const FontRequest none;
+  return impl_ ? impl_->request : none;
 }
 int Font::lineHeight() const {
   return impl_ ? impl_->lineHeight : 0;

@@ -22,7 +22,7 @@ struct SurfaceTarget {
 };
 
 struct Font::Impl {
-  FontSpec spec;
+  FontRequest request;
   QFont font;
   int lineHeight = 0;
   int ascent = 0;
@@ -45,7 +45,7 @@ QImage normalisedImage(const QImage& img);
 // The default font of a fresh surface.
 const Font& defaultFont();
 // Qt font for a description, faces mapped to installed fonts.
-QFont qtFontFor(const FontSpec& spec);
+QFont qtFontFor(const FontRequest& request);
 QCursor qtCursorOf(const class Cursor& c);
 
 }  // namespace desktop

@@ -621,14 +621,14 @@ void Surface::textOut(int x, int y, const std::string& utf8) {
   const QString text = QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
   QFontMetrics m(f.impl_->font);
   const int w = m.horizontalAdvance(text), h = m.height();
-  const bool turned = f.spec().escapement != 0;
+  const bool turned = f.request().escapement != 0;
   const Rect clip = effectiveClip();
   {
     QPainter p(&target_->image->image);
     p.setClipRect(QRect(clip.left, clip.top, clip.width(), clip.height()));
     p.setFont(f.impl_->font);
     p.translate(x, y);
-    if (turned) p.rotate(-f.spec().escapement / 10.0);
+    if (turned) p.rotate(-f.request().escapement / 10.0);
     if (backgroundMode_ == BackgroundMode::Opaque)
       p.fillRect(QRect(0, 0, w, h), toQColor(backgroundColour_));
     p.setPen(toQColor(textColour_));

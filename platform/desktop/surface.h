@@ -81,22 +81,22 @@ Pen stockPen(Stock s);
 // A font description: height in pixels (negative: character height, positive: cell height,
 // 0: a default size), weight 400 normal / 700 bold, escapement in tenths of a degree
 // (0 or 900: turned to run upwards).
-struct FontSpec {
+struct FontRequest {
   std::string face = "Arial";
   int height = -8;
   int weight = 400;
   bool italic = false;
   bool underline = false;
   int escapement = 0;
-  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+  friend bool operator==(const FontRequest&, const FontRequest&) = default;
 };
 
 class Font {
  public:
   Font() = default;
-  static Font create(const FontSpec& spec);
+  static Font create(const FontRequest& request);
   bool isNull() const { return !impl_; }
-  const FontSpec& spec() const;
+  const FontRequest& request() const;
   // Ascent plus descent, the height of a text line.
   int lineHeight() const;
   int ascent() const;

@@ -436,8 +436,8 @@ TEST(Surface, TextIsDrawnInItsCellAndMeasured) {
 }
 
 TEST(Surface, TurnedFontRunsUpwardsFromItsStart) {
-  FontSpec spec{"Arial", -13, 400, false, false, 900};
-  Font f = Font::create(spec);
+  FontRequest request{"Arial", -13, 400, false, false, 900};
+  Font f = Font::create(request);
   Canvas cv(60, 120);
   cv.s.selectFont(f);
   cv.s.setTextColour(kWhite);
@@ -461,7 +461,7 @@ TEST(Surface, FacesMapToInstalledFonts) {
   for (const char* face : {"MS Sans Serif", "Arial", "Times New Roman", "Courier New", "Symbol"}) {
     Font f = Font::create({face, -11, 700, true, true, 0});
     EXPECT_GT(f.lineHeight(), 8) << face;
-    EXPECT_EQ(f.spec().face, face);
+    EXPECT_EQ(f.request().face, face);
   }
   Font cell = Font::create({"Arial", 20, 400, false, false, 0});
   EXPECT_LE(cell.lineHeight(), 21) << "a positive height is the whole cell";

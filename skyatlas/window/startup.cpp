@@ -251,14 +251,14 @@ void createChartFonts() {
 }  // namespace
 
 desktop::Font MakeFont(const FontDescription& d) {
-  desktop::FontSpec spec;
-  spec.face = FieldText(d.faceName);
-  spec.height = d.height;
-  spec.weight = d.weight == 0 ? 400 : d.weight;
-  spec.italic = d.italic != 0;
-  spec.underline = d.underline != 0;
-  spec.escapement = d.escapement;
-  return desktop::Font::create(spec);
+  desktop::FontRequest request;
+  request.face = FieldText(d.faceName);
+  request.height = d.height;
+  request.weight = d.weight == 0 ? 400 : d.weight;
+  request.italic = d.italic != 0;
+  request.underline = d.underline != 0;
+  request.escapement = d.escapement;
+  return desktop::Font::create(request);
 }
 
 void SetDefaultFontSlots() {
