@@ -112,3 +112,77 @@ TEST(Label, AutoSizeFitsCaption) {
 }
 
 }  // namespace
+
+// The example of README.md, kept compiling.
+namespace example {
+
+class frmMain : public forms::Form {
+ public:
+  frmMain();
+
+  forms::Label lblHeadline{*this,
+                           "lblHeadline",
+                           {.left = 120,
+                            .top = 0,
+                            .caption = "Code génétique",
+                            .autoSize = true,
+                            .backStyle = forms::BackStyle::Transparent,
+                            .foreColor = forms::kWhite,
+                            .font = {.size = 13.5, .bold = true}}};
+  forms::ControlArray<forms::Label> Label8{*this, "Label8"};
+  forms::PictureBox Picture1{*this,
+                             "Picture1",
+                             {.left = 1140,
+                              .top = 660,
+                              .width = 4800,
+                              .height = 3000,
+                              .scaleMode = forms::ScaleMode::Pixels,
+                              .backColor = forms::kWhite}};
+  forms::TextBox Text1{
+      *this, "Text1", {.left = 1200, .top = 4620, .width = 1335, .height = 285, .maxLength = 8}};
+  forms::Timer Timer1{*this, "Timer1", {.interval = 2}};
+  std::vector<std::string> log;
+
+ private:
+  void Form_Load() { log.push_back("Form_Load"); }
+  void Label8_Click(std::int16_t index) { log.push_back("Label8_Click " + std::to_string(index)); }
+  void Text1_KeyPress(std::int16_t& keyAscii) {
+    if (keyAscii < '0' || keyAscii > '9') keyAscii = 0;
+  }
+  void Picture1_Paint() { Picture1.circle(100, 100, 50, forms::kRed); }
+  void Timer1_Timer() {}
+};
+
+frmMain::frmMain()
+    : Form({.caption = "Ribosyn",
+            .width = 8790,
+            .height = 5775,
+            .backColor = forms::kBlack,
+            .keyPreview = true}) {
+  for (std::int16_t i = 0; i < 4; ++i)
+    Label8.add(i, {.left = 6945.0 + 375 * i,
+                   .top = 450,
+                   .width = 435,
+                   .height = 375,
+                   .caption = std::string(1, "UCAG"[i]),
+                   .alignment = forms::Alignment::Center,
+                   .backStyle = forms::BackStyle::Transparent,
+                   .font = {.size = 18, .bold = true}});
+  onLoad = [this] { Form_Load(); };
+  Label8.on(&forms::Label::onClick, [this](std::int16_t i) { Label8_Click(i); });
+  Text1.onKeyPress = [this](std::int16_t& k) { Text1_KeyPress(k); };
+  Picture1.onPaint = [this] { Picture1_Paint(); };
+  Timer1.onTimer = [this] { Timer1_Timer(); };
+}
+
+TEST(ReadmeExample, Runs) {
+  frmMain f;
+  forms::testkit::Driver d(f);
+  d.click("Label8", 3);
+  d.type("Text1", "12a3");
+  EXPECT_EQ(f.log, (std::vector<std::string>{"Form_Load", "Label8_Click 3"}));
+  EXPECT_EQ(f.Text1.text(), "123");
+  EXPECT_EQ(d.pixel(f.Picture1, 150, 100), forms::kRed);
+}
+
+}  // namespace example

@@ -177,3 +177,20 @@ TEST(Clock, SystemClockInRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without the driver: real timers tick inside real yields.
+TEST(RealLoop, APauseEndsOnARealTick) {
+  forms::Form f({.width = 1500, .height = 1500});
+  forms::Timer t(f, "Timer1", {.interval = 10});
+  int ticks = 0;
+  t.onTimer = [&] { ++ticks; };
+  f.show();
+  double start = forms::elapsed();
+  while (ticks < 2 && forms::elapsed() - start < 5.0) forms::doEvents();
+  EXPECT_GE(ticks, 2);
+  t.setEnabled(false);
+}
+
+}  // namespace
