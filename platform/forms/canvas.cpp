@@ -178,8 +178,6 @@ void Canvas::resetScale() {
   setScaleMode(ScaleMode::Twips);
 }
 
-void Canvas::rescale() {}
-
 void Canvas::setDrawWidth(std::int16_t w) {
   if (w < 1) throw Error(kErrInvalidProperty, "Valeur de propriété incorrecte");
   drawWidth_ = w;

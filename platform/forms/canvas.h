@@ -140,8 +140,6 @@ class Canvas {
     twipsPerPixelX_ = x;
     twipsPerPixelY_ = y;
   }
-  // Units per pixel of a scale in pixels or twips keep following the surface's size.
-  void rescale();
 
  private:
   double unitsPerPixelX() const;

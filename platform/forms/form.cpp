@@ -648,10 +648,6 @@ void Form::setFocusTo(Control* c) {
   }
 }
 
-void Form::focusChanged(Control*, Control* to) {
-  setFocusTo(to);
-}
-
 void Form::tabFrom(Control* c, bool backwards) {
   auto order = tabOrder();
   if (order.empty()) return;

@@ -120,7 +120,6 @@ class Form : public Container {
   void keyDown(std::int16_t keyCode, std::int16_t shift, const std::u16string& text);
   void keyUp(std::int16_t keyCode, std::int16_t shift);
   void keyPress(std::int16_t keyAscii);
-  void focusChanged(Control* from, Control* to);
   // The control whose events a point hits (nullptr: the form), with the point on it.
   Control* hit(int px, int py, int* localX, int* localY, bool forDrop = false) const;
   // Pixel position of a control's top left on the form's inside.

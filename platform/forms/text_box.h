@@ -85,7 +85,6 @@ class TextBox : public Control {
 
  private:
   void replaceSelection(const std::u16string& with);
-  void showText(std::int32_t caret, std::int32_t anchor);
   void changed();
   void restyle();
   QString current() const;

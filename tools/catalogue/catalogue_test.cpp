@@ -102,8 +102,10 @@ TEST(Records, DesignationsAndDeepSkyFields) {
     const char* flamsteed;
     const char* expected;
   };
-  const D designations[] = {{"alp", "", "", "@a"}, {"eta", "", "", "@E"},   {"tau", "", "", "@T"},
-                            {"ome", "", "", "@O"}, {"alp", "2", "", "@a2"}, {"", "", "61", "61"}};
+  const D designations[] = {{"alp", "", "", "@a"},       {"eta", "", "", "@E"},
+                            {"tau", "", "", "@T"},       {"ome", "", "", "@O"},
+                            {"alp", "2", "", "Alpha 2"}, {"omi", "1", "", "Omikron 1"},
+                            {"", "", "61", "61"}};
   for (const D& d : designations) {
     catalogue::SourceStar s;
     s.greek = d.greek;

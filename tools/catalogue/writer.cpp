@@ -8,6 +8,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "skyatlas/model/object_names.h"
+
 namespace catalogue {
 
 using namespace noctar;
@@ -51,8 +53,14 @@ void Append(std::vector<unsigned char>& out, const T& v) {
 
 std::string StarDesignation(const SourceStar& s) {
   if (!s.greek.empty()) {
-    for (const GreekCode& g : kGreek)
-      if (s.greek == g.abbr) return std::string("@") + g.code + s.greek_index;
+    for (const GreekCode& g : kGreek) {
+      if (s.greek != g.abbr) continue;
+      const std::string code = std::string("@") + g.code;
+      // A numbered letter is stored spelled out ("Alpha 2"): the atlas shows only the letter of
+      // a coded designation, and the two stars of a pair would read alike.
+      if (!s.greek_index.empty()) return GreekLetterName(code) + " " + s.greek_index;
+      return code;
+    }
     return s.greek + s.greek_index;
   }
   return s.flamsteed;

@@ -36,7 +36,8 @@ noctar::BodyRecord MakeBody(const SourceBody& b);
 std::vector<noctar::EarthOutlinePoint> MakeOutline(
     const std::vector<std::vector<std::pair<double, double>>>& lines);
 
-// Designation text of a star: '@' and the Greek letter's code, or the Flamsteed number.
+// Designation text of a star: '@' and the Greek letter's code (a numbered letter spelled out,
+// "Alpha 2"), or the Flamsteed number.
 std::string StarDesignation(const SourceStar& s);
 
 // Links every main star to its additional star by the nearest-neighbour rule the atlas
