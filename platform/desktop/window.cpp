@@ -548,6 +548,19 @@ void Window::acceptFiles(bool on) {
   impl_->acceptFiles = on;
   if (impl_->widget) impl_->widget->setAcceptDrops(on);
 }
+void Window::setMouseCapture(bool on) {
+  if (!impl_->widget) return;
+  if (on && !impl_->captured)
+    impl_->widget->grabMouse();
+  else if (!on && impl_->captured)
+    impl_->widget->releaseMouse();
+  impl_->captured = on;
+}
+
+bool Window::hasMouseCapture() const {
+  return impl_->captured;
+}
+
 bool Window::acceptsFiles() const {
   return impl_->acceptFiles;
 }
@@ -583,6 +596,10 @@ void postQuit(int code) {
 
 bool quitPosted() {
   return quitFlag;
+}
+
+void waitForMessages(int maxMilliseconds) {
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, std::max(maxMilliseconds, 0));
 }
 
 void dispatchPendingMessages() {

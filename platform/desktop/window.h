@@ -117,6 +117,10 @@ class Window {
   void killTimer(int id);
   void acceptFiles(bool on);
   bool acceptsFiles() const;
+  // While captured, the window gets every mouse message, also from outside its client area
+  // (a rectangle dragged on the chart).
+  void setMouseCapture(bool on);
+  bool hasMouseCapture() const;
 
   // Sends a message to the handler at once (as the system would); for Command messages too.
   std::int64_t send(Message m);
@@ -136,6 +140,9 @@ void postQuit(int code);
 bool quitPosted();
 // Handles every message already waiting, then returns (the paint pump of long drawings).
 void dispatchPendingMessages();
+// Waits until at least one message has arrived (or the time has passed) and handles what is
+// waiting: the step of a loop of one's own that follows the mouse.
+void waitForMessages(int maxMilliseconds);
 
 // Screen metrics and the mouse.
 Size screenSize();

@@ -29,6 +29,7 @@ struct Window::Impl {
   bool paintPosted = false;
   bool destroyed = false;
   bool acceptFiles = false;
+  bool captured = false;
   std::map<int, QTimer*> timers;
   QMetaObject::Connection sessionConnection;
 };

@@ -317,6 +317,23 @@ TEST(Window, QuitEndsTheLoopWithItsCode) {
   EXPECT_FALSE(quitPosted());
 }
 
+TEST(Window, ACapturedMouseAndALoopOfOnesOwn) {
+  Recorder r;
+  Window w("cap", r.handler(), 100, 100);
+  w.show(ShowState::Normal);
+  EXPECT_FALSE(w.hasMouseCapture());
+  w.setMouseCapture(true);
+  EXPECT_TRUE(w.hasMouseCapture());
+  // A loop that waits for the next message: a timer tick ends it.
+  w.setTimer(2, 5);
+  QElapsedTimer t;
+  t.start();
+  while (r.count(MessageKind::Timer) == 0 && t.elapsed() < 2000) waitForMessages(100);
+  EXPECT_GE(r.count(MessageKind::Timer), 1);
+  w.setMouseCapture(false);
+  EXPECT_FALSE(w.hasMouseCapture());
+}
+
 TEST(Window, ScreenMetrics) {
   const Size s = screenSize();
   EXPECT_GT(s.width, 0);

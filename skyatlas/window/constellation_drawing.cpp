@@ -6,6 +6,7 @@
 
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/window/chart_window.h"
+#include "skyatlas/window/star_drawing.h"
 
 namespace noctar {
 
@@ -115,25 +116,6 @@ void placeLabelPositions(int32_t slots, bool zstars) {
   }
 }
 
-class Progress {
- public:
-  explicit Progress(int32_t total)
-      : on_(CurrentMiscSettings.progressCursor != 0 && CurrentRunState.timeLapseRunning == 0 &&
-            total >= 10),
-        total_(total) {
-    if (on_) StepProgressCursor(1, next_, total_);
-  }
-  void visit() {
-    if (on_ && ++visited_ == next_) StepProgressCursor(0, next_, total_);
-  }
-
- private:
-  bool on_;
-  int32_t total_;
-  int32_t next_ = 0;
-  int32_t visited_ = 0;
-};
-
 }  // namespace
 
 void PlaceConstellationLabels() {
@@ -151,7 +133,7 @@ void PlaceConstellationLabels() {
 
   placeLabelPositions(slots, zstars);
 
-  Progress progress(ConstellationCount);
+  ProgressSteps progress(ConstellationCount);
   for (int32_t i = 0; i < slots; ++i) {
     progress.visit();
     ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];

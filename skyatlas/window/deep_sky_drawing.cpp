@@ -94,25 +94,6 @@ const Glyph* glyphFor(int32_t type) {
   return nullptr;
 }
 
-class Progress {
- public:
-  explicit Progress(int32_t total)
-      : on_(CurrentMiscSettings.progressCursor != 0 && CurrentRunState.timeLapseRunning == 0 &&
-            total >= 10),
-        total_(total) {
-    if (on_) StepProgressCursor(1, next_, total_);
-  }
-  void visit() {
-    if (on_ && ++visited_ == next_) StepProgressCursor(0, next_, total_);
-  }
-
- private:
-  bool on_;
-  int32_t total_;
-  int32_t next_ = 0;
-  int32_t visited_ = 0;
-};
-
 desktop::Brush patternBrush(size_t i) {
   static const char* const names[3] = {"BitmapNebelscheibe", "BitmapNebelSchwarzWeiss",
                                        "BitmapNebelFarb"};
@@ -194,7 +175,7 @@ void DrawDeepSkyObjects() {
 
   if (blocks) {
     const int32_t side = o.minSymbolSize;
-    Progress progress(n);
+    ProgressSteps progress(n);
     for (int32_t i = 0; i < n; ++i) {
       progress.visit();
       if (!shown(DeepSkyTable[static_cast<size_t>(i)])) continue;
@@ -218,7 +199,7 @@ void DrawDeepSkyObjects() {
     }
   } else if (colourMode == 0) {
     const bool big = o.biggerPoints != 0;
-    Progress progress(n);
+    ProgressSteps progress(n);
     for (int32_t i = 0; i < n; ++i) {
       progress.visit();
       if (!shown(DeepSkyTable[static_cast<size_t>(i)])) continue;
@@ -247,14 +228,14 @@ void DrawDeepSkyObjects() {
     if (o.deepSkyFlags & 0x01) {
       // Sweeps: each symbol is selected once for all the objects that use it.
       if (!byType) {
-        Progress progress(n);
+        ProgressSteps progress(n);
         const auto draw = drawWith(kSymbols[0]);
         for (int32_t i = 0; i < n; ++i) {
           progress.visit();
           if (shown(DeepSkyTable[static_cast<size_t>(i)])) drawObject(i, draw);
         }
       } else {
-        Progress progress(6 * n);
+        ProgressSteps progress(6 * n);
         for (int16_t type : {DeepSkyRadioSource, DeepSkyGalaxy, DeepSkyDiffuseNebula,
                              DeepSkyPlanetaryNebula, DeepSkyGlobularCluster, DeepSkyOpenCluster}) {
           if (!(type & o.deepSkyMask)) continue;
@@ -268,7 +249,7 @@ void DrawDeepSkyObjects() {
         }
       }
     } else {
-      Progress progress(n);
+      ProgressSteps progress(n);
       for (int32_t i = 0; i < n; ++i) {
         progress.visit();
         const DeepSkyRecord& d = DeepSkyTable[static_cast<size_t>(i)];

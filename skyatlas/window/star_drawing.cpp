@@ -31,32 +31,6 @@ namespace {
 constexpr uint32_t White = 0xFFFFFF;
 constexpr uint32_t Green = 0x00FF00;
 
-// Steps the ten-frame progress cursor over the items visited, when the setting asks for it
-// and no time-lapse runs.
-class Progress {
- public:
-  explicit Progress(int32_t total)
-      : on_(CurrentMiscSettings.progressCursor != 0 && CurrentRunState.timeLapseRunning == 0 &&
-            total >= 10),
-        total_(total) {
-    if (on_) StepProgressCursor(1, next_, total_);
-  }
-  void visit() {
-    if (!on_) return;
-    if (++visited_ == next_) StepProgressCursor(0, next_, total_);
-  }
-  // Counts the items visited up to the given number.
-  void visitUpTo(int32_t count) {
-    while (on_ && visited_ < count) visit();
-  }
-
- private:
-  bool on_;
-  int32_t total_;
-  int32_t next_ = 0;
-  int32_t visited_ = 0;
-};
-
 const desktop::Bitmap& starBitmap(int32_t c) {
   static std::array<desktop::Bitmap, 9> drawn;
   const NamedBitmap& loaded = DrawingObjects.starBitmaps[static_cast<size_t>(c)];
@@ -193,11 +167,11 @@ int32_t drawSizedMarks(desktop::Surface& s, int32_t style, int32_t x, int32_t y,
   return size;
 }
 
-void drawPixelStars(desktop::Surface&, uint16_t mainCatalogue) {
+void drawPixelStars(uint16_t mainCatalogue) {
   const int32_t style = CurrentDisplayOptions.starStyle;
   if (mainCatalogue) {
     const int32_t n = std::min(StarTable.count, StarTable.SlotCount());
-    Progress progress(n);
+    ProgressSteps progress(n);
     for (int32_t i = 0; i < n; ++i) {
       progress.visit();
       StarRecord& st = StarTable[static_cast<size_t>(i)];
@@ -212,7 +186,7 @@ void drawPixelStars(desktop::Surface&, uint16_t mainCatalogue) {
   }
   int32_t first = 0, end = 0;
   zStarRange(first, end);
-  Progress progress(end - first);
+  ProgressSteps progress(end - first);
   for (int32_t i = first; i < end; ++i) {
     progress.visit();
     ZStarRecord& z = ZStarTable[static_cast<size_t>(i)];
@@ -271,7 +245,7 @@ void DrawStars(uint16_t mainCatalogue) {
       break;
     case 2:
     case 3:
-      drawPixelStars(*ChartDeviceContext, mainCatalogue);
+      drawPixelStars(mainCatalogue);
       break;
     default:
       break;
@@ -296,7 +270,7 @@ void DrawStarsBySize(uint16_t mainCatalogue) {
 
   if (mainCatalogue) {
     const int32_t n = std::min({StarTable.count, StarTable.capacity + 1, StarTable.SlotCount()});
-    Progress progress(StarTable.capacity + 1);
+    ProgressSteps progress(StarTable.capacity + 1);
     for (int32_t i = 0; i < n; ++i) {
       progress.visit();
       StarRecord& st = StarTable[static_cast<size_t>(i)];
@@ -334,7 +308,7 @@ void DrawStarsBySize(uint16_t mainCatalogue) {
     };
     const int32_t range = end - first;
     if (style != 1) {
-      Progress progress(range);
+      ProgressSteps progress(range);
       for (int32_t i = first; i < end; ++i) {
         progress.visit();
         if (ZStarTable[static_cast<size_t>(i)].flags & zstar_flags::InsideChart) drawZStar(i);
@@ -349,7 +323,7 @@ void DrawStarsBySize(uint16_t mainCatalogue) {
         if (z.flags & zstar_flags::InsideChart)
           byClass[static_cast<size_t>(clampClass(z.drawnColour))].push_back(i);
       }
-      Progress progress(9 * range);
+      ProgressSteps progress(9 * range);
       for (int32_t c = 0; c < 9; ++c) {
         for (int32_t i : byClass[static_cast<size_t>(c)]) {
           progress.visitUpTo(c * range + (i - first) + 1);
@@ -385,6 +359,17 @@ int32_t DrawStarSymbol(uint32_t value, int32_t x, int32_t y, uint16_t isDouble,
   s.selectPen(oldPen);
   s.selectBrush(oldBrush);
   return size;
+}
+
+ProgressSteps::ProgressSteps(int32_t total)
+    : on_(CurrentMiscSettings.progressCursor != 0 && CurrentRunState.timeLapseRunning == 0 &&
+          total >= 10),
+      total_(total) {
+  if (on_) StepProgressCursor(1, next_, total_);
+}
+
+void ProgressSteps::visitUpTo(int32_t count) {
+  while (on_ && visited_ < count) visit();
 }
 
 // Labels are not drawn until the label drawing of the chart is built.

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "skyatlas/window/chart_window.h"
+
 namespace noctar {
 
 // Colours (0x00BBGGRR) by spectral code: class letter x 10 + subclass (0 O/W, 10 B, 20 A,
@@ -28,6 +30,24 @@ int32_t DrawStarSymbol(uint32_t value, int32_t x, int32_t y, uint16_t isDouble,
 // The colour of a spectral code (green when the code is negative), each component scaled by
 // brightness / 255.
 uint32_t ColourForSpectralCode(int32_t code, int32_t brightness);
+
+// Steps the ten-frame progress cursor over the items a drawing visits, when the setting asks for
+// it and no time-lapse runs.
+class ProgressSteps {
+ public:
+  explicit ProgressSteps(int32_t total);
+  void visit() {
+    if (on_ && ++visited_ == next_) StepProgressCursor(0, next_, total_);
+  }
+  // Counts the items visited up to the given number.
+  void visitUpTo(int32_t count);
+
+ private:
+  bool on_;
+  int32_t total_;
+  int32_t next_ = 0;
+  int32_t visited_ = 0;
+};
 
 // Draws the label of an object beside its point, keeping size pixels clear of it.
 void DrawObjectLabel(int32_t kind, int32_t index, int32_t size);

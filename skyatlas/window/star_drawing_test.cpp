@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "skyatlas/window/art.h"
 #include "skyatlas/window/chart_window.h"
 #include "skyatlas/window/object_pass.h"
 
@@ -335,6 +336,28 @@ TEST_F(StarDrawingTest, MainStarsBeyondTheCountAreLeftAlone) {
   DrawStars(1);
   EXPECT_EQ(bitmap.pixel(10, 10), 0u);
   EXPECT_EQ(bitmap.pixel(60, 60), kWhite);
+}
+
+// The progress cursor runs through its ten frames over the stars visited, in style 1 over the
+// nine class sweeps of the additional stars.
+TEST_F(StarDrawingTest, ProgressCursorReachesItsLastFrame) {
+  RegisterCursorArt();
+  for (int k = 0; k < 10; ++k)
+    Cursors.progress[static_cast<size_t>(k)] =
+        desktop::loadCursor("CursorRechner" + std::to_string(k));
+  CurrentMiscSettings.progressCursor = 1;
+  for (int i = 0; i < 10; ++i) addZStar(5 + 9 * i, 50, static_cast<uint32_t>(i % 9));
+  for (uint16_t style : {1, 2, 4}) {
+    CurrentDisplayOptions.starStyle = style;
+    desktop::setCursor(Cursors.progress[3]);
+    DrawStars(0);
+    EXPECT_TRUE(desktop::currentCursor().sameAs(Cursors.progress[9])) << style;
+  }
+  // During a time-lapse the run keeps its own cursor.
+  CurrentRunState.timeLapseRunning = 1;
+  desktop::setCursor(Cursors.progress[3]);
+  DrawStars(0);
+  EXPECT_TRUE(desktop::currentCursor().sameAs(Cursors.progress[3]));
 }
 
 }  // namespace

@@ -133,6 +133,9 @@ forms::OptionButton::Props OptionProps(double left, double top, double width, do
   return p;
 }
 
+// Settings captions wrap at this width (twips): no wider than a column.
+constexpr double kSettingCaptionWidth = 2040;
+
 // The fifteen settings rows of the settings page.
 struct SettingRow {
   const char* caption;
@@ -407,7 +410,10 @@ void frmMain::BuildSettingsPage() {
   // Texts, tracks, then the knobs above them (their corners are transparent).
   for (std::int16_t i = 0; i < SettingCount; ++i) {
     const SettingRow& r = kRows[i];
-    forms::Label::Props caption = Text(r.captionLeft, r.captionTop, 1395, 195, r.caption, true);
+    // Wide enough for two lines; the first may run on over the value, which sits a
+    // line lower, and the knob then leaves the second line readable.
+    forms::Label::Props caption =
+        Text(r.captionLeft, r.captionTop, kSettingCaptionWidth, 195, r.caption, true);
     caption.wordWrap = true;
     Label6.add(i, caption);
     Label7.add(i, Text(r.valueLeft, r.valueTop, 495, 195, "Label7"));

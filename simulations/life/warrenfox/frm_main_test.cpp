@@ -183,6 +183,20 @@ TEST_F(FormTest, SettingsPageShowsValuesAndKnobsChangeOnlyWhenDragged) {
   EXPECT_EQ(form.Image3(1).left(), 22 * 10 + 30);
 }
 
+// Every settings caption reads whole: two lines at most, so that the knob below it
+// leaves its words visible, and no caption reaches into the next column.
+TEST_F(FormTest, SettingsCaptionsTakeTwoLinesAtMost) {
+  d.click("Option1", 2);
+  const double line = form.Label6(0).height();  // "Age maximum:" is one line
+  for (std::int16_t k = 0; k < SettingCount; ++k) {
+    const forms::Label& caption = form.Label6(k);
+    EXPECT_LE(caption.height(), 2 * line) << caption.caption();
+    const double left = caption.left();
+    const double columnEnd = left < 2220 ? 2220 : left < 4380 ? 4380 : left < 6660 ? 6660 : 8775;
+    EXPECT_LE(left + caption.width(), columnEnd) << caption.caption();
+  }
+}
+
 TEST_F(FormTest, RandomPlacementPanel) {
   d.click("Option2", 1);
   EXPECT_TRUE(form.Picture3.visible());
