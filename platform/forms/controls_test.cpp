@@ -158,6 +158,19 @@ TEST(PictureBox, UncoveredByTheDesktopErasesAndRaisesPaint) {
   EXPECT_EQ(d2.pixel(kept.Picture1, 50, 50), kBlue);
 }
 
+TEST(PictureBox, AHiddenBoxClearedPaintsOnlyWhenShown) {
+  PaintForm f(false);
+  testkit::Driver d(f);
+  f.Picture1.setVisible(false);
+  f.log.clear();
+  f.Picture1.setPicture(Picture());
+  f.Picture1.refresh();
+  EXPECT_TRUE(f.log.empty());
+  f.Picture1.setVisible(true);
+  d.processEvents();
+  EXPECT_EQ(f.log, (Log{"Paint"}));
+}
+
 TEST(PictureBox, AutoRedrawKeepsTheDrawingAndRaisesNoPaint) {
   PaintForm f(true);
   testkit::Driver d(f);

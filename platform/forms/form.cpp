@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 
@@ -124,6 +125,21 @@ class FormWindow : public QWidget {
                      buttonsOf(e->button()), shiftOf(e->modifiers()));
   }
   bool focusNextPrevChild(bool) override { return false; }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ToolTip) {
+      auto* help = static_cast<QHelpEvent*>(e);
+      int lx, ly;
+      Control* c = form_.hit(help->pos().x(), help->pos().y(), &lx, &ly);
+      // The control's own hint, else that of the nearest container that has one.
+      while (c && c->toolTipText().empty()) c = c->container().asControl();
+      if (c)
+        QToolTip::showText(help->globalPos(), detail::toQString(c->toolTipText()), this);
+      else
+        QToolTip::hideText();
+      return true;
+    }
+    return QWidget::event(e);
+  }
   // Closed by the desktop (there is no close box): the program ends, as its only window.
   void closeEvent(QCloseEvent*) override { end(); }
 

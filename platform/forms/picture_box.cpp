@@ -217,7 +217,8 @@ void PictureBox::setPicture(const Picture& p) {
     paintBackground(painter);
   }
   s_->inside->update();
-  if (!autoRedraw_) exposed();
+  // A box on the screen repaints before this returns; a hidden one when it shows.
+  if (!autoRedraw_ && s_->inside->isVisible()) exposed();
 }
 
 Picture PictureBox::image() const {
@@ -261,7 +262,7 @@ void PictureBox::exposed() {
 }
 
 void PictureBox::refresh() {
-  if (!autoRedraw_) exposed();
+  if (!autoRedraw_ && s_->inside->isVisible()) exposed();
   if (s_->inside->isVisible()) s_->inside->repaint();
 }
 
