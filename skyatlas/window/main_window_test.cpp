@@ -42,6 +42,7 @@ class WindowProcTest : public testing::Test {
     Cursors.move = desktop::loadCursor("CursorMove");
     CurrentRunState = RunState{};
     KeyboardEnabled = 1;
+    CursorRingSuppression = 0;
     FirstPaintPending = 1;
     OffscreenBitmap = {};
     OffscreenBitmapCreations = 0;
