@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
@@ -133,6 +134,41 @@ TEST(PictureBox, WithoutAutoRedrawPaintFollowsExposures) {
   d.processEvents();
   EXPECT_EQ(f.log.size(), 4u);
   EXPECT_EQ(f.Picture1.scaleWidth(), 76);
+}
+
+TEST(PictureBox, UncoveredByTheDesktopErasesAndRaisesPaint) {
+  PaintForm f(false);
+  testkit::Driver d(f);
+  f.log.clear();
+  f.Picture1.pset(50, 50, kBlue);
+  f.desktopExposed(QRegion(0, 0, 5, 5));  // elsewhere on the form: nothing
+  d.processEvents();
+  EXPECT_TRUE(f.log.empty());
+  f.desktopExposed(QRegion(20, 20, 30, 30));  // over the box
+  d.processEvents();
+  EXPECT_EQ(f.log, (Log{"Paint"}));
+  EXPECT_EQ(d.pixel(f.Picture1, 50, 50), kWhite);
+  EXPECT_EQ(d.pixel(f.Picture1, 5, 0), kRed);
+
+  PaintForm kept(true);
+  testkit::Driver d2(kept);
+  kept.Picture1.pset(50, 50, kBlue);
+  kept.desktopExposed(QRegion(20, 20, 30, 30));
+  d2.processEvents();
+  EXPECT_EQ(d2.pixel(kept.Picture1, 50, 50), kBlue);
+}
+
+TEST(PictureBox, AHiddenBoxClearedPaintsOnlyWhenShown) {
+  PaintForm f(false);
+  testkit::Driver d(f);
+  f.Picture1.setVisible(false);
+  f.log.clear();
+  f.Picture1.setPicture(Picture());
+  f.Picture1.refresh();
+  EXPECT_TRUE(f.log.empty());
+  f.Picture1.setVisible(true);
+  d.processEvents();
+  EXPECT_EQ(f.log, (Log{"Paint"}));
 }
 
 TEST(PictureBox, AutoRedrawKeepsTheDrawingAndRaisesNoPaint) {

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/forms/application.h"
@@ -123,6 +125,21 @@ class FormWindow : public QWidget {
                      buttonsOf(e->button()), shiftOf(e->modifiers()));
   }
   bool focusNextPrevChild(bool) override { return false; }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ToolTip) {
+      auto* help = static_cast<QHelpEvent*>(e);
+      int lx, ly;
+      Control* c = form_.hit(help->pos().x(), help->pos().y(), &lx, &ly);
+      // The control's own hint, else that of the nearest container that has one.
+      while (c && c->toolTipText().empty()) c = c->container().asControl();
+      if (c)
+        QToolTip::showText(help->globalPos(), detail::toQString(c->toolTipText()), this);
+      else
+        QToolTip::hideText();
+      return true;
+    }
+    return QWidget::event(e);
+  }
   // Closed by the desktop (there is no close box): the program ends, as its only window.
   void closeEvent(QCloseEvent*) override { end(); }
 
@@ -160,6 +177,35 @@ class KeyFilter : public QObject {
   Form& form_;
 };
 
+// Notes when the desktop exposes part of the window again (another window that covered
+// it went away): the picture boxes there that do not keep their drawing are repainted.
+// The first exposure is the window's first showing, which show() has painted already.
+class ExposeWatcher : public QObject {
+ public:
+  explicit ExposeWatcher(Form& form) : form_(form) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Expose) return false;
+    auto* w = static_cast<QWindow*>(o);
+    if (!w->isExposed()) return false;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    QRegion region = static_cast<QExposeEvent*>(e)->region();
+#pragma GCC diagnostic pop
+    if (!seen_) {
+      seen_ = true;
+      return false;
+    }
+    form_.desktopExposed(region);
+    return false;
+  }
+
+ private:
+  Form& form_;
+  bool seen_ = false;
+};
+
 bool focusable(const Control* c) {
   return dynamic_cast<const TextBox*>(c) || dynamic_cast<const ComboBox*>(c) ||
          dynamic_cast<const OptionButton*>(c);
@@ -193,6 +239,7 @@ struct Form::Input {
   QPoint dragAt;
   detail::PaintWidget* overlay = nullptr;
   std::unique_ptr<KeyFilter> keys;
+  std::unique_ptr<ExposeWatcher> exposes;
 };
 
 Form::Form(const Props& props)
@@ -288,8 +335,14 @@ void Form::show() {
     }
   }
   window_->show();
-  window_->raise();
-  window_->activateWindow();
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+    window_->raise();
+    window_->activateWindow();
+  }
+  if (!in_->exposes && window_->windowHandle()) {
+    in_->exposes = std::make_unique<ExposeWatcher>(*this);
+    window_->windowHandle()->installEventFilter(in_->exposes.get());
+  }
   // The first paint of the boxes that do not keep their drawing comes before Activate.
   for (std::size_t i = 0; i < components_.size(); ++i)
     if (auto* box = dynamic_cast<PictureBox*>(components_[i])) box->flushExposure();
@@ -306,6 +359,15 @@ void Form::show() {
 
 void Form::hide() {
   window_->hide();
+}
+
+void Form::desktopExposed(const QRegion& region) {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    auto* box = dynamic_cast<PictureBox*>(components_[i]);
+    if (!box || box->autoRedraw() || !box->inside()->isVisible()) continue;
+    QRect r(box->inside()->mapTo(window_, QPoint(0, 0)), box->inside()->size());
+    if (region.intersects(r)) box->scheduleExposure();
+  }
 }
 bool Form::isVisible() const {
   return window_->isVisible();
