@@ -131,9 +131,13 @@ class FormWindow : public QWidget {
       int lx, ly;
       Control* c = form_.hit(help->pos().x(), help->pos().y(), &lx, &ly);
       // The control's own hint, else that of the nearest container that has one.
-      while (c && c->toolTipText().empty()) c = c->container().asControl();
+      auto hint = [](Control* k) {
+        return k->toolTipText().empty() ? k->widget()->toolTip()
+                                        : detail::toQString(k->toolTipText());
+      };
+      while (c && hint(c).isEmpty()) c = c->container().asControl();
       if (c)
-        QToolTip::showText(help->globalPos(), detail::toQString(c->toolTipText()), this);
+        QToolTip::showText(help->globalPos(), hint(c), this);
       else
         QToolTip::hideText();
       return true;
