@@ -770,6 +770,7 @@ void Form::keyPress(std::int16_t keyAscii) {
   if (h) h(k);
   if (k == 0) return;
   if (auto* t = dynamic_cast<TextBox*>(target); t && in_->focused == t) t->editChar(k);
+  if (auto* cb = dynamic_cast<ComboBox*>(target); cb && in_->focused == cb) cb->editChar(k);
 }
 
 void Form::keyUp(std::int16_t keyCode, std::int16_t shift) {
