@@ -562,6 +562,13 @@ void Form::mouseInput(int kind, int px, int py, std::int16_t buttons, std::int16
   }
 
   if (kind == 0 || kind == 3) {
+    // A press of a button still held: its release went elsewhere (a message box opened
+    // meanwhile), so the old capture is over.
+    if (in.held & buttons) {
+      in.captured = nullptr;
+      in.capturedForm = false;
+      in.held = 0;
+    }
     if (!in.captured && !in.capturedForm) {
       int lx, ly;
       Control* c = hit(px, py, &lx, &ly);
