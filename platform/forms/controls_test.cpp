@@ -38,8 +38,10 @@ TEST(ComboBox, CodeAndUserChoicesRaiseClick) {
   f.Combo1.setListIndex(2);  // the same entry again: Click again
   f.Combo1.userChose(0);
   d.key("Combo1", -1, kKeyDown);
+  d.type("Combo1", "g");  // the next entry starting with the letter
+  d.type("Combo1", "x");  // none: nothing
   EXPECT_EQ(f.log, (Log{"Click cratère", "Click éruption", "Click éruption", "Click goutte",
-                        "Click cratère"}));
+                        "Click cratère", "Click goutte"}));
   try {
     f.Combo1.setText("absent");
     FAIL();
@@ -49,7 +51,7 @@ TEST(ComboBox, CodeAndUserChoicesRaiseClick) {
   EXPECT_THROW(f.Combo1.setListIndex(3), Error);
   f.Combo1.addItem("premier", 0);
   EXPECT_EQ(f.Combo1.list(0), "premier");
-  EXPECT_EQ(f.Combo1.listIndex(), 2);  // still "cratère"
+  EXPECT_EQ(f.Combo1.listIndex(), 1);  // still "goutte"
   f.Combo1.clear();
   EXPECT_EQ(f.Combo1.listCount(), 0);
   EXPECT_EQ(f.Combo1.listIndex(), -1);

@@ -131,9 +131,13 @@ class FormWindow : public QWidget {
       int lx, ly;
       Control* c = form_.hit(help->pos().x(), help->pos().y(), &lx, &ly);
       // The control's own hint, else that of the nearest container that has one.
-      while (c && c->toolTipText().empty()) c = c->container().asControl();
+      auto hint = [](Control* k) {
+        return k->toolTipText().empty() ? k->widget()->toolTip()
+                                        : detail::toQString(k->toolTipText());
+      };
+      while (c && hint(c).isEmpty()) c = c->container().asControl();
       if (c)
-        QToolTip::showText(help->globalPos(), detail::toQString(c->toolTipText()), this);
+        QToolTip::showText(help->globalPos(), hint(c), this);
       else
         QToolTip::hideText();
       return true;
@@ -558,6 +562,13 @@ void Form::mouseInput(int kind, int px, int py, std::int16_t buttons, std::int16
   }
 
   if (kind == 0 || kind == 3) {
+    // A press of a button still held: its release went elsewhere (a message box opened
+    // meanwhile), so the old capture is over.
+    if (in.held & buttons) {
+      in.captured = nullptr;
+      in.capturedForm = false;
+      in.held = 0;
+    }
     if (!in.captured && !in.capturedForm) {
       int lx, ly;
       Control* c = hit(px, py, &lx, &ly);
@@ -766,6 +777,7 @@ void Form::keyPress(std::int16_t keyAscii) {
   if (h) h(k);
   if (k == 0) return;
   if (auto* t = dynamic_cast<TextBox*>(target); t && in_->focused == t) t->editChar(k);
+  if (auto* cb = dynamic_cast<ComboBox*>(target); cb && in_->focused == cb) cb->editChar(k);
 }
 
 void Form::keyUp(std::int16_t keyCode, std::int16_t shift) {
