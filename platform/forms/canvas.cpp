@@ -62,16 +62,17 @@ QStringList linesOf(std::string_view text) {
 }
 }  // namespace
 
-#define FORMS_DRAWING(name)                                  \
-  QPainter* name##_raw = beginDrawing();                     \
-  Drawing name(*this, name##_raw, [this] { endDrawing(); }); \
-  name->save();                                              \
-  struct Restore_##name {                                    \
-    QPainter* p;                                             \
-    ~Restore_##name() { p->restore(); }                      \
-  } restore_##name{name##_raw};                              \
-  name->setRenderHint(QPainter::Antialiasing, false);        \
-  name->setRenderHint(QPainter::TextAntialiasing, false)
+// Every drawing call sets the painter state it uses (the painter may be held between
+// calls) and ends with endDrawing, also when it leaves by an exception.
+#define FORMS_DRAWING(name)                               \
+  QPainter* name = beginDrawing();                        \
+  struct End_##name {                                     \
+    Canvas* canvas;                                       \
+    ~End_##name() { canvas->endDrawing(); }               \
+  } end_##name{this};                                     \
+  name->setRenderHint(QPainter::Antialiasing, false);     \
+  name->setRenderHint(QPainter::TextAntialiasing, false); \
+  name->setCompositionMode(QPainter::CompositionMode_SourceOver)
 
 Canvas::Canvas() = default;
 Canvas::~Canvas() = default;

@@ -163,6 +163,20 @@ void ComboBox::editKey(std::int16_t keyCode, std::int16_t shift) {
   if (i != listIndex_) userChose(i);
 }
 
+void ComboBox::editChar(std::int16_t keyAscii) {
+  if (!enabled() || items_.empty() || keyAscii < 32 || keyAscii > 255) return;
+  QChar typed = QChar(keyAscii).toLower();
+  std::int16_t n = listCount();
+  for (std::int16_t step = 1; step <= n; ++step) {
+    std::int16_t i = static_cast<std::int16_t>((listIndex_ + step + n) % n);
+    QString item = detail::toQString(items_[static_cast<std::size_t>(i)]);
+    if (!item.isEmpty() && item.at(0).toLower() == typed) {
+      if (i != listIndex_) userChose(i);
+      return;
+    }
+  }
+}
+
 void ComboBox::mousePressed(std::int16_t button, std::int16_t shift, int px, int py) {
   Control::mousePressed(button, shift, px, py);
   if (button == kLeftButton && enabled()) {

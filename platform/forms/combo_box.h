@@ -66,6 +66,8 @@ class ComboBox : public Control {
   // The run time's own: a choice of the user (from the list or by keys).
   void userChose(std::int16_t index);
   void editKey(std::int16_t keyCode, std::int16_t shift);
+  // A typed character chooses the next entry that starts with it.
+  void editChar(std::int16_t keyAscii);
 
  private:
   void restyle();

@@ -91,6 +91,10 @@ class Control : public Component {
   const Picture& mouseIcon() const { return mouseIcon_; }
   void setMouseIcon(const Picture& icon);
 
+  // The hint shown when the pointer rests on the control (ToolTipText).
+  const std::string& toolTipText() const { return toolTip_; }
+  void setToolTipText(const std::string& text) { toolTip_ = text; }
+
   DragMode dragMode() const { return dragMode_; }
   void setDragMode(DragMode m) { dragMode_ = m; }
 
@@ -153,6 +157,7 @@ class Control : public Component {
   MousePointer mousePointer_ = MousePointer::Default;
   Picture mouseIcon_{};
   DragMode dragMode_ = DragMode::Manual;
+  std::string toolTip_;
 };
 
 // What holds controls: the form, picture boxes and frames.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
@@ -37,8 +38,10 @@ TEST(ComboBox, CodeAndUserChoicesRaiseClick) {
   f.Combo1.setListIndex(2);  // the same entry again: Click again
   f.Combo1.userChose(0);
   d.key("Combo1", -1, kKeyDown);
+  d.type("Combo1", "g");  // the next entry starting with the letter
+  d.type("Combo1", "x");  // none: nothing
   EXPECT_EQ(f.log, (Log{"Click cratère", "Click éruption", "Click éruption", "Click goutte",
-                        "Click cratère"}));
+                        "Click cratère", "Click goutte"}));
   try {
     f.Combo1.setText("absent");
     FAIL();
@@ -48,7 +51,7 @@ TEST(ComboBox, CodeAndUserChoicesRaiseClick) {
   EXPECT_THROW(f.Combo1.setListIndex(3), Error);
   f.Combo1.addItem("premier", 0);
   EXPECT_EQ(f.Combo1.list(0), "premier");
-  EXPECT_EQ(f.Combo1.listIndex(), 2);  // still "cratère"
+  EXPECT_EQ(f.Combo1.listIndex(), 1);  // still "goutte"
   f.Combo1.clear();
   EXPECT_EQ(f.Combo1.listCount(), 0);
   EXPECT_EQ(f.Combo1.listIndex(), -1);
@@ -133,6 +136,41 @@ TEST(PictureBox, WithoutAutoRedrawPaintFollowsExposures) {
   d.processEvents();
   EXPECT_EQ(f.log.size(), 4u);
   EXPECT_EQ(f.Picture1.scaleWidth(), 76);
+}
+
+TEST(PictureBox, UncoveredByTheDesktopErasesAndRaisesPaint) {
+  PaintForm f(false);
+  testkit::Driver d(f);
+  f.log.clear();
+  f.Picture1.pset(50, 50, kBlue);
+  f.desktopExposed(QRegion(0, 0, 5, 5));  // elsewhere on the form: nothing
+  d.processEvents();
+  EXPECT_TRUE(f.log.empty());
+  f.desktopExposed(QRegion(20, 20, 30, 30));  // over the box
+  d.processEvents();
+  EXPECT_EQ(f.log, (Log{"Paint"}));
+  EXPECT_EQ(d.pixel(f.Picture1, 50, 50), kWhite);
+  EXPECT_EQ(d.pixel(f.Picture1, 5, 0), kRed);
+
+  PaintForm kept(true);
+  testkit::Driver d2(kept);
+  kept.Picture1.pset(50, 50, kBlue);
+  kept.desktopExposed(QRegion(20, 20, 30, 30));
+  d2.processEvents();
+  EXPECT_EQ(d2.pixel(kept.Picture1, 50, 50), kBlue);
+}
+
+TEST(PictureBox, AHiddenBoxClearedPaintsOnlyWhenShown) {
+  PaintForm f(false);
+  testkit::Driver d(f);
+  f.Picture1.setVisible(false);
+  f.log.clear();
+  f.Picture1.setPicture(Picture());
+  f.Picture1.refresh();
+  EXPECT_TRUE(f.log.empty());
+  f.Picture1.setVisible(true);
+  d.processEvents();
+  EXPECT_EQ(f.log, (Log{"Paint"}));
 }
 
 TEST(PictureBox, AutoRedrawKeepsTheDrawingAndRaisesNoPaint) {

@@ -2,6 +2,10 @@
 // drop of images, focus.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -252,6 +256,15 @@ TEST(Mouse, PressCapturesUntilRelease) {
   EXPECT_EQ(f.log, (Log{"A_MouseDown 1 0 10,5", "A_MouseMove 1 0 80,0", "A_MouseUp 1 0 80,0"}));
 }
 
+TEST(Mouse, APressAfterALostReleaseStartsAfresh) {
+  MouseForm f;
+  testkit::Driver d(f);
+  d.mouseDown("A");  // its release never comes (a modal box took it)
+  f.log.clear();
+  d.click("B");
+  EXPECT_EQ(f.log, (Log{"B_MouseDown 1 0 30,10", "B_MouseUp 1 0 30,10", "B_Click"}));
+}
+
 TEST(Mouse, ClickNeedsPressAndReleaseOnTheSameControl) {
   struct Case {
     const char* what;
@@ -295,6 +308,17 @@ TEST(Mouse, DoubleClickOrder) {
   d.doubleClick("A");
   EXPECT_EQ(f.log, (Log{"A_MouseDown 1 0 30,10", "A_MouseUp 1 0 30,10", "A_Click", "A_DblClick",
                         "A_MouseUp 1 0 30,10"}));
+}
+
+TEST(Mouse, ToolTipOfTheControlUnderThePointer) {
+  MouseForm f;
+  testkit::Driver d(f);
+  f.A.setToolTipText("Démarrer le calcul");
+  QPoint at(40 + 10, 40 + 5);  // on A (form units of 15 twips are pixels here)
+  QHelpEvent help(QEvent::ToolTip, at, f.window()->mapToGlobal(at));
+  QCoreApplication::sendEvent(f.window(), &help);
+  EXPECT_EQ(QToolTip::text(), QString("Démarrer le calcul"));
+  QToolTip::hideText();
 }
 
 TEST(Mouse, DisabledLabelPassesTheClickToTheForm) {

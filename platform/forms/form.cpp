@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/forms/application.h"
@@ -123,6 +125,25 @@ class FormWindow : public QWidget {
                      buttonsOf(e->button()), shiftOf(e->modifiers()));
   }
   bool focusNextPrevChild(bool) override { return false; }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ToolTip) {
+      auto* help = static_cast<QHelpEvent*>(e);
+      int lx, ly;
+      Control* c = form_.hit(help->pos().x(), help->pos().y(), &lx, &ly);
+      // The control's own hint, else that of the nearest container that has one.
+      auto hint = [](Control* k) {
+        return k->toolTipText().empty() ? k->widget()->toolTip()
+                                        : detail::toQString(k->toolTipText());
+      };
+      while (c && hint(c).isEmpty()) c = c->container().asControl();
+      if (c)
+        QToolTip::showText(help->globalPos(), hint(c), this);
+      else
+        QToolTip::hideText();
+      return true;
+    }
+    return QWidget::event(e);
+  }
   // Closed by the desktop (there is no close box): the program ends, as its only window.
   void closeEvent(QCloseEvent*) override { end(); }
 
@@ -160,6 +181,35 @@ class KeyFilter : public QObject {
   Form& form_;
 };
 
+// Notes when the desktop exposes part of the window again (another window that covered
+// it went away): the picture boxes there that do not keep their drawing are repainted.
+// The first exposure is the window's first showing, which show() has painted already.
+class ExposeWatcher : public QObject {
+ public:
+  explicit ExposeWatcher(Form& form) : form_(form) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Expose) return false;
+    auto* w = static_cast<QWindow*>(o);
+    if (!w->isExposed()) return false;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    QRegion region = static_cast<QExposeEvent*>(e)->region();
+#pragma GCC diagnostic pop
+    if (!seen_) {
+      seen_ = true;
+      return false;
+    }
+    form_.desktopExposed(region);
+    return false;
+  }
+
+ private:
+  Form& form_;
+  bool seen_ = false;
+};
+
 bool focusable(const Control* c) {
   return dynamic_cast<const TextBox*>(c) || dynamic_cast<const ComboBox*>(c) ||
          dynamic_cast<const OptionButton*>(c);
@@ -193,6 +243,7 @@ struct Form::Input {
   QPoint dragAt;
   detail::PaintWidget* overlay = nullptr;
   std::unique_ptr<KeyFilter> keys;
+  std::unique_ptr<ExposeWatcher> exposes;
 };
 
 Form::Form(const Props& props)
@@ -288,8 +339,14 @@ void Form::show() {
     }
   }
   window_->show();
-  window_->raise();
-  window_->activateWindow();
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+    window_->raise();
+    window_->activateWindow();
+  }
+  if (!in_->exposes && window_->windowHandle()) {
+    in_->exposes = std::make_unique<ExposeWatcher>(*this);
+    window_->windowHandle()->installEventFilter(in_->exposes.get());
+  }
   // The first paint of the boxes that do not keep their drawing comes before Activate.
   for (std::size_t i = 0; i < components_.size(); ++i)
     if (auto* box = dynamic_cast<PictureBox*>(components_[i])) box->flushExposure();
@@ -306,6 +363,15 @@ void Form::show() {
 
 void Form::hide() {
   window_->hide();
+}
+
+void Form::desktopExposed(const QRegion& region) {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    auto* box = dynamic_cast<PictureBox*>(components_[i]);
+    if (!box || box->autoRedraw() || !box->inside()->isVisible()) continue;
+    QRect r(box->inside()->mapTo(window_, QPoint(0, 0)), box->inside()->size());
+    if (region.intersects(r)) box->scheduleExposure();
+  }
 }
 bool Form::isVisible() const {
   return window_->isVisible();
@@ -496,6 +562,13 @@ void Form::mouseInput(int kind, int px, int py, std::int16_t buttons, std::int16
   }
 
   if (kind == 0 || kind == 3) {
+    // A press of a button still held: its release went elsewhere (a message box opened
+    // meanwhile), so the old capture is over.
+    if (in.held & buttons) {
+      in.captured = nullptr;
+      in.capturedForm = false;
+      in.held = 0;
+    }
     if (!in.captured && !in.capturedForm) {
       int lx, ly;
       Control* c = hit(px, py, &lx, &ly);
@@ -704,6 +777,7 @@ void Form::keyPress(std::int16_t keyAscii) {
   if (h) h(k);
   if (k == 0) return;
   if (auto* t = dynamic_cast<TextBox*>(target); t && in_->focused == t) t->editChar(k);
+  if (auto* cb = dynamic_cast<ComboBox*>(target); cb && in_->focused == cb) cb->editChar(k);
 }
 
 void Form::keyUp(std::int16_t keyCode, std::int16_t shift) {

@@ -16,6 +16,8 @@
 
 #include "platform/forms/control.h"
 
+class QRegion;
+
 namespace forms {
 
 class Timer;
@@ -126,6 +128,8 @@ class Form : public Container {
   void origin(const Control& c, int* px, int* py) const;
   void paintForm(QWidget* on);
   void refreshCursor();
+  // Part of the window shown again by the desktop (in pixels of the window).
+  void desktopExposed(const QRegion& region);
   // The focusable controls in tab order.
   std::vector<Control*> tabOrder() const;
   void setFocusTo(Control* c);

@@ -67,6 +67,7 @@ PictureBox::PictureBox(Container& parent, std::string name, std::int16_t index, 
 }
 
 PictureBox::~PictureBox() {
+  releasePainter();
   if (s_->inside) s_->inside->removeEventFilter(s_->watcher.get());
   delete s_;
 }
@@ -118,7 +119,12 @@ void PictureBox::setPlaceTwips(double left, double top, double width, double hei
   }
 }
 
+void PictureBox::releasePainter() const {
+  s_->painter.reset();
+}
+
 void PictureBox::resizeSurface() {
+  releasePainter();
   int b = border();
   QWidget* outer = widget();
   int w = std::max(0, outer->width() - 2 * b), h = std::max(0, outer->height() - 2 * b);
@@ -139,8 +145,11 @@ void PictureBox::paintBackground(QPainter& painter) {
 }
 
 QPainter* PictureBox::beginDrawing() {
-  if (s_->image.isNull()) s_->image = QImage(1, 1, QImage::Format_RGB32);
-  s_->painter = std::make_unique<QPainter>(&s_->image);
+  if (s_->image.isNull()) {
+    releasePainter();
+    s_->image = QImage(1, 1, QImage::Format_RGB32);
+  }
+  if (!s_->painter) s_->painter = std::make_unique<QPainter>(&s_->image);
   return s_->painter.get();
 }
 
@@ -152,7 +161,6 @@ void PictureBox::touched() {
 }
 
 void PictureBox::endDrawing() {
-  s_->painter.reset();
   s_->inside->update();
 }
 
@@ -202,16 +210,19 @@ void PictureBox::setBackColor(Colour c) {
 
 void PictureBox::setPicture(const Picture& p) {
   picture_ = p;
+  releasePainter();
   {
     QPainter painter(&s_->image);
     painter.fillRect(s_->image.rect(), detail::toQColor(backColor()));
     paintBackground(painter);
   }
   s_->inside->update();
-  if (!autoRedraw_) exposed();
+  // A box on the screen repaints before this returns; a hidden one when it shows.
+  if (!autoRedraw_ && s_->inside->isVisible()) exposed();
 }
 
 Picture PictureBox::image() const {
+  releasePainter();  // a copy shares the pixels: the next drawing must not reach it
   return detail::makePicture(s_->image);
 }
 
@@ -233,6 +244,7 @@ void PictureBox::flushExposure() {
 void PictureBox::exposed() {
   s_->exposurePending = false;
   if (autoRedraw_ || s_->inPaint) return;
+  releasePainter();
   {
     QPainter painter(&s_->image);
     painter.fillRect(s_->image.rect(), detail::toQColor(backColor()));
@@ -250,11 +262,12 @@ void PictureBox::exposed() {
 }
 
 void PictureBox::refresh() {
-  if (!autoRedraw_) exposed();
+  if (!autoRedraw_ && s_->inside->isVisible()) exposed();
   if (s_->inside->isVisible()) s_->inside->repaint();
 }
 
 void PictureBox::drawFocusRect(int left, int top, int right, int bottom) {
+  releasePainter();
   QImage& img = s_->image;
   auto flip = [&](int x, int y) {
     if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;

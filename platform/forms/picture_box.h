@@ -91,6 +91,9 @@ class PictureBox : public Control, public Container, public Canvas {
 
  private:
   void resizeSurface();
+  // Drawing calls share one painter on the image, held until the image is replaced,
+  // cleared as a whole or copied.
+  void releasePainter() const;
   void paintOuter(QWidget* on);
   void paintInside(QWidget* on);
   int border() const;

@@ -121,7 +121,10 @@ void placeLabelPositions(int32_t slots, bool zstars) {
 void PlaceConstellationLabels() {
   const ChartSettings& chart = CurrentChart;
   bool splitCapable = false;
-  if (chart.sectionDefined) {
+  const int32_t kind = static_cast<int16_t>(chart.chartKind);
+  // A gnomonic chart never runs round the sky; its section limits are those of an earlier chart.
+  const bool gnomonic = kind == 7 || kind == 8 || kind == -7 || kind == -8;
+  if (chart.sectionDefined && !gnomonic) {
     double span = chart.raLeft - chart.raRight + 24;
     if (span < 0) span += 24 * std::ceil(-span / 24);
     splitCapable = std::fmod(span, 24.0) > 12;

@@ -209,6 +209,25 @@ TEST_F(ConstellationTest, SplitFigureLineRunsOffBothEdges) {
   EXPECT_TRUE(lit().count({100, 50}));
 }
 
+// A gnomonic chart keeps the section limits of the chart before it (here the whole-sky
+// overview's); it never runs round the sky, so its figures are neither split nor wrapped.
+TEST_F(ConstellationTest, GnomonicChartsNeverSplit) {
+  const int a = star(10, 50), b = star(190, 50);
+  figure(0, {static_cast<uint32_t>(a), static_cast<uint32_t>(b)});
+  for (int kind : {7, 8}) {
+    SCOPED_TRACE(kind);
+    bitmap = desktop::Bitmap::create(200, 100);
+    surface = desktop::Surface::onBitmap(bitmap);
+    CurrentChart.chartKind = static_cast<uint16_t>(kind);
+    PlaceConstellationLabels();
+    EXPECT_EQ(+ConstellationTable[0].labelPoint[1], NoValueMark);
+    EXPECT_EQ(+ConstellationTable[0].labelPoint[0], 100);
+    DrawConstellationFigures();
+    EXPECT_TRUE(lit().count({100, 50}));  // one line across the chart
+    EXPECT_FALSE(lit().count({0, 50}));
+  }
+}
+
 TEST_F(ConstellationTest, LinesOnlyBetweenConsecutiveStarsOnTheChart) {
   const int off = star(NoValueMark, 0), a = star(20, 20), b = star(60, 20), c = star(60, 60),
             d = star(100, 60), e = star(100, 90);

@@ -135,8 +135,12 @@ void trailStep() {
     RunRestore.savedLegend = 0;
     CurrentRunState.trailMode = 0;
     reopenToolbarIfKept();
-    CurrentChart.displayFlags |= RunRestore.displaySwitches;
-    RunRestore.displaySwitches = 0;
+    if (RunRestore.savedAnyBodyShown)
+      CurrentDisplayOptions.anyBodyShown = RunRestore.savedAnyBodyShown;
+    if (RunRestore.savedSolarBodies) CurrentChart.solarBodies = RunRestore.savedSolarBodies;
+    if (RunRestore.savedSolarSwitch112)
+      CurrentChart.solarSwitch112 = RunRestore.savedSolarSwitch112;
+    RunRestore.savedAnyBodyShown = RunRestore.savedSolarBodies = RunRestore.savedSolarSwitch112 = 0;
     CurrentTime = kept;
     Recompute.RaiseProjectFlags();
     precessWhenDue();

@@ -42,6 +42,7 @@ class WindowProcTest : public testing::Test {
     Cursors.move = desktop::loadCursor("CursorMove");
     CurrentRunState = RunState{};
     KeyboardEnabled = 1;
+    CursorRingSuppression = 0;
     FirstPaintPending = 1;
     OffscreenBitmap = {};
     OffscreenBitmapCreations = 0;
@@ -350,6 +351,77 @@ TEST_F(WindowProcTest, ATimeLapseStepsOncePerPaintAndStopsAtTheDateLimit) {
   EXPECT_EQ(CurrentRunState.timeLapseRunning, 0);
   ASSERT_FALSE(host.boxes.empty());
   EXPECT_EQ(host.boxes.back().text, OperationMessageText(OpLapseDateLimit));
+}
+
+TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtItsEnd) {
+  CurrentRunState.initialised = 1;
+  int charts = 0;
+  std::vector<int32_t> marks;
+  Later.DrawSkyChart = [&] { ++charts; };
+  Later.DrawTrailMarks = [&](int32_t mode) { marks.push_back(mode); };
+  // As the run's start leaves it: the switches off, their values kept, trail mode 1.
+  CurrentDisplayOptions.anyBodyShown = 0;
+  CurrentChart.solarBodies = 0;
+  CurrentChart.solarSwitch112 = 0;
+  RunRestore.savedAnyBodyShown = 1;
+  RunRestore.savedSolarBodies = 1;
+  RunRestore.savedSolarSwitch112 = 0;  // left alone by the run
+  RunRestore.savedLegend = 1;
+  CurrentChart.displayFlags &= ~chart_flags::Legend;
+  CurrentTime.trailStepDays = 2;
+  CurrentTime.trailStepFraction = 0.5;
+  CurrentTime.mouseTrailSpeed = 0;
+  CurrentTime.trailTitleUpdate = 1;
+  CurrentRunState.trailMode = 1;
+  CurrentRunState.busy = 1;
+  ++CursorRingSuppression;
+  const int32_t d0 = CurrentTime.julianDay;
+  const double f0 = CurrentTime.dayFraction;
+  auto days = [&] { return CurrentTime.julianDay - d0 + (CurrentTime.dayFraction - f0); };
+
+  window->setTitle("t");
+  paint();
+  EXPECT_EQ(window->title().rfind("Ciel: ", 0), 0u) << "the title follows the trail";
+  EXPECT_EQ(charts, 1) << "the first frame is painted whole";
+  EXPECT_EQ(marks, std::vector<int32_t>{1});
+  EXPECT_EQ(CurrentRunState.trailMode, 2);
+  EXPECT_NEAR(days(), 2.5, 1e-9);
+  EXPECT_EQ(CurrentRunState.painting, 0);
+  EXPECT_TRUE(window->hasUpdateRect()) << "each step asks for the next frame";
+  paint();
+  EXPECT_EQ(charts, 1) << "later frames only add the marks";
+  EXPECT_EQ(marks, (std::vector<int32_t>{1, 2}));
+  EXPECT_NEAR(days(), 5, 1e-9);
+
+  // A key asks for the end; the next frame ends the run.
+  key('J');
+  EXPECT_EQ(CurrentRunState.trailStopRequest, 1);
+  paint();
+  EXPECT_EQ(CurrentRunState.trailMode, 0);
+  EXPECT_EQ(CurrentRunState.busy, 0);
+  EXPECT_EQ(CursorRingSuppression, 0);
+  EXPECT_NEAR(days(), 5, 1e-9) << "no step after the stop request";
+  EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
+  EXPECT_EQ(CurrentDisplayOptions.anyBodyShown, 1);
+  EXPECT_EQ(CurrentChart.solarBodies, 1);
+  EXPECT_EQ(CurrentChart.solarSwitch112, 0);
+  EXPECT_EQ(marks.size(), 2u);
+}
+
+TEST_F(WindowProcTest, APlanetTrailEndsAtTheDateLimitOnItsLastGoodStep) {
+  CurrentRunState.initialised = 1;
+  CurrentRunState.trailMode = 2;
+  CurrentRunState.busy = 1;
+  ++CursorRingSuppression;
+  CurrentTime.trailStepDays = 10;
+  CurrentTime.trailStepFraction = 0;
+  CurrentTime.julianDay = MaxJulianDay - 5;
+  paint();
+  EXPECT_EQ(+CurrentTime.julianDay, MaxJulianDay - 5);
+  EXPECT_EQ(CurrentRunState.trailMode, 0);
+  EXPECT_EQ(CurrentRunState.busy, 0);
+  ASSERT_FALSE(host.boxes.empty());
+  EXPECT_EQ(host.boxes.back().text, OperationMessageText(OpTrailDateLimit));
 }
 
 TEST_F(WindowProcTest, PanModeWidensTheSectionByATenthPerMouseEvent) {
