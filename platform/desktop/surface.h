@@ -218,7 +218,10 @@ class Surface {
   Rect clip_;
   bool clipOn_ = false;
   Point pos_;
-  int styleStep_ = 0;  // position in the pen's dash pattern
+  int styleStep_ = 0;   // position in the pen's dash pattern
+  int dashPeriod_ = 0;  // styleStep_ modulo dashPeriod_ is dashPhase_ while styleStep_ is dashStep_
+  int dashStep_ = -1;
+  int dashPhase_ = 0;
   Rect dirty_;
   Rect opClip_;
   std::uint8_t* opBits_ = nullptr;  // pixels of the current drawing call, taken at its first pixel

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 
 namespace desktop {
@@ -403,6 +404,51 @@ TEST(Surface, StyledPensDrawTheirPatternWithOpaqueOrTransparentGaps) {
   b.s.lineTo(7, 1);
   b.s.lineTo(40, 1);
   EXPECT_EQ(a.snapshot(), b.snapshot());
+}
+
+TEST(Surface, StyledPenPatternsPixelByPixelAcrossPenChanges) {
+  // One period of each pattern: X drawn, . gap.
+  const std::string dash = "XXXXXXXXX...", dot = "X..", dashDot = "XXXXXXXXX...XX...",
+                    dashDotDot = "XXXXXXXXX...XX...XX...";
+  auto drawn = [](const Canvas& cv, int from, int to) {
+    std::string out;
+    for (int x = from; x < to; ++x) out += cv.bmp.pixel(x, 1) == kWhite ? 'X' : '.';
+    return out;
+  };
+  auto repeated = [](const std::string& period, int from, int to) {
+    std::string out;
+    for (int i = from; i < to; ++i) out += period[static_cast<std::size_t>(i) % period.size()];
+    return out;
+  };
+  const std::pair<PenStyle, std::string> styles[] = {{PenStyle::Dash, dash},
+                                                     {PenStyle::Dot, dot},
+                                                     {PenStyle::DashDot, dashDot},
+                                                     {PenStyle::DashDotDot, dashDotDot}};
+  for (const auto& [style, period] : styles) {
+    Canvas cv(80, 3);
+    cv.s.setBackgroundMode(BackgroundMode::Transparent);
+    cv.s.selectPen({style, 0, kWhite});
+    cv.s.line(0, 1, 70, 1);
+    EXPECT_EQ(drawn(cv, 0, 70), repeated(period, 0, 70));
+  }
+  // A pen chosen in the middle of a line takes up its pattern at the pixel count reached;
+  // a move starts the count again.
+  Canvas cv(80, 3);
+  cv.s.setBackgroundMode(BackgroundMode::Transparent);
+  cv.s.selectPen({PenStyle::Dash, 0, kWhite});
+  cv.s.moveTo(0, 1);
+  cv.s.lineTo(13, 1);
+  cv.s.selectPen({PenStyle::Dot, 0, kWhite});
+  cv.s.lineTo(30, 1);
+  cv.s.selectPen({PenStyle::Dash, 0, kWhite});
+  cv.s.lineTo(47, 1);
+  cv.s.selectPen({PenStyle::DashDot, 0, kWhite});
+  cv.s.moveTo(47, 1);
+  cv.s.lineTo(75, 1);
+  EXPECT_EQ(drawn(cv, 0, 13), repeated(dash, 0, 13));
+  EXPECT_EQ(drawn(cv, 13, 30), repeated(dot, 13, 30));
+  EXPECT_EQ(drawn(cv, 30, 47), repeated(dash, 30, 47));
+  EXPECT_EQ(drawn(cv, 47, 75), repeated(dashDot, 0, 28));
 }
 
 TEST(Surface, PatternBrushTilesFromTheSurfaceOrigin) {
