@@ -306,12 +306,20 @@ void Surface::touched(const Rect& r) {
 void Surface::begin() {
   dirty_ = {};
   opClip_ = effectiveClip();
+  opBits_ = nullptr;
 }
 
 void Surface::plot(int x, int y, std::uint32_t argb) {
   if (!opClip_.contains(x, y)) return;
-  auto* line = reinterpret_cast<std::uint32_t*>(target_->image->image.scanLine(y));
-  line[x] = mix(mix_, line[x], argb);
+  if (!opBits_) {
+    // Taken at the first pixel of a call (a shared picture is detached only when drawn on).
+    QImage& img = target_->image->image;
+    opBits_ = img.bits();
+    opStride_ = static_cast<std::size_t>(img.bytesPerLine());
+  }
+  auto* line = reinterpret_cast<std::uint32_t*>(opBits_ + opStride_ * static_cast<std::size_t>(y));
+  // A copy does not read the pixel: long lines over a large picture would wait on each.
+  line[x] = mix_ == MixMode::Copy ? argb : mix(mix_, line[x], argb);
   dirty_ = dirty_.united({x, y, x + 1, y + 1});
 }
 
@@ -659,13 +667,26 @@ static void blit(Surface& dst, const Rect& dclip, const QImage& srcImg, int x, i
   if (d.empty()) return;
   sx += d.left - x;
   sy += d.top - y;
+  // Row pointers from the images' first lines: asking Qt for every row costs more than the
+  // copy itself for the many small copies (star bitmaps, symbols).
+  const auto sstride = static_cast<std::size_t>(srcImg.bytesPerLine());
+  const auto dstride = static_cast<std::size_t>(dimg.bytesPerLine());
+  const uchar* sbits = srcImg.constBits() + sstride * static_cast<std::size_t>(sy);
+  uchar* dbits = dimg.bits() + dstride * static_cast<std::size_t>(d.top);
+  const int n = d.width();
   for (int row = 0; row < d.height(); ++row) {
-    const auto* s = reinterpret_cast<const std::uint32_t*>(srcImg.constScanLine(sy + row)) + sx;
-    auto* t = reinterpret_cast<std::uint32_t*>(dimg.scanLine(d.top + row)) + d.left;
-    if (op == RasterOp::Copy) {
-      std::copy(s, s + d.width(), t);
-    } else {
-      for (int i = 0; i < d.width(); ++i) t[i] = raster(op, t[i], s[i]);
+    const auto* s = reinterpret_cast<const std::uint32_t*>(sbits + sstride * row) + sx;
+    auto* t = reinterpret_cast<std::uint32_t*>(dbits + dstride * row) + d.left;
+    switch (op) {
+      case RasterOp::Copy:
+        std::copy(s, s + n, t);
+        break;
+      case RasterOp::Or:
+        for (int i = 0; i < n; ++i) t[i] |= s[i];
+        break;
+      default:
+        for (int i = 0; i < n; ++i) t[i] = raster(op, t[i], s[i]);
+        break;
     }
   }
   (void)dst;
@@ -707,6 +728,53 @@ void Surface::copyFrom(int x, int y, int w, int h, const Bitmap& src, int sx, in
     blit(*this, effectiveClip(), src.image_->image, x, y, w, h, sx, sy, op, dimg, out);
   }
   touched(out);
+}
+
+void Surface::orCopyEach(const std::vector<Point>& at, int w, int h, const Bitmap& src, int sx,
+                         int sy) {
+  if (!target_ || src.isNull() || w <= 0 || h <= 0 || at.empty()) return;
+  if (src.image_ == target_->image || sx < 0 || sy < 0 || sx + w > src.width() ||
+      sy + h > src.height()) {
+    for (const Point& p : at) copyFrom(p.x, p.y, w, h, src, sx, sy, RasterOp::Or);
+    return;
+  }
+  QImage& dimg = target_->image->image;
+  const QImage& simg = src.image_->image;
+  const Rect clip = effectiveClip();
+  // The copies that lie wholly inside the clip go straight to the pixels, the next ones'
+  // rows fetched ahead (the places are scattered over a picture far larger than the cache);
+  // the others go through the clipped copy.
+  const Rect inner{clip.left, clip.top, clip.right - w + 1, clip.bottom - h + 1};
+  const auto sstride = static_cast<std::size_t>(simg.bytesPerLine());
+  const auto dstride = static_cast<std::size_t>(dimg.bytesPerLine());
+  const uchar* sbits =
+      simg.constBits() + sstride * static_cast<std::size_t>(sy) + static_cast<std::size_t>(sx) * 4;
+  uchar* dbits = dimg.bits();
+  auto rowOf = [&](const Point& p, int row) {
+    return reinterpret_cast<std::uint32_t*>(dbits + dstride * static_cast<std::size_t>(p.y + row)) +
+           p.x;
+  };
+  constexpr std::size_t ahead = 8;
+  Rect changed;
+  for (std::size_t k = 0; k < at.size(); ++k) {
+    if (k + ahead < at.size() && inner.contains(at[k + ahead].x, at[k + ahead].y))
+      for (int row = 0; row < h; ++row) __builtin_prefetch(rowOf(at[k + ahead], row), 1);
+    const Point p = at[k];
+    if (!inner.contains(p.x, p.y)) {
+      Rect out;
+      blit(*this, clip, simg, p.x, p.y, w, h, sx, sy, RasterOp::Or, dimg, out);
+      changed = changed.united(out);
+      continue;
+    }
+    for (int row = 0; row < h; ++row) {
+      const auto* s =
+          reinterpret_cast<const std::uint32_t*>(sbits + sstride * static_cast<std::size_t>(row));
+      std::uint32_t* t = rowOf(p, row);
+      for (int i = 0; i < w; ++i) t[i] |= s[i];
+    }
+    changed = changed.united({p.x, p.y, p.x + w, p.y + h});
+  }
+  touched(changed);
 }
 
 void Surface::stretchFrom(int x, int y, int w, int h, const Bitmap& src, int sx, int sy, int sw,

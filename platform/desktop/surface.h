@@ -5,6 +5,7 @@
 // restores the picture.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -181,6 +182,10 @@ class Surface {
                 RasterOp op = RasterOp::Copy);
   void copyFrom(int x, int y, int w, int h, const Bitmap& src, int sx, int sy,
                 RasterOp op = RasterOp::Copy);
+  // ORs the same w x h part (sx, sy) of a bitmap onto the surface with its top-left at each
+  // point, in their order: the pixels of copyFrom(p.x, p.y, w, h, src, sx, sy, RasterOp::Or)
+  // for every point, in one call (one small star bitmap at thousands of places).
+  void orCopyEach(const std::vector<Point>& at, int w, int h, const Bitmap& src, int sx, int sy);
   // Stretched copy (nearest pixel) of the source rectangle onto the destination one.
   void stretchFrom(int x, int y, int w, int h, const Bitmap& src, int sx, int sy, int sw, int sh,
                    RasterOp op = RasterOp::Copy);
@@ -216,6 +221,8 @@ class Surface {
   int styleStep_ = 0;  // position in the pen's dash pattern
   Rect dirty_;
   Rect opClip_;
+  std::uint8_t* opBits_ = nullptr;  // pixels of the current drawing call, taken at its first pixel
+  std::size_t opStride_ = 0;
 };
 
 }  // namespace desktop

@@ -256,6 +256,39 @@ TEST(Surface, CopiesAreCutToBothImagesAndTheClip) {
   for (int x = 0; x < 8; ++x) EXPECT_EQ(c4.bmp.pixel(x + 2, 0), static_cast<Colour>(x + 1));
 }
 
+TEST(Surface, OrCopyAtManyPointsEqualsOneOrCopyPerPoint) {
+  // A source of varied colours; its part (3, 2) 5 x 4 is copied.
+  Bitmap src = Bitmap::create(10, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 10; ++x)
+      src.setPixel(x, y, static_cast<Colour>((x * 37 + y * 91) * 0x010203u & 0xFFFFFF));
+  // Inside, overlapping, astride every edge of the clip and of the surface, wholly outside.
+  const std::vector<Point> at = {{10, 10}, {12, 11}, {12, 11}, {0, 0},   {-2, -3}, {28, 5},
+                                 {30, 30}, {5, 28},  {-9, 9},  {40, 40}, {26, 29}, {3, 1},
+                                 {1, 3},   {20, 2},  {6, 20},  {21, 24}};
+  for (const bool clipped : {false, true}) {
+    Canvas fast(32, 32, 0x102030), general(32, 32, 0x102030);
+    for (Canvas* cv : {&fast, &general}) {
+      cv->s.setPixel(12, 12, 0xFFFFFF);
+      cv->s.setMixMode(MixMode::Xor);  // the mix mode is for pens, not copies
+      if (clipped) cv->s.setClipRect({2, 3, 27, 25});
+    }
+    fast.s.orCopyEach(at, 5, 4, src, 3, 2);
+    for (const Point& p : at) general.s.copyFrom(p.x, p.y, 5, 4, src, 3, 2, RasterOp::Or);
+    EXPECT_EQ(fast.snapshot(), general.snapshot()) << "clipped " << clipped;
+    EXPECT_NE(fast.snapshot(), Canvas(32, 32, 0x102030).snapshot());
+  }
+  // A part reaching past the source, and the surface's own picture as source.
+  Canvas fast(16, 16, 0x000080), general(16, 16, 0x000080);
+  for (Canvas* cv : {&fast, &general}) cv->s.setPixel(1, 1, 0x00FF00);
+  const std::vector<Point> some = {{4, 4}, {9, 2}, {14, 14}};
+  fast.s.orCopyEach(some, 6, 6, src, 7, 5);
+  for (const Point& p : some) general.s.copyFrom(p.x, p.y, 6, 6, src, 7, 5, RasterOp::Or);
+  fast.s.orCopyEach(some, 3, 3, fast.bmp, 0, 0);
+  for (const Point& p : some) general.s.copyFrom(p.x, p.y, 3, 3, general.bmp, 0, 0, RasterOp::Or);
+  EXPECT_EQ(fast.snapshot(), general.snapshot());
+}
+
 TEST(Surface, AWholePictureCopyIsAnIndependentCopy) {
   Canvas src(32, 16, 0x112233), dst(32, 16, 0);
   dst.s.copyFrom(0, 0, 32, 16, src.bmp, 0, 0);

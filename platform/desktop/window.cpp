@@ -482,7 +482,10 @@ Rect Window::clientRect() const {
 }
 
 void Window::resize(int width, int height) {
-  if (impl_->widget) impl_->widget->resize(std::max(width, 1), std::max(height, 1));
+  if (!impl_->widget) return;
+  impl_->widget->resize(std::max(width, 1), std::max(height, 1));
+  // A hidden window gets no resize event until it is shown: its picture follows at once.
+  impl_->resizeFront(impl_->widget->width(), impl_->widget->height());
 }
 
 Point Window::clientOrigin() const {

@@ -145,6 +145,18 @@ TEST(Window, ResizingKeepsThePictureAndAsksForARepaint) {
   EXPECT_EQ(r.last(MessageKind::Paint)->rect, (Rect{0, 0, 200, 150}));
 }
 
+TEST(Window, AHiddenWindowsPictureFollowsItsSize) {
+  Recorder r;
+  Window w("h", r.handler(), 100, 100);
+  w.show(ShowState::Hidden);
+  w.surface().setPixel(5, 5, 0xFFFFFF);
+  w.resize(300, 120);
+  EXPECT_EQ(w.clientRect(), (Rect{0, 0, 300, 120}));
+  EXPECT_EQ(w.frontImage().size(), (Size{300, 120}));
+  EXPECT_EQ(w.surface().width(), 300);
+  EXPECT_EQ(w.frontImage().pixel(5, 5), 0xFFFFFFu);
+}
+
 TEST(Window, TimerTicksUntilKilled) {
   Recorder r;
   Window w("t", r.handler(), 50, 50);

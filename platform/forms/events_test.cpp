@@ -256,6 +256,15 @@ TEST(Mouse, PressCapturesUntilRelease) {
   EXPECT_EQ(f.log, (Log{"A_MouseDown 1 0 10,5", "A_MouseMove 1 0 80,0", "A_MouseUp 1 0 80,0"}));
 }
 
+TEST(Mouse, APressAfterALostReleaseStartsAfresh) {
+  MouseForm f;
+  testkit::Driver d(f);
+  d.mouseDown("A");  // its release never comes (a modal box took it)
+  f.log.clear();
+  d.click("B");
+  EXPECT_EQ(f.log, (Log{"B_MouseDown 1 0 30,10", "B_MouseUp 1 0 30,10", "B_Click"}));
+}
+
 TEST(Mouse, ClickNeedsPressAndReleaseOnTheSameControl) {
   struct Case {
     const char* what;

@@ -164,6 +164,47 @@ TEST_F(SkyChartTest, CompassLettersByTitleMode) {
   CurrentRunState.timeLapseRunning = 0;
 }
 
+// The caption of the charts whose texts are not the title alone.
+TEST_F(SkyChartTest, CaptionsOfPolarDirectionAndHorizonCharts) {
+  struct Case {
+    uint16_t kind, system, defined;
+    int16_t pole;
+    double edge;
+    const char* start;
+  };
+  const Case cases[] = {
+      // The pole chart's limit is rounded to the minute in the caption.
+      {ChartPolar, CoordEquatorial, 0, 1, 45.999,
+       "Environs du pôle Nord jusqu'à +46°00' déclinaison"},
+      {ChartPolar, CoordEcliptic, 0, 0, -45.0,
+       "Environs du pôle écliptique Sud jusqu'à -45°00' latitude"},
+      {ChartPolar, CoordGalactic, 0, 1, 60.0,
+       "Environs du pôle galactique Nord jusqu'à +60°00' latitude"},
+      {ChartDirection, CoordEquatorial, 0, 2, 0, "Vue de Nord, "},
+      {ChartDirection, CoordEquatorial, 0, 1, 0, "Vue de Ouest, "},
+      {ChartGnomonicHorizon, CoordEquatorial, 1, 0, 0,
+       "Carte gnomonique de l'horizon avec centre azimut "},
+  };
+  CurrentChart.titleMode = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    CurrentChart.chartKind = c.kind;
+    CurrentChart.coordinateSystem = c.system;
+    CurrentChart.sectionDefined = c.defined;
+    CurrentChart.polarNorth = c.pole;
+    CurrentChart.poleDec = c.pole ? 90.0 : -90.0;
+    CurrentChart.edgeDec = c.edge;
+    CurrentChart.gnomonicField = 1.0;
+    SetUpChartScale();
+    DrawSkyChart();
+    EXPECT_EQ(CaptionText.rfind(c.start, 0), 0u) << CaptionText;
+    if (c.kind == ChartDirection)
+      EXPECT_NE(CaptionText.find(" TL, latitude "), std::string::npos) << CaptionText;
+    if (c.kind == ChartGnomonicHorizon)
+      EXPECT_NE(CaptionText.find(", taille 1, soleil "), std::string::npos) << CaptionText;
+  }
+}
+
 TEST_F(SkyChartTest, OutlineOfTheVisibleSky) {
   CurrentChart.titleMode = 0;
   CurrentChart.outline = 1;

@@ -69,6 +69,46 @@ void orStarBitmap(desktop::Surface& s, int32_t c, int32_t x, int32_t y, int32_t 
              box.left, box.top, desktop::RasterOp::Or);
 }
 
+// The additional stars of one class sweep that need no mark and no label, gathered so that
+// their bitmap is OR-ed at all their places in one call; drawn before any star that is drawn
+// on its own, so the drawing order stays that of the sweep.
+class PlainStarSweep {
+ public:
+  PlainStarSweep(desktop::Surface& s, int32_t c) : s_(s) {
+    const int32_t r = StarBitmapRadii[static_cast<size_t>(c)];
+    if (c == 0) {
+      // One white pixel: an OR with white sets it white whatever was there.
+      static const desktop::Bitmap white = [] {
+        desktop::Bitmap b = desktop::Bitmap::create(1, 1);
+        b.setPixel(0, 0, White);
+        return b;
+      }();
+      bitmap_ = white;
+      box_ = {0, 0, 1, 1};
+      return;
+    }
+    // The star's square, held to the bitmap's lit pixels as orStarBitmap does.
+    bitmap_ = starBitmap(c);
+    box_ = litBox(c).intersected({7 - r, 7 - r, 8 + r, 8 + r});
+    offset_ = {box_.left - 7, box_.top - 7};
+  }
+  ~PlainStarSweep() { flush(); }
+
+  void add(int32_t x, int32_t y) { at_.push_back({x + offset_.x, y + offset_.y}); }
+  void flush() {
+    if (!box_.empty() && !at_.empty())
+      s_.orCopyEach(at_, box_.width(), box_.height(), bitmap_, box_.left, box_.top);
+    at_.clear();
+  }
+
+ private:
+  desktop::Surface& s_;
+  desktop::Bitmap bitmap_;
+  desktop::Rect box_;
+  desktop::Point offset_;
+  std::vector<desktop::Point> at_;
+};
+
 int32_t clampClass(uint32_t value) {
   return static_cast<int32_t>(std::min<uint32_t>(value, 8));
 }
@@ -323,12 +363,29 @@ void DrawStarsBySize(uint16_t mainCatalogue) {
         if (z.flags & zstar_flags::InsideChart)
           byClass[static_cast<size_t>(clampClass(z.drawnColour))].push_back(i);
       }
+      // A star without mark or label is only its bitmap: those of a sweep are gathered.
+      auto plain = [&](const ZStarRecord& z) {
+        const StarRecord* main = linksOn() ? linkedStar(z) : nullptr;
+        if (!main) return !(z.flags & zstar_flags::Label);
+        const uint32_t flags = main->flags;
+        return !(flags & star_flags::Label) && !(markVariables && (flags & star_flags::Variable)) &&
+               !(markDoubles && (flags & star_flags::Double));
+      };
       ProgressSteps progress(9 * range);
       for (int32_t c = 0; c < 9; ++c) {
+        PlainStarSweep sweep(s, c);
         for (int32_t i : byClass[static_cast<size_t>(c)]) {
           progress.visitUpTo(c * range + (i - first) + 1);
-          drawZStar(i);
+          ZStarRecord& z = ZStarTable[static_cast<size_t>(i)];
+          if (plain(z)) {
+            sweep.add(z.screenX, z.screenY);
+            z.flags = static_cast<uint16_t>(z.flags | zstar_flags::Drawn);
+          } else {
+            sweep.flush();
+            drawZStar(i);
+          }
         }
+        sweep.flush();
         progress.visitUpTo((c + 1) * range);
       }
     }

@@ -250,6 +250,53 @@ TEST_F(StarDrawingTest, StyleOneAdditionalStarCopiesOnlyItsSquareAndOrsIt) {
   EXPECT_EQ(DrawStarSymbol(3, 20, 20, 0, 0), 2);
 }
 
+// The additional stars of a class sweep are OR-ed together; the picture is the one of drawing
+// each star on its own in the sweep's order (here through DrawStarSymbol, the same drawing).
+TEST_F(StarDrawingTest, StyleOneAdditionalStarsGatheredByClassDrawAsOneByOne) {
+  CurrentDisplayOptions.starStyle = 1;
+  CurrentMiscSettings.useIdentification = 1;
+  ZStarTable.Free();
+  ASSERT_TRUE(ZStarTable.Allocate(80));
+  addStar(0, 0, 0, star_flags::Variable | star_flags::Double);  // linked: marks, not inside
+  struct Expected {
+    int x, y, c;
+    bool marks;
+  };
+  std::vector<Expected> stars;
+  for (int i = 0; i < 72; ++i) {
+    // Every class, on the chart and astride and beyond its clipped edges, some overlapping.
+    const int x = (i * 37) % 110 - 5, y = (i * 53) % 108 - 4, c = (i * 5) % 9;
+    ZStarRecord& z = addZStar(x, y, static_cast<uint32_t>(c));
+    if (i % 11 == 3) z.flags |= zstar_flags::Label;  // drawn on its own, between the others
+    if (i % 13 == 5) z.starLink = 0;                 // marks of the linked variable double
+    stars.push_back({x, y, c, z.starLink == 0});
+  }
+  ZStarTable[5].flags = 0;  // not inside: not drawn
+  auto prepare = [](desktop::Surface& s) {
+    s.fillRect({0, 0, 100, 100}, desktop::Brush::solid(0x302010));
+    for (int i = 0; i < 100; i += 7) s.setPixel(i, (i * 3) % 100, 0x0000C0);
+    s.setClipRect({3, 2, 96, 97});
+  };
+  prepare(surface);
+  DrawStars(0);
+  for (int i = 0; i < ZStarTable.count; ++i)
+    EXPECT_EQ((ZStarTable[size_t(i)].flags & zstar_flags::Drawn) != 0, i != 5) << i;
+
+  desktop::Bitmap expected = desktop::Bitmap::create(100, 100);
+  desktop::Surface one = desktop::Surface::onBitmap(expected);
+  prepare(one);
+  ChartDeviceContext = &one;
+  for (int c = 0; c < 9; ++c)
+    for (size_t i = 0; i < stars.size(); ++i)
+      if (stars[i].c == c && i != 5)
+        DrawStarSymbol(static_cast<uint32_t>(c), stars[i].x, stars[i].y, stars[i].marks,
+                       stars[i].marks);
+  ChartDeviceContext = &surface;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x)
+      ASSERT_EQ(bitmap.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+}
+
 // Styles 4 and 5: a black disc of radius c x F + O + 1 with a white rim on the white sky.
 TEST_F(StarDrawingTest, DiscStylesRadiusByClass) {
   CurrentDisplayOptions.starStyle = 4;
