@@ -92,6 +92,11 @@ TEST(OptionButton, GroupedByContainer) {
   f.Option1(0).setValue(true);  // already chosen: nothing
   EXPECT_EQ(f.log, (Log{"Option1_Click 1", "Option2_Click 1", "Option1_Click 0"}));
   EXPECT_FALSE(f.Option1(1).value());
+  f.log.clear();
+  d.key("Option1", 0, kKeyDown);  // the arrow keys move the choice in the group
+  EXPECT_TRUE(f.Option1(1).value());
+  EXPECT_EQ(f.activeControl(), &f.Option1(1));
+  EXPECT_EQ(f.log, (Log{"Option1_Click 1"}));
 }
 
 class PaintForm : public Form {

@@ -752,6 +752,7 @@ void Form::keyDown(std::int16_t keyCode, std::int16_t shift, const std::u16strin
     if (code != 0 && in_->focused == target) {
       if (auto* t = dynamic_cast<TextBox*>(target)) t->editKey(code, shift);
       if (auto* cb = dynamic_cast<ComboBox*>(target)) cb->editKey(code, shift);
+      if (auto* o = dynamic_cast<OptionButton*>(target)) optionKey(o, code);
     }
   }
   // The character the key gives (Backspace, Enter, Esc and Ctrl+letters included).
@@ -759,6 +760,25 @@ void Form::keyDown(std::int16_t keyCode, std::int16_t shift, const std::u16strin
     char16_t ch = text[0];
     if (ch < 256 && ch != u'\t' && ch != 127) keyPress(static_cast<std::int16_t>(ch));
   }
+}
+
+// The arrow keys move the choice within an option button's group, as a click would.
+void Form::optionKey(OptionButton* o, std::int16_t code) {
+  int step = (code == kKeyDown || code == kKeyRight) ? 1
+             : (code == kKeyUp || code == kKeyLeft)  ? -1
+                                                     : 0;
+  if (step == 0) return;
+  std::vector<OptionButton*> group;
+  for (Component* comp : components_) {
+    auto* b = dynamic_cast<OptionButton*>(comp);
+    if (b && &b->container() == &o->container() && shownOnForm(b)) group.push_back(b);
+  }
+  auto it = std::find(group.begin(), group.end(), o);
+  if (it == group.end() || group.size() < 2) return;
+  std::size_t i = static_cast<std::size_t>(it - group.begin());
+  OptionButton* next = group[(i + group.size() + step) % group.size()];
+  setFocusTo(next);
+  next->setValue(true);
 }
 
 void Form::keyPress(std::int16_t keyAscii) {

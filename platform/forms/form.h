@@ -20,6 +20,7 @@ class QRegion;
 
 namespace forms {
 
+class OptionButton;
 class Timer;
 
 class Form : public Container {
@@ -134,6 +135,7 @@ class Form : public Container {
   std::vector<Control*> tabOrder() const;
   void setFocusTo(Control* c);
   void tabFrom(Control* c, bool backwards);
+  void optionKey(OptionButton* o, std::int16_t keyCode);
 
  private:
   struct Input;

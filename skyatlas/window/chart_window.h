@@ -15,6 +15,8 @@
 
 namespace noctar {
 
+class ModelHost;
+
 // ---------------------------------------------------------------------------------------------
 // Layout of the main window's client area
 
@@ -110,6 +112,9 @@ extern CursorSet Cursors;
 
 // A font of the layer made from a font description of the model.
 desktop::Font MakeFont(const FontDescription& d);
+// Makes the chart fonts again from font slots 1 to 10 (the caption bar's font among them), and
+// 11 when asked, with the Greek-letter copy of slot 2, and takes over the slots' colours.
+void RecreateChartFonts(bool withSlot11);
 
 // ---------------------------------------------------------------------------------------------
 // Start-up and shutdown
@@ -121,6 +126,8 @@ extern uint16_t DrawingObjectsCreated;
 extern uint16_t ShutdownDone;
 extern uint16_t CatalogueArraysAllocated;
 
+// The window's side of the sky model: boxes, cursors, scale, sections, fonts, timer, toolbar.
+ModelHost& WindowHost();
 // Runs the program: returns the exit code.
 int WinMain(const std::string& commandLine, desktop::ShowState show);
 int InitInstance(desktop::ShowState show);

@@ -1,14 +1,19 @@
 // The window procedure, the paint and the start view.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
 #include "platform/desktop/clock.h"
 #include "platform/desktop/message_box.h"
 #include "skyatlas/model/calendar.h"
+#include "skyatlas/model/data_files.h"
 #include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/messages.h"
+#include "skyatlas/model/numeric.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/text_format.h"
 #include "skyatlas/window/art.h"
@@ -271,6 +276,98 @@ TEST_F(WindowProcTest, DroppedFilesAreSettingsFilesByTheirDot) {
   EXPECT_EQ(loaded, (std::vector<std::string>{"/CARTES/SOIR.EIN", "/CARTES.EIN/SOIR.TXT"}));
   EXPECT_EQ(host.boxes.size(), 3u) << "hint 4 for the three refused drops";
   for (const auto& b : host.boxes) EXPECT_EQ(b.text, OperationMessageText(OpDropExtensions));
+}
+
+// A settings file as the program reads it: header, the blocks, the constellation flags, a header
+// copy, ten font records, a header copy.
+std::vector<unsigned char> SettingsFileFor(const ChartSettings& chart,
+                                           const std::array<FontSlot, 10>& fonts) {
+  auto put32 = [](std::vector<unsigned char>& v, size_t at, int32_t x) {
+    std::memcpy(v.data() + at, &x, 4);
+  };
+  std::vector<unsigned char> h(228, 0);
+  std::memcpy(h.data(), SettingsFileKind, std::strlen(SettingsFileKind) + 1);
+  const int16_t version = SettingsFileVersion;
+  std::memcpy(h.data() + 102, &version, 2);
+  put32(h, 104, 228);
+  const int32_t sizes[] = {342, 262, 322, 210, 672, 88, 0, 50, 46, 10, 0};
+  for (size_t i = 0; i < 11; ++i) put32(h, 108 + 4 * i, sizes[i]);
+  std::vector<unsigned char> f = h;
+  auto add = [&](const auto& block, size_t size) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&block);
+    f.insert(f.end(), p, p + size);
+  };
+  add(chart, 342);
+  add(chart, 342);
+  add(PlaceSettings::Defaults(), 262);
+  add(TimeSettings::Defaults(), 322);
+  add(DisplayOptions::Defaults(), 210);
+  add(MiscSettings::Defaults(), 672);
+  f.insert(f.end(), 176, 0);
+  f.insert(f.end(), h.begin(), h.end());
+  for (const FontSlot& slot : fonts) {
+    std::vector<unsigned char> r(96, 0);
+    const int16_t height = static_cast<int16_t>(slot.description.height);
+    std::memcpy(r.data(), &height, 2);
+    std::memcpy(r.data() + 18, slot.description.faceName, std::strlen(slot.description.faceName));
+    std::memcpy(r.data() + 50 + 18, &slot.dialog.colour, 4);
+    f.insert(f.end(), r.begin(), r.end());
+  }
+  f.insert(f.end(), h.begin(), h.end());
+  return f;
+}
+
+TEST_F(WindowProcTest, ADroppedSettingsFileFitsItsSectionAndBringsItsFontsAndColours) {
+  SetModelHost(&WindowHost());
+  CurrentRunState.initialised = 1;
+  LayOutChart();
+  // A section of 4h by 40 degrees saved from a window of another shape.
+  ChartSettings chart = ChartSettings::Defaults();
+  chart.viewKind = ViewSky;
+  chart.chartKind = ChartSection;
+  chart.sectionDefined = 1;
+  chart.raLeft = 8;
+  chart.raRight = 4;
+  chart.decTop = 20;
+  chart.decBottom = -20;
+  std::array<FontSlot, 10> fonts{};
+  for (FontSlot& f : fonts) {
+    f.description.height = -8;
+    SetField(f.description.faceName, "Arial");
+    f.dialog.colour = 0x808080;
+  }
+  fonts[1].description.height = -15;  // star labels, and so the Greek letters
+  fonts[6].dialog.colour = 0x0000FF;  // sky chart texts in red
+  fonts[9].description.height = -21;  // the caption bar
+  const auto path = std::filesystem::temp_directory_path() / "revshell_SOIR.EIN";
+  {
+    const std::vector<unsigned char> bytes = SettingsFileFor(chart, fonts);
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+  }
+  Message m;
+  m.kind = MessageKind::DropFiles;
+  m.files = {path.string()};
+  window->send(m);
+  std::filesystem::remove(path);
+  SetModelHost(&host);
+
+  EXPECT_EQ(CurrentChart.chartKind, ChartSection);
+  EXPECT_NEAR(CurrentChart.decTop, 20, 1e-9);
+  EXPECT_NEAR(CurrentChart.decBottom, -20, 1e-9);
+  const ChartLayoutRecord& L = ChartLayout;
+  const double width = static_cast<double>(L.width) / L.height * 40 / 15;
+  EXPECT_NEAR(WrapHours(CurrentChart.raLeft - CurrentChart.raRight), width, 1e-9)
+      << "the section is fitted to this window";
+  EXPECT_NEAR(CurrentChart.raRight + width / 2, 6, 1e-9);
+  EXPECT_EQ(DrawingObjects.chartFonts[1].request().height, -15);
+  EXPECT_EQ(DrawingObjects.greekFont.request().height, -15);
+  EXPECT_EQ(DrawingObjects.greekFont.request().face, "Symbol");
+  EXPECT_EQ(CaptionFont.request().height, -21);
+  EXPECT_EQ(FontSlotColours[FontSkyChartTexts - 1], 0x0000FFu);
+  EXPECT_EQ(FontSlotColours[FontChartTexts - 1], 0x808080u);
 }
 
 TEST(SettingsFilePath, FromTheFirstDotOn) {

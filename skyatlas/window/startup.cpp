@@ -98,6 +98,31 @@ class WindowModelHost : public ModelHost {
   bool ProjectBodySolarView(BodyRecord& body, bool checkX) override {
     return Later.ProjectBodySolarView ? Later.ProjectBodySolarView(body, checkX) : false;
   }
+  // A settings file (at start-up or dropped) and the data start-up call these.
+  void GetScreenSize(int32_t& width, int32_t& height) override {
+    const desktop::Size s = desktop::screenSize();
+    width = s.width;
+    height = s.height;
+  }
+  void RecreateChartFonts(bool withSlot11) override { noctar::RecreateChartFonts(withSlot11); }
+  void ReopenToolbar() override {
+    // The position and state just read are the ones to open with, whatever closing keeps.
+    const MiscSettings read = CurrentMiscSettings;
+    if (Later.ToolbarIsOpen && Later.ToolbarIsOpen() && Later.CloseToolbar) Later.CloseToolbar();
+    CurrentMiscSettings.toolbarLeft = read.toolbarLeft;
+    CurrentMiscSettings.toolbarTop = read.toolbarTop;
+    CurrentMiscSettings.toolbarShown = read.toolbarShown;
+    if (CurrentMiscSettings.toolbarShown && Later.OpenToolbar) Later.OpenToolbar();
+  }
+  void OpenToolbar() override {
+    if (Later.OpenToolbar) Later.OpenToolbar();
+  }
+  void CentreChartOn(double height) override { noctar::CentreChartOn(0, 0, height); }
+  void FitChartSection() override { noctar::FitChartSection(); }
+  void SetOverviewChart() override { noctar::SetOverviewChart(0); }
+  void StartSecondTimer() override {
+    if (MainWindowHandle) MainWindowHandle->setTimer(1, 1000);
+  }
   ChartGeometry GetChartGeometry() override {
     const ChartLayoutRecord& L = ChartLayout;
     ChartGeometry g;
@@ -111,11 +136,6 @@ class WindowModelHost : public ModelHost {
     return g;
   }
 };
-
-WindowModelHost& windowHost() {
-  static WindowModelHost h;
-  return h;
-}
 
 std::unique_ptr<desktop::Window>& mainWindow() {
   static std::unique_ptr<desktop::Window> w;
@@ -249,6 +269,26 @@ void createChartFonts() {
 }
 
 }  // namespace
+
+ModelHost& WindowHost() {
+  static WindowModelHost h;
+  return h;
+}
+
+void RecreateChartFonts(bool withSlot11) {
+  DrawingObjectSet& d = DrawingObjects;
+  for (int slot = 1; slot <= FontCaptionBar; ++slot)
+    d.chartFonts[static_cast<size_t>(slot - 1)] = MakeFont(FontSlots[slot - 1].description);
+  CaptionFont = d.chartFonts[FontCaptionBar - 1];
+  if (withSlot11)
+    d.chartFonts[FontSlotCount - 1] = MakeFont(FontSlots[FontSlotCount - 1].description);
+  GreekFontDescription = FontSlots[1].description;
+  SetField(GreekFontDescription.faceName, "Symbol");
+  d.greekFont = MakeFont(GreekFontDescription);
+  // The texts are drawn in the colours the slots now hold.
+  for (int i = 0; i < FontSlotCount; ++i)
+    FontSlotColours[static_cast<size_t>(i)] = FontSlots[i].dialog.colour;
+}
 
 desktop::Font MakeFont(const FontDescription& d) {
   desktop::FontRequest request;
@@ -422,7 +462,7 @@ int WinMain(const std::string& commandLine, desktop::ShowState show) {
   CommandLineCopy = commandLine;
   InstallationFileName = "NOCTAR.INS";
   IsWindowsNT = 1;
-  SetModelHost(&windowHost());
+  SetModelHost(&WindowHost());
 
   if (!InitInstance(show == desktop::ShowState::Normal ? desktop::ShowState::Maximised : show)) {
     SetModelHost(nullptr);

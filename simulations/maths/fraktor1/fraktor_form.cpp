@@ -226,9 +226,8 @@ void FraktorForm::Command1_Click() {
   using Clock = std::chrono::steady_clock;
   const auto interval = std::chrono::duration<double>(yieldInterval);
   auto lastYield = Clock::now();
-  // The pixels painted since the last yield go to the picture in one pass; it is
-  // finished before every yield, so the screen is up to date whenever events run.
-  picture1.BeginBatch();
+  // The pixel runs painted since the last yield are finished before every yield, so the
+  // screen is up to date whenever events run.
   for (PixelWalk walk(drawn); !walk.done();) {
     // The count is read for every pixel: a change in the box applies from the next one.
     const int32_t n = iterationCount;
@@ -240,14 +239,11 @@ void FraktorForm::Command1_Click() {
     if ((walk.x() & 7) != 0 && interval.count() > 0) continue;
     if (Clock::now() - lastYield >= interval) {
       FlushRun();
-      picture1.EndBatch();
       forms::doEvents();
-      picture1.BeginBatch();
       lastYield = Clock::now();
     }
   }
   FlushRun();
-  picture1.EndBatch();
   zoom.Forget();
   forms::Screen::setMousePointer(forms::MousePointer::Default);
   command1.setCaption(kDrawCaption);

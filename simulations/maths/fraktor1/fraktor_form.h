@@ -9,8 +9,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/text_box.h"
-#include "simulations/maths/fraktor1/batch_picture_box.h"
 #include "simulations/maths/fraktor1/entry_filter.h"
 #include "simulations/maths/fraktor1/escape_model.h"
 #include "simulations/maths/fraktor1/rubber_band.h"
@@ -27,7 +27,7 @@ class FraktorForm : public forms::Form {
   // Controls, in stacking order.
   forms::Label lblHeadline;
   forms::Line linSepetator;
-  BatchPictureBox picture1;
+  forms::PictureBox picture1;
   forms::Label Label1;
   forms::Label command1;
   forms::Label Label8;

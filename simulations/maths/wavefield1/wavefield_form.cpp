@@ -78,14 +78,14 @@ forms::Picture Knob(forms::Colour colour) {
 // Draws the walk's pixels and boxes in black on the picture box.
 class PictureSink : public DrawSink {
  public:
-  explicit PictureSink(BatchPictureBox& box) : box_(box) {}
+  explicit PictureSink(forms::PictureBox& box) : box_(box) {}
   void Pixel(double x, double y) override { box_.pset(x, y, kBlack); }
   void Box(double x1, double y1, double x2, double y2) override {
     box_.box(x1, y1, x2, y2, kBlack);
   }
 
  private:
-  BatchPictureBox& box_;
+  forms::PictureBox& box_;
 };
 
 }  // namespace
@@ -242,7 +242,6 @@ void Wavefield::Zeichnen(double theta, double phi) {
       static_cast<float>(Picture1.heightTwips() / forms::Screen::twipsPerPixelY())};
   forms::Screen::setMousePointer(forms::MousePointer::Hourglass);
   {
-    BatchPictureBox::Batch batch(Picture1);
     PictureSink sink(Picture1);
     DrawSurface(Combo1.listIndex(), theta, phi, size, sink);
   }

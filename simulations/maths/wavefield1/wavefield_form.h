@@ -11,7 +11,7 @@
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
-#include "simulations/maths/wavefield1/batch_picture_box.h"
+#include "platform/forms/picture_box.h"
 
 namespace wavefield1 {
 
@@ -21,7 +21,7 @@ class Wavefield : public forms::Form {
 
   // Controls, in stacking order.
   forms::Label lblHeadline;
-  BatchPictureBox Picture1;
+  forms::PictureBox Picture1;
   forms::Line Line1;
   forms::Line Line2;
   forms::Line linSepetator;
