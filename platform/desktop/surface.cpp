@@ -6,8 +6,10 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <numbers>
 
 #include "platform/desktop/internal.h"
@@ -192,24 +194,41 @@ std::uint32_t raster(RasterOp op, std::uint32_t dst, std::uint32_t src) {
   return src;
 }
 
-// Dash patterns of the styled one-pixel pens: on, off, on, off ... in pixels.
-const std::vector<int>& dashPattern(PenStyle s) {
-  static const std::vector<int> solid{};
-  static const std::vector<int> dash{9, 3};
-  static const std::vector<int> dot{1, 2};
-  static const std::vector<int> dashDot{9, 3, 2, 3};
-  static const std::vector<int> dashDotDot{9, 3, 2, 3, 2, 3};
+// Dash patterns of the styled one-pixel pens: one period, whether each of its pixels is drawn
+// (built from the runs on, off, on, off ... in pixels). A period of 0 is a solid pen.
+struct Dashes {
+  int period = 0;
+  std::array<bool, 24> on{};
+};
+
+constexpr Dashes makeDashes(std::initializer_list<int> runs) {
+  Dashes d;
+  bool draw = true;
+  for (int n : runs) {
+    for (int i = 0; i < n; ++i) d.on[static_cast<std::size_t>(d.period++)] = draw;
+    draw = !draw;
+  }
+  return d;
+}
+
+constexpr Dashes kSolid{};
+constexpr Dashes kDash = makeDashes({9, 3});
+constexpr Dashes kDot = makeDashes({1, 2});
+constexpr Dashes kDashDot = makeDashes({9, 3, 2, 3});
+constexpr Dashes kDashDotDot = makeDashes({9, 3, 2, 3, 2, 3});
+
+const Dashes& dashesOf(PenStyle s) {
   switch (s) {
     case PenStyle::Dash:
-      return dash;
+      return kDash;
     case PenStyle::Dot:
-      return dot;
+      return kDot;
     case PenStyle::DashDot:
-      return dashDot;
+      return kDashDot;
     case PenStyle::DashDotDot:
-      return dashDotDot;
+      return kDashDotDot;
     default:
-      return solid;
+      return kSolid;
   }
 }
 
@@ -335,21 +354,21 @@ void Surface::stampPen(int x, int y) {
 }
 
 void Surface::plotPen(int x, int y) {
-  const auto& pattern = dashPattern(pen_.style);
-  if (pattern.empty() || pen_.width > 1) {
+  const Dashes& d = dashesOf(pen_.style);
+  if (d.period == 0 || pen_.width > 1) {
     stampPen(x, y);
     return;
   }
-  int total = 0;
-  for (int v : pattern) total += v;
-  int k = styleStep_ % total;
-  ++styleStep_;
-  bool on = true;
-  for (int v : pattern) {
-    if (k < v) break;
-    k -= v;
-    on = !on;
+  // The place in the period is styleStep_ modulo the period, followed from pixel to pixel
+  // (a division at every pixel of a long dotted line is slow); worked out again after the
+  // pattern was restarted or the pen changed.
+  if (dashPeriod_ != d.period || dashStep_ != styleStep_) {
+    dashPeriod_ = d.period;
+    dashPhase_ = styleStep_ % d.period;
   }
+  const bool on = d.on[static_cast<std::size_t>(dashPhase_)];
+  dashStep_ = ++styleStep_;
+  if (++dashPhase_ == d.period) dashPhase_ = 0;
   if (on)
     plot(x, y, toArgb(pen_.colour));
   else if (backgroundMode_ == BackgroundMode::Opaque)
@@ -371,6 +390,19 @@ void Surface::plotBrush(int x, int y) {
       return;
     }
   }
+}
+
+void Surface::brushRun(int x0, int x1, int y) {
+  if (brush_.style == BrushStyle::Null || y < opClip_.top || y >= opClip_.bottom) return;
+  x0 = std::max(x0, opClip_.left);
+  x1 = std::min(x1, opClip_.right);
+  if (brush_.style == BrushStyle::Pattern) {
+    for (int x = x0; x < x1; ++x) plotBrush(x, y);
+    return;
+  }
+  if (x0 >= x1) return;
+  const std::uint32_t c = toArgb(brush_.colour);
+  for (int x = x0; x < x1; ++x) plot(x, y, c);
 }
 
 void Surface::drawSegment(int x1, int y1, int x2, int y2) {
@@ -466,6 +498,33 @@ void Surface::drawSpanOutline(int left, int top, int right, int bottom,
     if (sweep < 1e-12) sweep = twoPi;
   }
   const bool hasPen = pen_.style != PenStyle::Null;
+  if (!arcFrom && pen_.width <= 1) {
+    // Every pixel is touched once by its own pen or brush, in any order: row by row, the
+    // inside run (inside also in the rows above and below) between the two edge runs.
+    for (int j = 0; j < h; ++j) {
+      const auto& s = spans[static_cast<std::size_t>(j)];
+      int a = s.second + 1, b = s.second;  // inside run [a, b], empty on the first and last row
+      if (j > 0 && j < h - 1) {
+        const auto& up = spans[static_cast<std::size_t>(j - 1)];
+        const auto& down = spans[static_cast<std::size_t>(j + 1)];
+        a = std::max({s.first + 1, up.first, down.first});
+        b = std::min({s.second - 1, up.second, down.second});
+        if (a > b) a = s.second + 1, b = s.second;
+      }
+      auto edgeRun = [&](int from, int to) {
+        for (int i = from; i <= to; ++i) {
+          if (hasPen)
+            stampPen(left + i, top + j);
+          else if (fill)
+            plotBrush(left + i, top + j);
+        }
+      };
+      edgeRun(s.first, a - 1);
+      if (fill) brushRun(left + a, left + b + 1, top + j);
+      edgeRun(b + 1, s.second);
+    }
+    return;
+  }
   for (int j = 0; j < h; ++j) {
     const auto& s = spans[static_cast<std::size_t>(j)];
     for (int i = s.first; i <= s.second; ++i) {

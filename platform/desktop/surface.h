@@ -199,6 +199,7 @@ class Surface {
   void plot(int x, int y, std::uint32_t argb);
   void plotPen(int x, int y);
   void plotBrush(int x, int y);
+  void brushRun(int x0, int x1, int y);  // the brush on pixels x0..x1-1 of row y
   void stampPen(int x, int y);
   void drawSegment(int x1, int y1, int x2, int y2);
   void drawSpanOutline(int left, int top, int right, int bottom,
@@ -218,7 +219,10 @@ class Surface {
   Rect clip_;
   bool clipOn_ = false;
   Point pos_;
-  int styleStep_ = 0;  // position in the pen's dash pattern
+  int styleStep_ = 0;   // position in the pen's dash pattern
+  int dashPeriod_ = 0;  // styleStep_ modulo dashPeriod_ is dashPhase_ while styleStep_ is dashStep_
+  int dashStep_ = -1;
+  int dashPhase_ = 0;
   Rect dirty_;
   Rect opClip_;
   std::uint8_t* opBits_ = nullptr;  // pixels of the current drawing call, taken at its first pixel

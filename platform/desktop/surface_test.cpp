@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 
 namespace desktop {
@@ -143,6 +144,55 @@ TEST(Surface, CircleOutlineIsClosedAndFilledInside) {
     while (cv.bmp.pixel(col, row) == kRed) ++col;
     EXPECT_EQ(cv.bmp.pixel(col, row), kWhite) << "row " << row;
   }
+}
+
+// The pixel rule of filled ellipses, for every box up to 22 x 22: the pen on each pixel of the
+// figure that has a side neighbour outside it, the brush on the others; without a pen the brush
+// covers all; a clip keeps exactly the part inside it.
+TEST(Surface, EllipseOutlineIsThePixelsWithANeighbourOutside) {
+  for (int w = 1; w <= 22; ++w) {
+    for (int h = 1; h <= 22; ++h) {
+      Canvas cv(30, 30);
+      cv.s.selectPen({PenStyle::Solid, 0, kWhite});
+      cv.s.selectBrush(Brush::solid(kRed));
+      cv.s.ellipse(3, 4, 3 + w, 4 + h);
+      const auto figure = cv.pixelsNot(0);
+      ASSERT_FALSE(figure.empty());
+      for (auto [x, y] : figure) {
+        const bool edge = !figure.count({x - 1, y}) || !figure.count({x + 1, y}) ||
+                          !figure.count({x, y - 1}) || !figure.count({x, y + 1});
+        ASSERT_EQ(cv.bmp.pixel(x, y), edge ? kWhite : kRed)
+            << w << "x" << h << " " << x << "," << y;
+      }
+      Canvas hollow(30, 30);
+      hollow.s.selectPen({PenStyle::Solid, 0, kWhite});
+      hollow.s.selectBrush(Brush::null());
+      hollow.s.ellipse(3, 4, 3 + w, 4 + h);
+      std::set<std::pair<int, int>> outline;
+      for (auto p : figure)
+        if (cv.bmp.pixel(p.first, p.second) == kWhite) outline.insert(p);
+      EXPECT_EQ(hollow.pixelsNot(0), outline) << w << "x" << h;
+      Canvas clipped(30, 30);
+      clipped.s.selectPen({PenStyle::Solid, 0, kWhite});
+      clipped.s.selectBrush(Brush::solid(kRed));
+      clipped.s.setClipRect({6, 2, 14, 9});
+      clipped.s.ellipse(3, 4, 3 + w, 4 + h);
+      for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x)
+          ASSERT_EQ(clipped.bmp.pixel(x, y),
+                    x >= 6 && x < 14 && y >= 2 && y < 9 ? cv.bmp.pixel(x, y) : 0u)
+              << w << "x" << h;
+    }
+  }
+  // Without a pen the box is one pixel smaller and all brush.
+  Canvas cv(30, 30), pen(30, 30);
+  cv.s.selectPen(Pen::null());
+  cv.s.selectBrush(Brush::solid(kRed));
+  cv.s.ellipse(2, 2, 20, 15);
+  pen.s.selectPen({PenStyle::Solid, 0, kRed});
+  pen.s.selectBrush(Brush::solid(kRed));
+  pen.s.ellipse(2, 2, 19, 14);
+  EXPECT_EQ(cv.snapshot(), pen.snapshot());
 }
 
 TEST(Surface, LowerArcDrawsTheLowerHalfOnly) {
@@ -403,6 +453,51 @@ TEST(Surface, StyledPensDrawTheirPatternWithOpaqueOrTransparentGaps) {
   b.s.lineTo(7, 1);
   b.s.lineTo(40, 1);
   EXPECT_EQ(a.snapshot(), b.snapshot());
+}
+
+TEST(Surface, StyledPenPatternsPixelByPixelAcrossPenChanges) {
+  // One period of each pattern: X drawn, . gap.
+  const std::string dash = "XXXXXXXXX...", dot = "X..", dashDot = "XXXXXXXXX...XX...",
+                    dashDotDot = "XXXXXXXXX...XX...XX...";
+  auto drawn = [](const Canvas& cv, int from, int to) {
+    std::string out;
+    for (int x = from; x < to; ++x) out += cv.bmp.pixel(x, 1) == kWhite ? 'X' : '.';
+    return out;
+  };
+  auto repeated = [](const std::string& period, int from, int to) {
+    std::string out;
+    for (int i = from; i < to; ++i) out += period[static_cast<std::size_t>(i) % period.size()];
+    return out;
+  };
+  const std::pair<PenStyle, std::string> styles[] = {{PenStyle::Dash, dash},
+                                                     {PenStyle::Dot, dot},
+                                                     {PenStyle::DashDot, dashDot},
+                                                     {PenStyle::DashDotDot, dashDotDot}};
+  for (const auto& [style, period] : styles) {
+    Canvas cv(80, 3);
+    cv.s.setBackgroundMode(BackgroundMode::Transparent);
+    cv.s.selectPen({style, 0, kWhite});
+    cv.s.line(0, 1, 70, 1);
+    EXPECT_EQ(drawn(cv, 0, 70), repeated(period, 0, 70));
+  }
+  // A pen chosen in the middle of a line takes up its pattern at the pixel count reached;
+  // a move starts the count again.
+  Canvas cv(80, 3);
+  cv.s.setBackgroundMode(BackgroundMode::Transparent);
+  cv.s.selectPen({PenStyle::Dash, 0, kWhite});
+  cv.s.moveTo(0, 1);
+  cv.s.lineTo(13, 1);
+  cv.s.selectPen({PenStyle::Dot, 0, kWhite});
+  cv.s.lineTo(30, 1);
+  cv.s.selectPen({PenStyle::Dash, 0, kWhite});
+  cv.s.lineTo(47, 1);
+  cv.s.selectPen({PenStyle::DashDot, 0, kWhite});
+  cv.s.moveTo(47, 1);
+  cv.s.lineTo(75, 1);
+  EXPECT_EQ(drawn(cv, 0, 13), repeated(dash, 0, 13));
+  EXPECT_EQ(drawn(cv, 13, 30), repeated(dot, 13, 30));
+  EXPECT_EQ(drawn(cv, 30, 47), repeated(dash, 30, 47));
+  EXPECT_EQ(drawn(cv, 47, 75), repeated(dashDot, 0, 28));
 }
 
 TEST(Surface, PatternBrushTilesFromTheSurfaceOrigin) {

@@ -198,10 +198,12 @@ TEST_F(SkyChartTest, CaptionsOfPolarDirectionAndHorizonCharts) {
     SetUpChartScale();
     DrawSkyChart();
     EXPECT_EQ(CaptionText.rfind(c.start, 0), 0u) << CaptionText;
-    if (c.kind == ChartDirection)
+    if (c.kind == ChartDirection) {
       EXPECT_NE(CaptionText.find(" TL, latitude "), std::string::npos) << CaptionText;
-    if (c.kind == ChartGnomonicHorizon)
+    }
+    if (c.kind == ChartGnomonicHorizon) {
       EXPECT_NE(CaptionText.find(", taille 1, soleil "), std::string::npos) << CaptionText;
+    }
   }
 }
 

@@ -355,15 +355,14 @@ void DrawStarsBySize(uint16_t mainCatalogue) {
       }
     } else {
       // Style 1 draws class by class, so that one bitmap serves a whole sweep; the stars of
-      // each class are gathered in one look over the range.
-      static std::array<std::vector<int32_t>, 9> byClass;
-      for (auto& v : byClass) v.clear();
-      for (int32_t i = first; i < end; ++i) {
-        const ZStarRecord& z = ZStarTable[static_cast<size_t>(i)];
-        if (z.flags & zstar_flags::InsideChart)
-          byClass[static_cast<size_t>(clampClass(z.drawnColour))].push_back(i);
-      }
-      // A star without mark or label is only its bitmap: those of a sweep are gathered.
+      // each class are gathered in one look over the range. A star without mark or label is
+      // only its bitmap: it is taken with its point and drawn bit in that look, and the
+      // sweep ORs the bitmap at all such points together (see PlainStarSweep).
+      struct Gathered {
+        int32_t index;
+        int32_t x, y;
+        bool plain;
+      };
       auto plain = [&](const ZStarRecord& z) {
         const StarRecord* main = linksOn() ? linkedStar(z) : nullptr;
         if (!main) return !(z.flags & zstar_flags::Label);
@@ -371,18 +370,26 @@ void DrawStarsBySize(uint16_t mainCatalogue) {
         return !(flags & star_flags::Label) && !(markVariables && (flags & star_flags::Variable)) &&
                !(markDoubles && (flags & star_flags::Double));
       };
+      static std::array<std::vector<Gathered>, 9> byClass;
+      for (auto& v : byClass) v.clear();
+      for (int32_t i = first; i < end; ++i) {
+        ZStarRecord& z = ZStarTable[static_cast<size_t>(i)];
+        if (!(z.flags & zstar_flags::InsideChart)) continue;
+        const bool isPlain = plain(z);
+        if (isPlain) z.flags = static_cast<uint16_t>(z.flags | zstar_flags::Drawn);
+        byClass[static_cast<size_t>(clampClass(z.drawnColour))].push_back(
+            {i, z.screenX, z.screenY, isPlain});
+      }
       ProgressSteps progress(9 * range);
       for (int32_t c = 0; c < 9; ++c) {
         PlainStarSweep sweep(s, c);
-        for (int32_t i : byClass[static_cast<size_t>(c)]) {
-          progress.visitUpTo(c * range + (i - first) + 1);
-          ZStarRecord& z = ZStarTable[static_cast<size_t>(i)];
-          if (plain(z)) {
-            sweep.add(z.screenX, z.screenY);
-            z.flags = static_cast<uint16_t>(z.flags | zstar_flags::Drawn);
+        for (const Gathered& g : byClass[static_cast<size_t>(c)]) {
+          progress.visitUpTo(c * range + (g.index - first) + 1);
+          if (g.plain) {
+            sweep.add(g.x, g.y);
           } else {
             sweep.flush();
-            drawZStar(i);
+            drawZStar(g.index);
           }
         }
         sweep.flush();

@@ -7,7 +7,6 @@
 #include "platform/forms/canvas.h"
 #include "platform/forms/conversions.h"
 #include "platform/forms/picture.h"
-#include "simulations/calculators/annuitas/tool_tip.h"
 
 namespace annuitas {
 
@@ -258,7 +257,7 @@ void frmMain::Form_Load() {
   for (int r = 0; r < kVisibleRows; ++r) {
     for (forms::Label* cell : Row(r)) cell->setCaption("");
   }
-  SetToolTip(Picture1, kLoanTip);
+  Picture1.setToolTipText(kLoanTip);
 }
 
 void frmMain::Form_MouseMove() {
@@ -291,7 +290,7 @@ void frmMain::Option1_Click(std::int16_t index) {
   for (std::int16_t i = 16; i <= 19; ++i) Line1(i).setVisible(!loan);
   Label22.setVisible(!loan);
   Label23.setVisible(!loan);
-  SetToolTip(Picture1, loan ? kLoanTip : kInvestmentTip);
+  Picture1.setToolTipText(loan ? kLoanTip : kInvestmentTip);
   Picture1.setEnabled(false);
   // The table starts afresh: nothing of the other mode's years can be scrolled into view.
   tables = YearTables{};

@@ -188,11 +188,10 @@ TEST_F(AnnuitasForm, ModeChangeResetsTheTableAndHidesTheKnob) {
   EXPECT_EQ(f.Text1.text(), "");
   EXPECT_EQ(f.Label9(0).caption(), "---");
   EXPECT_FALSE(f.Picture1.enabled());
-  EXPECT_EQ(f.Picture1.widget()->toolTip().toStdString(),
+  EXPECT_EQ(f.Picture1.toolTipText(),
             "ROUGE = Intérêts avec intérêts composés       BLEU = Intérêts sans intérêts composés");
   f.Option1(0).setValue(true);
-  EXPECT_EQ(f.Picture1.widget()->toolTip().toStdString(),
-            "ROUGE = Intérêts         BLEU = Amortissement");
+  EXPECT_EQ(f.Picture1.toolTipText(), "ROUGE = Intérêts         BLEU = Amortissement");
   EXPECT_EQ(f.Label4.caption(), "Annuité");
   EXPECT_EQ(f.Label14.caption(), "Crédit");
 }
