@@ -392,6 +392,19 @@ void Surface::plotBrush(int x, int y) {
   }
 }
 
+void Surface::brushRun(int x0, int x1, int y) {
+  if (brush_.style == BrushStyle::Null || y < opClip_.top || y >= opClip_.bottom) return;
+  x0 = std::max(x0, opClip_.left);
+  x1 = std::min(x1, opClip_.right);
+  if (brush_.style == BrushStyle::Pattern) {
+    for (int x = x0; x < x1; ++x) plotBrush(x, y);
+    return;
+  }
+  if (x0 >= x1) return;
+  const std::uint32_t c = toArgb(brush_.colour);
+  for (int x = x0; x < x1; ++x) plot(x, y, c);
+}
+
 void Surface::drawSegment(int x1, int y1, int x2, int y2) {
   const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
@@ -485,6 +498,33 @@ void Surface::drawSpanOutline(int left, int top, int right, int bottom,
     if (sweep < 1e-12) sweep = twoPi;
   }
   const bool hasPen = pen_.style != PenStyle::Null;
+  if (!arcFrom && pen_.width <= 1) {
+    // Every pixel is touched once by its own pen or brush, in any order: row by row, the
+    // inside run (inside also in the rows above and below) between the two edge runs.
+    for (int j = 0; j < h; ++j) {
+      const auto& s = spans[static_cast<std::size_t>(j)];
+      int a = s.second + 1, b = s.second;  // inside run [a, b], empty on the first and last row
+      if (j > 0 && j < h - 1) {
+        const auto& up = spans[static_cast<std::size_t>(j - 1)];
+        const auto& down = spans[static_cast<std::size_t>(j + 1)];
+        a = std::max({s.first + 1, up.first, down.first});
+        b = std::min({s.second - 1, up.second, down.second});
+        if (a > b) a = s.second + 1, b = s.second;
+      }
+      auto edgeRun = [&](int from, int to) {
+        for (int i = from; i <= to; ++i) {
+          if (hasPen)
+            stampPen(left + i, top + j);
+          else if (fill)
+            plotBrush(left + i, top + j);
+        }
+      };
+      edgeRun(s.first, a - 1);
+      if (fill) brushRun(left + a, left + b + 1, top + j);
+      edgeRun(b + 1, s.second);
+    }
+    return;
+  }
   for (int j = 0; j < h; ++j) {
     const auto& s = spans[static_cast<std::size_t>(j)];
     for (int i = s.first; i <= s.second; ++i) {

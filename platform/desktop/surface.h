@@ -199,6 +199,7 @@ class Surface {
   void plot(int x, int y, std::uint32_t argb);
   void plotPen(int x, int y);
   void plotBrush(int x, int y);
+  void brushRun(int x0, int x1, int y);  // the brush on pixels x0..x1-1 of row y
   void stampPen(int x, int y);
   void drawSegment(int x1, int y1, int x2, int y2);
   void drawSpanOutline(int left, int top, int right, int bottom,

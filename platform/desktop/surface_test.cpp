@@ -146,6 +146,55 @@ TEST(Surface, CircleOutlineIsClosedAndFilledInside) {
   }
 }
 
+// The pixel rule of filled ellipses, for every box up to 22 x 22: the pen on each pixel of the
+// figure that has a side neighbour outside it, the brush on the others; without a pen the brush
+// covers all; a clip keeps exactly the part inside it.
+TEST(Surface, EllipseOutlineIsThePixelsWithANeighbourOutside) {
+  for (int w = 1; w <= 22; ++w) {
+    for (int h = 1; h <= 22; ++h) {
+      Canvas cv(30, 30);
+      cv.s.selectPen({PenStyle::Solid, 0, kWhite});
+      cv.s.selectBrush(Brush::solid(kRed));
+      cv.s.ellipse(3, 4, 3 + w, 4 + h);
+      const auto figure = cv.pixelsNot(0);
+      ASSERT_FALSE(figure.empty());
+      for (auto [x, y] : figure) {
+        const bool edge = !figure.count({x - 1, y}) || !figure.count({x + 1, y}) ||
+                          !figure.count({x, y - 1}) || !figure.count({x, y + 1});
+        ASSERT_EQ(cv.bmp.pixel(x, y), edge ? kWhite : kRed)
+            << w << "x" << h << " " << x << "," << y;
+      }
+      Canvas hollow(30, 30);
+      hollow.s.selectPen({PenStyle::Solid, 0, kWhite});
+      hollow.s.selectBrush(Brush::null());
+      hollow.s.ellipse(3, 4, 3 + w, 4 + h);
+      std::set<std::pair<int, int>> outline;
+      for (auto p : figure)
+        if (cv.bmp.pixel(p.first, p.second) == kWhite) outline.insert(p);
+      EXPECT_EQ(hollow.pixelsNot(0), outline) << w << "x" << h;
+      Canvas clipped(30, 30);
+      clipped.s.selectPen({PenStyle::Solid, 0, kWhite});
+      clipped.s.selectBrush(Brush::solid(kRed));
+      clipped.s.setClipRect({6, 2, 14, 9});
+      clipped.s.ellipse(3, 4, 3 + w, 4 + h);
+      for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x)
+          ASSERT_EQ(clipped.bmp.pixel(x, y),
+                    x >= 6 && x < 14 && y >= 2 && y < 9 ? cv.bmp.pixel(x, y) : 0u)
+              << w << "x" << h;
+    }
+  }
+  // Without a pen the box is one pixel smaller and all brush.
+  Canvas cv(30, 30), pen(30, 30);
+  cv.s.selectPen(Pen::null());
+  cv.s.selectBrush(Brush::solid(kRed));
+  cv.s.ellipse(2, 2, 20, 15);
+  pen.s.selectPen({PenStyle::Solid, 0, kRed});
+  pen.s.selectBrush(Brush::solid(kRed));
+  pen.s.ellipse(2, 2, 19, 14);
+  EXPECT_EQ(cv.snapshot(), pen.snapshot());
+}
+
 TEST(Surface, LowerArcDrawsTheLowerHalfOnly) {
   Canvas cv;
   cv.s.selectPen({PenStyle::Solid, 0, kWhite});
