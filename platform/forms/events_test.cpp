@@ -46,6 +46,7 @@ class KeyForm : public Form {
   TextBox Text1{*this, "Text1", {.left = 120, .top = 120, .width = 1500, .maxLength = 5}};
   TextBox Text2{*this, "Text2", {.left = 120, .top = 600, .width = 1500}};
   Label Hint{*this, "Hint", {.left = 3000, .top = 120, .caption = "Nom"}};
+  PictureBox Pic{*this, "Pic", {.left = 3000, .top = 1200, .width = 1500, .height = 1500}};
   Log log;
   std::int16_t discard = -1;
   std::int16_t formDiscards = -1;
@@ -186,6 +187,27 @@ TEST(Focus, FirstBoxGetsFocusAtShowThenClicksAndTabMoveIt) {
   EXPECT_EQ(f.activeControl(), &f.Text1);
   d.click("Hint");  // labels take no focus
   EXPECT_EQ(f.activeControl(), &f.Text1);
+}
+
+// A picture box takes the focus when clicked, as the windowed control it is: the box left
+// gets its LostFocus (a value typed there is taken), but Tab still goes round the boxes.
+TEST(Focus, ClickOnAPictureBoxTakesTheFocus) {
+  KeyForm f(true);
+  testkit::Driver d(f);
+  d.type("Text1", "12");
+  f.log.clear();
+  d.click("Pic");
+  EXPECT_EQ(f.log, (Log{"Text1_LostFocus"}));
+  EXPECT_EQ(f.activeControl(), &f.Pic);
+  f.log.clear();
+  d.key("", -1, kKeyA);  // keys reach the previewing form, no box
+  EXPECT_EQ(f.log, (Log{"Form_KeyDown 65", "Form_KeyPress 97", "Form_KeyUp 65"}));
+  EXPECT_EQ(f.Text1.text(), "12");
+  d.key("", -1, kKeyTab);
+  EXPECT_EQ(f.activeControl(), &f.Text1);
+  d.click("Text2");
+  d.key("Text2", -1, kKeyTab);
+  EXPECT_EQ(f.activeControl(), &f.Text1);  // the picture box is not in the tab order
 }
 
 TEST(Focus, EscWithATextBoxFocusedReachesThePreviewingForm) {

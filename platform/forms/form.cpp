@@ -215,6 +215,12 @@ bool focusable(const Control* c) {
          dynamic_cast<const OptionButton*>(c);
 }
 
+// A picture box takes the focus when clicked (it is no tab stop here: Tab goes round the
+// boxes, lists and option buttons only).
+bool takesFocusOnClick(const Control* c) {
+  return focusable(c) || dynamic_cast<const PictureBox*>(c);
+}
+
 std::int16_t tabIndexOf(const Control* c) {
   if (auto* t = dynamic_cast<const TextBox*>(c)) return t->tabIndex();
   if (auto* t = dynamic_cast<const ComboBox*>(c)) return t->tabIndex();
@@ -583,7 +589,7 @@ void Form::mouseInput(int kind, int px, int py, std::int16_t buttons, std::int16
       }
       in.captured = c;
       in.capturedForm = c == nullptr;
-      if (c && focusable(c)) setFocusTo(c);
+      if (c && takesFocusOnClick(c)) setFocusTo(c);
     }
     in.held |= buttons;
     // The second press of a double click raises DblClick instead of MouseDown, and its
