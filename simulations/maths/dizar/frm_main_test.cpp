@@ -143,3 +143,37 @@ TEST_F(Started, SineAndCosinePanelsAreDrawnOnce) {
 
 }  // namespace
 }  // namespace dizar
+
+namespace dizar {
+namespace {
+
+TEST(Frame, CommandLinePlacesTheWindowAndEscEnds) {
+  forms::SetCommandLine(std::string("600 300"));
+  {
+    frmMain form;
+    forms::testkit::Driver d(form);
+    EXPECT_EQ(form.left(), 600);
+    EXPECT_EQ(form.top(), 300);
+    d.key("Combo1", -1, 27);
+    EXPECT_TRUE(d.ended());
+  }
+  forms::SetCommandLine(std::nullopt);
+}
+
+TEST(Frame, QuitterEnds) {
+  forms::SetCommandLine(std::string());
+  {
+    frmMain form;
+    forms::testkit::Driver d(form);
+    d.mouseMove("lblClose");
+    EXPECT_EQ(form.lblClose.foreColor(), forms::kRed);
+    d.mouseMove("", -1, 100, 4900);
+    EXPECT_EQ(form.lblClose.foreColor(), forms::kWhite);
+    d.click("lblClose");
+    EXPECT_TRUE(d.ended());
+  }
+  forms::SetCommandLine(std::nullopt);
+}
+
+}  // namespace
+}  // namespace dizar
