@@ -49,27 +49,34 @@ BallPath DropBall(const std::function<double()>& random) {
 namespace {
 
 // The steps of one row: below which speedStep each is shown, and its offset.
-struct RowStep {
+struct RowStepRule {
   std::int16_t shownBelow;
   std::int16_t sideways;
   std::int16_t down;
 };
-constexpr RowStep kRowSteps[] = {{3, 60, 0},    {2, 120, 60},  {4, 180, 120},    {1, 180, 180},
-                                 {4, 240, 240}, {2, 240, 300}, {32767, 240, 360}};
+constexpr RowStepRule kRowSteps[] = {{3, 60, 0},    {2, 120, 60},  {4, 180, 120},    {1, 180, 180},
+                                     {4, 240, 240}, {2, 240, 300}, {32767, 240, 360}};
 
 }  // namespace
 
+std::optional<Place> RowStep(int step, std::int16_t xalt, std::int16_t yalt, std::int16_t xneu,
+                             std::int16_t yneu, std::int16_t speedStep) {
+  if (step < 1 || step > kRowStepCount) return std::nullopt;
+  // The last step lands where the row leads.
+  if (step == kRowStepCount) return Place{static_cast<double>(xneu), static_cast<double>(yneu)};
+  const RowStepRule& s = kRowSteps[step - 1];
+  if (speedStep >= s.shownBelow) return std::nullopt;
+  const int direction = xalt < xneu ? 1 : -1;
+  return Place{static_cast<double>(xalt + direction * s.sideways),
+               static_cast<double>(yalt + s.down)};
+}
+
 std::vector<Place> RowSteps(std::int16_t xalt, std::int16_t yalt, std::int16_t xneu,
                             std::int16_t yneu, std::int16_t speedStep) {
-  const int direction = xalt < xneu ? 1 : -1;
   std::vector<Place> steps;
-  for (const RowStep& s : kRowSteps) {
-    if (speedStep >= s.shownBelow) continue;
-    steps.push_back(
-        {static_cast<double>(xalt + direction * s.sideways), static_cast<double>(yalt + s.down)});
+  for (int step = 1; step <= kRowStepCount; ++step) {
+    if (auto place = RowStep(step, xalt, yalt, xneu, yneu, speedStep)) steps.push_back(*place);
   }
-  // The last step lands where the row leads, whatever the offsets.
-  steps.back() = {static_cast<double>(xneu), static_cast<double>(yneu)};
   return steps;
 }
 

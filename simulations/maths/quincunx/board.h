@@ -76,6 +76,11 @@ struct BallPath {
 };
 BallPath DropBall(const std::function<double()>& random);
 
+// Step 1 to kRowStepCount of one peg row from (xalt, yalt) to (xneu, yneu): where
+// the ball is shown, or none when the step is left out at this speedStep (0 to 5).
+inline constexpr int kRowStepCount = 7;
+std::optional<Place> RowStep(int step, std::int16_t xalt, std::int16_t yalt, std::int16_t xneu,
+                             std::int16_t yneu, std::int16_t speedStep);
 // The places the ball is shown at while it passes one peg row from (xalt, yalt) to
 // (xneu, yneu): the more speedStep (0 to 5), the fewer steps; the last is always
 // (xneu, yneu).
