@@ -190,11 +190,16 @@ TEST_F(FormTest, OnlyDigitsEnterABox) {
   EXPECT_EQ(Box(1, 1), "");
 }
 
-TEST_F(FormTest, AFourthDigitIsCutByTheBox) {
+TEST_F(FormTest, AFourthDigitComesBackOnReleaseAndTheThrowCutsItTo999) {
   d.type("Text1", 3, "1234");
-  EXPECT_EQ(Box(1, 3), "123");
+  EXPECT_EQ(Box(1, 3), "1234");
+  d.key("Text1", 3, forms::kKeyReturn);
+  EXPECT_EQ(Box(1, 3), "1234");
+  EXPECT_EQ(form.Label11.caption(), "1234");
   Throw();
-  EXPECT_EQ(form.Label11.caption(), "123");
+  EXPECT_EQ(Box(1, 3), "999");
+  EXPECT_EQ(form.Label11.caption(), "999");
+  EXPECT_EQ(form.Label15.caption(), "-899");  // the dice show 7
 }
 
 TEST_F(FormTest, EnterSumsTheBetsAndMovesOn) {
