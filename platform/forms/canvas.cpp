@@ -3,7 +3,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 #include "platform/forms/conversions.h"
@@ -53,6 +55,68 @@ Qt::BrushStyle brushStyle(FillStyle s) {
     default:
       return Qt::NoBrush;
   }
+}
+
+// Pixel places far outside any surface are held at this distance, so that no conversion
+// to a whole pixel overflows; what shows on the surface stays the same.
+constexpr double kFar = 1 << 24;
+
+// A pixel place held within kFar (a value that is no number lies far away: nothing shows).
+int heldPixel(double v) {
+  if (std::isnan(v)) return static_cast<int>(kFar);
+  return roundPixel(std::clamp(v, -kFar, kFar));
+}
+
+bool anyNan(std::initializer_list<double> values) {
+  for (double v : values)
+    if (std::isnan(v)) return true;
+  return false;
+}
+
+// Cuts the segment a-b (pixels) to the square of side 2 kFar around the origin, keeping its
+// direction. False when no part of it lies there, or an end is no number.
+bool clipFar(double& ax, double& ay, double& bx, double& by) {
+  if (anyNan({ax, ay, bx, by})) return false;
+  constexpr double kHuge = 1e300;  // infinities become finite, their difference too
+  ax = std::clamp(ax, -kHuge, kHuge);
+  ay = std::clamp(ay, -kHuge, kHuge);
+  bx = std::clamp(bx, -kHuge, kHuge);
+  by = std::clamp(by, -kHuge, kHuge);
+  const double dx = bx - ax, dy = by - ay;
+  if (dx == 0 || dy == 0) {  // level or upright: holding each end in is exact
+    ax = std::clamp(ax, -kFar, kFar);
+    ay = std::clamp(ay, -kFar, kFar);
+    bx = std::clamp(bx, -kFar, kFar);
+    by = std::clamp(by, -kFar, kFar);
+    return true;
+  }
+  // A slanting line is cut where it leaves the square (one end far away is well placed;
+  // with both ends astronomically far the line itself is only known roughly).
+  double t0 = 0, t1 = 1;
+  auto edge = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double r = q / p;
+    if (p < 0) {
+      if (r > t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r < t0) return false;
+      t1 = std::min(t1, r);
+    }
+    return true;
+  };
+  if (!edge(-dx, ax + kFar) || !edge(dx, kFar - ax) || !edge(-dy, ay + kFar) ||
+      !edge(dy, kFar - ay))
+    return false;
+  if (t1 < 1) {
+    bx = ax + t1 * dx;
+    by = ay + t1 * dy;
+  }
+  if (t0 > 0) {
+    ax += t0 * dx;
+    ay += t0 * dy;
+  }
+  return true;
 }
 
 QStringList linesOf(std::string_view text) {
@@ -122,10 +186,10 @@ double Canvas::fromPixelY(double p) const {
   return p * unitsPerPixelY() + scaleTop_;
 }
 int Canvas::px(double x) const {
-  return roundPixel(toPixelX(x));
+  return heldPixel(toPixelX(x));
 }
 int Canvas::py(double y) const {
-  return roundPixel(toPixelY(y));
+  return heldPixel(toPixelY(y));
 }
 
 double Canvas::scaleWidth() const {
@@ -247,12 +311,15 @@ void Canvas::applyFill(QPainter& painter) const {
 void Canvas::line(double x1, double y1, double x2, double y2, std::optional<Colour> colour) {
   {
     FORMS_DRAWING(p);
-    applyPen(*p, colour.value_or(foreColor_));
-    QPoint a(px(x1), py(y1)), b(px(x2), py(y2));
-    if (a == b)
-      p->drawPoint(a);
-    else
-      p->drawLine(a, b);
+    double ax = toPixelX(x1), ay = toPixelY(y1), bx = toPixelX(x2), by = toPixelY(y2);
+    if (clipFar(ax, ay, bx, by)) {
+      applyPen(*p, colour.value_or(foreColor_));
+      QPoint a(roundPixel(ax), roundPixel(ay)), b(roundPixel(bx), roundPixel(by));
+      if (a == b)
+        p->drawPoint(a);
+      else
+        p->drawLine(a, b);
+    }
   }
   currentX_ = x2;
   currentY_ = y2;
@@ -263,7 +330,7 @@ void Canvas::lineTo(double x, double y, std::optional<Colour> colour) {
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2, std::optional<Colour> colour) {
-  {
+  if (!anyNan({toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2)})) {
     FORMS_DRAWING(p);
     int l = px(x1), t = py(y1), r = px(x2), b = py(y2);
     if (l > r) std::swap(l, r);
@@ -285,7 +352,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, std::optional<Colou
 }
 
 void Canvas::filledBox(double x1, double y1, double x2, double y2, std::optional<Colour> colour) {
-  {
+  if (!anyNan({toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2)})) {
     FORMS_DRAWING(p);
     int l = px(x1), t = py(y1), r = px(x2), b = py(y2);
     if (l > r) std::swap(l, r);
@@ -298,7 +365,7 @@ void Canvas::filledBox(double x1, double y1, double x2, double y2, std::optional
 
 void Canvas::circle(double x, double y, double radius, std::optional<Colour> colour,
                     std::optional<double> start, std::optional<double> end, double aspect) {
-  {
+  do {
     FORMS_DRAWING(p);
     double cx = toPixelX(x), cy = toPixelY(y);
     double rx, ry;
@@ -311,9 +378,10 @@ void Canvas::circle(double x, double y, double radius, std::optional<Colour> col
       ry = r;
       rx = r / aspect;
     }
+    if (anyNan({cx, cy, rx, ry})) break;  // nothing to draw
     // Whole pixels, as the original layer's ellipses: the box from centre - r to centre + r.
-    int icx = roundPixel(cx), icy = roundPixel(cy);
-    int irx = roundPixel(rx), iry = roundPixel(ry);
+    int icx = heldPixel(cx), icy = heldPixel(cy);
+    int irx = heldPixel(rx), iry = heldPixel(ry);
     QRect box(icx - irx, icy - iry, 2 * irx, 2 * iry);
     applyPen(*p, colour.value_or(foreColor_));
     if (!start && !end) {
@@ -346,7 +414,7 @@ void Canvas::circle(double x, double y, double radius, std::optional<Colour> col
       if (pieStart) p->drawLine(QPoint(icx, icy), end(s));
       if (pieEnd) p->drawLine(QPoint(icx, icy), end(s + span));
     }
-  }
+  } while (false);
   currentX_ = x;
   currentY_ = y;
 }
@@ -402,7 +470,7 @@ void Canvas::drawText(std::string_view text, bool newLine) {
     p->setPen(toQColor(foreColor_));
     for (int i = 0; i < lines.size(); ++i) {
       double x = toPixelX(currentX_), y = toPixelY(currentY_);
-      p->drawText(QPointF(roundPixel(x), roundPixel(y) + fm.ascent()), lines[i]);
+      p->drawText(QPointF(heldPixel(x), heldPixel(y) + fm.ascent()), lines[i]);
       if (i + 1 < lines.size() || newLine) {
         currentX_ = scaleLeft_;
         currentY_ += fm.height() * unitsPerPixelY();

@@ -69,6 +69,50 @@ TEST_F(Drawing, LinesCoverBothEnds) {
   }
 }
 
+// A graph may run far off the box (a tangent near its pole): what is drawn keeps its
+// direction, and a value that is no number draws nothing.
+TEST_F(Drawing, FarAndInvalidCoordinates) {
+  const double nan = std::nan("");
+  const LineCase cases[] = {
+      {"far right", 10, 50, 1e10, 50, {{10, 50}, {99, 50}}, {{5, 50}}},
+      {"far down right", 0, 0, 1e12, 1e12, {{0, 0}, {50, 50}, {99, 99}}, {{50, 51}}},
+      {"from far left", -1e15, 30, 20, 30, {{0, 30}, {20, 30}}, {{21, 30}}},
+      {"across", -1e300, 70, 1e300, 70, {{0, 70}, {99, 70}}, {{50, 71}}},
+      {"infinite", 40, 0, 40, HUGE_VAL, {{40, 0}, {40, 99}}, {{41, 50}}},
+      {"steep", 50, 50, 50.5, 1e12, {{50, 60}, {50, 99}}, {{49, 99}, {51, 99}}},
+      {"no number", 10, 10, nan, 10, {}, {{10, 10}, {0, 10}, {99, 10}}},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    p.cls();
+    p.line(c.x1, c.y1, c.x2, c.y2);
+    for (auto [x, y] : c.on) EXPECT_EQ(at(x, y), kBlack) << x << "," << y;
+    for (auto [x, y] : c.off) EXPECT_EQ(at(x, y), kWhite) << x << "," << y;
+  }
+
+  p.cls();
+  p.box(-1e12, 20, 1e12, 1e12);  // its top edge crosses the box
+  EXPECT_EQ(at(0, 20), kBlack);
+  EXPECT_EQ(at(99, 20), kBlack);
+  EXPECT_EQ(at(50, 21), kWhite);
+  p.filledBox(-1e12, 40, 1e12, 41, kRed);
+  EXPECT_EQ(d.countPixels(p, kRed, 0, 0, 100, 100), 200);
+  p.filledBox(nan, 60, 20, 61, kBlue);
+  EXPECT_EQ(d.countPixels(p, kBlue, 0, 0, 100, 100), 0);
+
+  p.cls();
+  p.circle(50, 50, 1.5e9);  // far outside the box
+  p.circle(50, 50, 1e12);
+  p.circle(1e12, 50, 10);
+  p.circle(50, nan, 10);
+  p.pset(1e12, 3);
+  p.pset(nan, 3);
+  EXPECT_EQ(p.point(1e12, 3), -1);
+  p.setCurrentX(1e12);
+  p.print("x");
+  EXPECT_EQ(d.countPixels(p, kBlack, 0, 0, 100, 100), 0);
+}
+
 TEST_F(Drawing, LineToGoesOnFromTheCurrentPoint) {
   p.setCurrentX(10);
   p.setCurrentY(10);

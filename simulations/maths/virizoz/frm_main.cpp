@@ -240,6 +240,20 @@ void frmMain::Form_MouseMove() {
   Label17.setForeColor(kWhite);
 }
 
+namespace {
+
+// The limit of three characters holds for typing only: what the program writes
+// back into a bet box (a saved text of four digits included) is not cut, and
+// the throw cuts such a bet to 999.
+void WriteBet(forms::TextBox& box, const std::string& text) {
+  const std::int32_t limit = box.maxLength();
+  box.setMaxLength(0);
+  box.setText(text);
+  box.setMaxLength(limit);
+}
+
+}  // namespace
+
 void frmMain::Label1_Click() {
   Virizozn();
 }
@@ -261,7 +275,7 @@ void frmMain::Virizozn() {
       forms::TextBox& box = (*b->boxes)(r);
       const std::string text = ThrowBetText(box.text());
       b->savedText[r] = text;
-      box.setText(text);
+      WriteBet(box, text);
       bets[b->player][r - 1] = BetValue(box.text());
     }
   }
@@ -367,13 +381,13 @@ void frmMain::Bet_Change(BetBoxes& b, std::int16_t index) {
   if (b.acceptChange[index]) {
     b.savedText[index] = box.text();
   } else {
-    box.setText(b.savedText[index]);
+    WriteBet(box, b.savedText[index]);
     box.setSelStart(b.savedCaret[index]);
   }
 }
 
 void frmMain::Bet_KeyUp(BetBoxes& b, std::int16_t index) {
-  (*b.boxes)(index).setText(b.savedText[index]);
+  WriteBet((*b.boxes)(index), b.savedText[index]);
 }
 
 void frmMain::Bet_LostFocus(BetBoxes& b) {
@@ -389,7 +403,7 @@ void frmMain::SumBets(BetBoxes& b, bool intoSavedTexts) {
     forms::TextBox& box = (*b.boxes)(j);
     if (!box.text().empty()) {
       const std::string whole = WholeBetText(box.text());
-      box.setText(whole);
+      WriteBet(box, whole);
       if (intoSavedTexts) b.savedText[j] = whole;
     }
     stake += BetValue(box.text());

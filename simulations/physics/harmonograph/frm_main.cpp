@@ -125,6 +125,8 @@ frmMain::frmMain()
   }
 
   onActivate = [this] { Form_Activate(); };
+  Picture2.onPaint = [this] { TraceBox_Paint(Picture2); };
+  Picture3.onPaint = [this] { TraceBox_Paint(Picture3); };
   onMouseMove = [this](std::int16_t, std::int16_t, double, double) { Form_MouseMove(); };
   Label3.onClick = [this] { Label3_Click(); };
   Label3.onMouseMove = [this](std::int16_t, std::int16_t, double, double) { Label3_MouseMove(); };
@@ -150,7 +152,16 @@ void frmMain::DrawMiddleLine(forms::PictureBox& box) {
   box.line(0, h / 2, w, h / 2);
 }
 
+// The desktop may expose the window once more after it has been activated, which
+// would wipe the middle lines drawn at start: until the first drawing a trace box
+// draws its middle line again when it is exposed. Later exposures lose what the
+// box shows, as the boxes keep no drawing.
+void frmMain::TraceBox_Paint(forms::PictureBox& box) {
+  if (middleLinesAtStart_) DrawMiddleLine(box);
+}
+
 void frmMain::Form_Activate() {
+  middleLinesAtStart_ = true;
   DrawMiddleLine(Picture2);
   DrawMiddleLine(Picture3);
   Frequenz1 = kStartFrequency1;
@@ -178,6 +189,7 @@ void frmMain::Label4_MouseMove() {
 }
 
 void frmMain::Label3_Click() {
+  middleLinesAtStart_ = false;
   Image1(0).setEnabled(false);
   Image1(1).setEnabled(false);
   Picture1.setPicture(forms::Picture());

@@ -60,6 +60,9 @@ class frmMain : public forms::Form {
 
  private:
   void DrawMiddleLine(forms::PictureBox& box);
+  void TraceBox_Paint(forms::PictureBox& box);
+
+  bool middleLinesAtStart_ = false;
   void ShowKnobPicture(forms::Image& knob, std::int16_t which);
 };
 
