@@ -218,7 +218,7 @@ void frmMain::Label2_Click() {
     Shape4(k).setHeight(kRestHeight);
     Shape4(k).setTop(kZeroLine);
     Shape2(k).setHeight(kRestHeight);
-    Shape2(k).setTop(kShareBottom - kRestHeight);
+    Shape2(k).setTop(kShareBottom);  // one pixel below the design rest, until the first ball
   }
   Spin(0).setEnabled(false);
   Spin(1).setEnabled(false);
