@@ -417,6 +417,14 @@ TEST(Look, LinesShapesAndLabelsOnTheForm) {
   EXPECT_EQ(d.formPixel(9, 160), kGrey);
   EXPECT_EQ(d.formPixel(10, 160), kGrey);
   EXPECT_EQ(d.formPixel(50, 100), kBlack);
+  // Far places keep their side of the form (no pixel place overflows).
+  f.sep.setEnds(150, 2250, 1e12, 2250);
+  f.opaque.setLeft(1e12);
+  d.processEvents();
+  EXPECT_EQ(d.formPixel(10, 150), kGrey);
+  EXPECT_EQ(d.formPixel(190, 150), kGrey);
+  EXPECT_EQ(d.formPixel(9, 150), kBlack);
+  EXPECT_GT(f.opaque.widget()->x(), 200);
 }
 
 }  // namespace

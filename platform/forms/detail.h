@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -44,8 +45,13 @@ std::string fromQString(const QString& s);
 // A caption's lines: CR LF, CR or LF break lines.
 QString captionText(const std::string& s);
 
+// Whole pixels of a place or size in twips, held within 2^24 pixels either way (a place far
+// off the form stays far off on its side; no conversion overflows). No number gives 0.
 inline int twipsToPixels(double twips) {
-  return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5));
+  constexpr double kFar = 1 << 24;
+  const double pixels = std::floor(twips / kTwipsPerPixel + 0.5);
+  if (std::isnan(pixels)) return 0;
+  return static_cast<int>(std::clamp(pixels, -kFar, kFar));
 }
 inline int roundPixel(double v) {
   return static_cast<int>(std::floor(v + 0.5));
