@@ -210,6 +210,12 @@ class ExposeWatcher : public QObject {
   bool seen_ = false;
 };
 
+// A window's place in pixels, held within the window system's 16-bit range: a form sent far
+// off the screen stays off it on that side instead of wrapping round onto it.
+int windowPlace(double twips) {
+  return std::clamp(detail::twipsToPixels(twips), -32768, 32767);
+}
+
 bool focusable(const Control* c) {
   return dynamic_cast<const TextBox*>(c) || dynamic_cast<const ComboBox*>(c) ||
          dynamic_cast<const OptionButton*>(c);
@@ -279,7 +285,7 @@ Form::Form(const Props& props)
                   std::max(1, detail::twipsToPixels(heightTw_)));
   window_ = w;
   if (props.startPosition == StartPosition::Manual) {
-    w->move(detail::twipsToPixels(props.left), detail::twipsToPixels(props.top));
+    w->move(windowPlace(props.left), windowPlace(props.top));
     placed_ = true;
   }
   in_->overlay = new detail::PaintWidget(w, [this](QWidget* on) {
@@ -403,7 +409,7 @@ double Form::height() const {
 
 void Form::move(double left, double top) {
   placed_ = true;
-  window_->move(detail::twipsToPixels(left), detail::twipsToPixels(top));
+  window_->move(windowPlace(left), windowPlace(top));
 }
 
 void Form::move(double left, double top, double width, double height) {
@@ -556,7 +562,9 @@ void Form::mouseInput(int kind, int px, int py, std::int16_t buttons, std::int16
       in.overlay->hide();
       int lx, ly;
       Control* target = hit(px, py, &lx, &ly, true);
-      if (target) {
+      if (!window_->rect().contains(px, py)) {
+        // Released outside the form: nothing of the program lies under the pointer.
+      } else if (target) {
         target->dropped(*source, lx, ly);
       } else {
         auto h = onDragDrop;

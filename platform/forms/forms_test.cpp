@@ -80,6 +80,11 @@ TEST(Form, PlacedInTwipsOrCentred) {
   EXPECT_EQ(placed.left(), 1200);
   EXPECT_EQ(placed.top(), 795);  // whole pixels: 800 twips is 53.3 pixels
   EXPECT_EQ(placed.width(), 6000);
+  // The window system's places are 16-bit: a form sent far off the screen stays off it on
+  // that side instead of wrapping round onto it.
+  placed.move(1e6, -1e9);
+  EXPECT_EQ(placed.left(), 32767 * 15);
+  EXPECT_EQ(placed.top(), -32768 * 15);
 }
 
 TEST(Form, ClickOnLabelAndArrayElement) {

@@ -1,0 +1,262 @@
+#include "simulations/physics/resonata/circuit.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/forms/conversions.h"
+
+namespace resonata {
+
+namespace {
+
+// Near critical damping rounding may leave a radicand a hair below zero where
+// the formula has no guard of its own: that counts as zero.
+double RootOrZero(double radicand) {
+  return radicand > 0 ? std::sqrt(radicand) : 0.0;
+}
+
+// The first point of a plot lies this far left of the box.
+constexpr double kFirstPreviousX = -60;
+
+}  // namespace
+
+// --- Quantities -------------------------------------------------------------
+
+double Damping(const Circuit& c) {
+  return c.R / (2 * c.L);
+}
+
+double OmegaSquared(const Circuit& c) {
+  return 1 / (c.L * c.C) - c.R * c.R / (4 * c.L * c.L);
+}
+
+double SSquared(const Circuit& c) {
+  return c.R * c.R / (4 * c.L * c.L) - 1 / (c.L * c.C);
+}
+
+bool Oscillates(const Circuit& c) {
+  return 2 * std::sqrt(c.L / c.C) > c.R;
+}
+
+// --- Frequency and regime ---------------------------------------------------
+
+double Frequency(const Circuit& c) {
+  const double w2 = OmegaSquared(c);
+  if (w2 > 0) return std::sqrt(w2) * (1 / kTwoPi);
+  return kNoFrequency;
+}
+
+std::string FrequencyText(const Circuit& c) {
+  if (OmegaSquared(c) > 0) {
+    return "Fréquence d'oscillations: " + forms::FormatNumber(Frequency(c), "0.000") + " Hz";
+  }
+  return "Fréquence d'oscillations:  ---   Hz";
+}
+
+std::string RegimeText(const Circuit& c) {
+  return Oscillates(c) ? "Chute d'oscillations" : "Effets de bord";
+}
+
+// --- Charge, current, voltage -----------------------------------------------
+
+double Charge(const Circuit& c, double t) {
+  const double q0 = c.U0 * c.C;
+  if (Oscillates(c)) {
+    return q0 * std::exp(-c.R * t / (2 * c.L)) * std::cos(RootOrZero(OmegaSquared(c)) * t);
+  }
+  return q0 * std::exp(-(Damping(c) + RootOrZero(SSquared(c))) * t);
+}
+
+std::optional<double> GuardedCurrent(const Circuit& c, double t) {
+  const double gamma = Damping(c);
+  if (Oscillates(c)) {
+    const double w2 = OmegaSquared(c);
+    if (!(w2 >= 0)) return std::nullopt;
+    const double w = std::sqrt(w2);
+    return -c.C * c.U0 * std::exp(-c.R * t / (2 * c.L)) *
+           (gamma * std::cos(w * t) + w * std::sin(w * t));
+  }
+  const double s2 = SSquared(c);
+  if (!(s2 >= 0)) return std::nullopt;
+  // The decay here goes with s^2 itself, not with the charge's rate.
+  return (gamma + std::sqrt(s2)) * c.U0 * c.C * std::exp(-s2 * t);
+}
+
+double Current(const Circuit& c, double t) {
+  return GuardedCurrent(c, t).value_or(0.0);
+}
+
+double Voltage(const Circuit& c, double charge) {
+  return (1 / c.C) * charge;
+}
+
+// --- Time span and axis -----------------------------------------------------
+
+double TimeSpan(const Circuit& c) {
+  double span = 10 / Frequency(c);  // ten periods
+  const bool oscillates = Oscillates(c);
+  // The two seconds before 10 count as quiet.
+  double a = 1, b = 1, latest = 1;
+  double sample = 0;
+  for (int i = 10; i <= 30; ++i) {
+    if (const std::optional<double> current = GuardedCurrent(c, i)) {
+      sample = *current;
+      if (!oscillates) span = kShortestSpan;
+    }
+    a = b;
+    b = latest;
+    latest = sample;
+    if (std::abs(a) < 2 && std::abs(b) < 2 && std::abs(latest) < 2) return i;
+  }
+  if (span < kShortestSpan) span = kShortestSpan;
+  if (span > kLongestSpan) span = kLongestSpan;
+  return span;
+}
+
+std::vector<AxisTick> TimeAxisTicks(double span, double plotWidth) {
+  std::vector<AxisTick> ticks;
+  for (std::int32_t j = 1; j <= span; j += 2) {
+    const std::int32_t i = j - 1;
+    ticks.push_back({i * plotWidth / span, i});
+  }
+  return ticks;
+}
+
+// --- Plot scale -------------------------------------------------------------
+
+PlotPoint PlotPointFor(double t, double v, double span, const PlotSize& size) {
+  const double zero = size.height / 2.1;
+  return {t * size.width / span, zero - (v / 100) * zero};
+}
+
+double ZeroLineY(double height) {
+  return height / 2 - 30;
+}
+
+// --- Knobs ------------------------------------------------------------------
+
+const KnobTrack& Track(std::int16_t knob) {
+  static const std::array<KnobTrack, kKnobCount> tracks = {{
+      {1620, 2820, 8.3, 2820},   // U0
+      {1620, 2820, 8.3, 2220},   // C
+      {5040, 6240, 8.3, 5640},   // L
+      {5040, 6240, 16.6, 5190},  // R
+  }};
+  return tracks.at(static_cast<std::size_t>(knob));
+}
+
+float MoveKnob(std::int16_t knob, float left, float x, bool leftHeld, KnobDrag& drag) {
+  const KnobTrack& track = Track(knob);
+  if (leftHeld) {
+    if (drag.lastX < x && left < track.maxLeft) {
+      drag.lastX = x;
+      left = left - drag.grabX + x;
+    }
+    if (drag.lastX > x && left > track.minLeft) {
+      drag.lastX = x;
+      left = left - drag.grabX + x;
+    }
+  }
+  if (left > track.maxLeft) left = track.maxLeft;
+  if (left < track.minLeft) left = track.minLeft;
+  return left;
+}
+
+double KnobSteps(std::int16_t knob, double left) {
+  const KnobTrack& track = Track(knob);
+  return std::abs(forms::Int((track.minLeft - forms::Int(left)) / 100 * track.factor));
+}
+
+void ApplyKnob(Circuit& c, std::int16_t knob, double left) {
+  const double v = KnobSteps(knob, left);
+  switch (knob) {
+    case kKnobU0:
+      c.U0 = forms::RoundToInt16(v);
+      break;
+    case kKnobC:
+      c.C = v == 0 ? 0.01 : v / 100;
+      break;
+    case kKnobL:
+      c.L = v == 0 ? 0.01 : v / 100;
+      break;
+    case kKnobR:
+      c.R = v / 100;
+      break;
+    default:
+      break;
+  }
+}
+
+std::string ValueText(const Circuit& c, std::int16_t knob) {
+  switch (knob) {
+    case kKnobU0:
+      return forms::NumberText(c.U0);
+    case kKnobC:
+      return forms::NumberText(c.C);
+    case kKnobL:
+      return forms::NumberText(c.L);
+    case kKnobR:
+      return forms::NumberText(c.R);
+    default:
+      return {};
+  }
+}
+
+// --- The run ----------------------------------------------------------------
+
+double CircuitRun::Elapsed() const {
+  double t = static_cast<double>(clock_.Now()) - runStartTime_;
+  // The clock starts again at midnight; the run goes on counting.
+  if (t < 0) t += kSecondsPerDay;
+  return t;
+}
+
+Segment CircuitRun::Advance(int plot, double t, double v, const PlotSize& size) {
+  const PlotPoint to = PlotPointFor(t, v, zeitachse_, size);
+  const Segment s{plot, previous_[plot], to};
+  previous_[plot] = to;
+  return s;
+}
+
+Segment CircuitRun::LadungQ(double t, const PlotSize& size) {
+  letzteLadung_ = Charge(circuit_, t);
+  return Advance(kChargePlot, t, letzteLadung_, size);
+}
+
+Segment CircuitRun::StromstaerkeI(double t, const PlotSize& size) {
+  return Advance(kCurrentPlot, t, Current(circuit_, t), size);
+}
+
+Segment CircuitRun::SpannungUT(double t, const PlotSize& size) {
+  // The charge of the charge step that ran just before, not one of its own.
+  return Advance(kVoltagePlot, t, Voltage(circuit_, letzteLadung_), size);
+}
+
+RunOpening CircuitRun::Start(const Circuit& circuit, const PlotSizes& sizes) {
+  circuit_ = circuit;
+  RunOpening opening;
+  opening.frequencyText = FrequencyText(circuit_);
+  opening.regimeText = RegimeText(circuit_);
+  zeitachse_ = TimeSpan(circuit_);
+  opening.span = zeitachse_;
+  opening.ticks = TimeAxisTicks(zeitachse_, sizes[kChargePlot].width);
+  // Each plot begins left of its box; its previous y stays from the last run.
+  for (PlotPoint& p : previous_) p.x = kFirstPreviousX;
+  opening.segments[kChargePlot] = LadungQ(0, sizes[kChargePlot]);
+  opening.segments[kCurrentPlot] = StromstaerkeI(0, sizes[kCurrentPlot]);
+  opening.segments[kVoltagePlot] = SpannungUT(0, sizes[kVoltagePlot]);
+  runStartTime_ = clock_.Now();
+  return opening;
+}
+
+RunStep CircuitRun::Tick(const PlotSizes& sizes) {
+  RunStep step;
+  step.segments[kChargePlot] = LadungQ(Elapsed(), sizes[kChargePlot]);
+  step.segments[kCurrentPlot] = StromstaerkeI(Elapsed(), sizes[kCurrentPlot]);
+  step.segments[kVoltagePlot] = SpannungUT(Elapsed(), sizes[kVoltagePlot]);
+  const auto width = static_cast<float>(sizes[kVoltagePlot].width);
+  step.over = width / static_cast<float>(zeitachse_) * static_cast<float>(Elapsed()) > width;
+  return step;
+}
+
+}  // namespace resonata
