@@ -418,6 +418,17 @@ TEST(DragDrop, AutomaticDragDropsOnTheControlUnderThePointer) {
   }
 }
 
+TEST(DragDrop, ReleasedOutsideTheFormDropsNowhere) {
+  DragForm f;
+  testkit::Driver d(f);
+  d.mouseDown("Palette", 1);
+  d.mouseAt(1, 500, 100, kLeftButton);
+  d.mouseAt(2, 500, 100, kLeftButton);  // the form is 400 pixels wide
+  EXPECT_EQ(f.log, Log{});
+  d.click("Palette", 0);  // the next drag works as before
+  EXPECT_EQ(f.log, (Log{"Palette_DragDrop 0 Palette(0)"}));
+}
+
 TEST(DragDrop, PlainClickDropsOnItself) {
   DragForm f;
   testkit::Driver d(f);

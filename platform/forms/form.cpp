@@ -562,7 +562,9 @@ void Form::mouseInput(int kind, int px, int py, std::int16_t buttons, std::int16
       in.overlay->hide();
       int lx, ly;
       Control* target = hit(px, py, &lx, &ly, true);
-      if (target) {
+      if (!window_->rect().contains(px, py)) {
+        // Released outside the form: nothing of the program lies under the pointer.
+      } else if (target) {
         target->dropped(*source, lx, ly);
       } else {
         auto h = onDragDrop;

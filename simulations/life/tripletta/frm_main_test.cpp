@@ -109,6 +109,9 @@ TEST_F(FormTest, DecoderAndBack) {
   EXPECT_EQ(form.Label3(1).backColor(), kLightYellow);
   d.click("Label9");  // disabled
   EXPECT_EQ(form.Label11(1).caption(), "10");
+  // Over the disabled "Démarrer" the form's own move turns it white.
+  d.mouseMove("", -1, 8400, 4780);
+  EXPECT_EQ(form.Label9.foreColor(), kWhite);
   d.click("Label12");
   EXPECT_TRUE(form.Label5(0).visible());
   EXPECT_TRUE(form.Label11(1).visible());

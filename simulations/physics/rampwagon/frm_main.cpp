@@ -84,8 +84,7 @@ forms::Picture Ground() {
 }
 
 forms::Label::Props CreditProps() {
-  forms::Label::Props p =
-      Caption(2340, 60, 3615, "Plan incliné : une simulation de l'équipe Rampwagon");
+  forms::Label::Props p = Caption(2340, 60, 3615, "Rampwagon, écrit par son auteur");
   p.backStyle = forms::BackStyle::Opaque;
   p.font.bold = true;
   p.font.italic = true;

@@ -31,9 +31,9 @@ forms::Picture CircuitPicture() {
     c.line(6, 38, 25, 38, w);
     c.line(6, 32, 25, 32, w);
     c.line(15, 32, 15, 15, w);
-    Letter(c, 38, 22, "R");
+    Letter(c, 40, 21, "R");
     Letter(c, 90, 29, "L");
-    Letter(c, 28, 28, "C");
+    Letter(c, 30, 28, "C");
   });
 }
 

@@ -118,6 +118,19 @@ TEST_F(FormTest, AKnobDraggedToItsLeftEndGivesItsSmallestValueOnRelease) {
   EXPECT_EQ(form.circuit().U0, 0);
 }
 
+TEST_F(FormTest, ResistanceAtItsRightEndMakesTheDefaultCircuitCritical) {
+  d.dragBy("Image1", kKnobR, 240, 240, 1500, 0, 6);
+  EXPECT_DOUBLE_EQ(form.Image1(kKnobR).left(), 6240);
+  EXPECT_EQ(form.Label1(3).caption(), "2");
+  d.click("Label2");
+  EXPECT_EQ(form.Label1(11).caption(), "Fréquence d'oscillations:  ---   Hz");
+  EXPECT_EQ(form.Label1(12).caption(), "Effets de bord");
+  EXPECT_DOUBLE_EQ(form.run().Zeitachse(), 10);
+  d.advance(2);
+  // The current stays at the top edge.
+  EXPECT_EQ(d.pixel(form.Picture1(1), 50, 0), forms::kWhite);
+}
+
 TEST_F(FormTest, AKnobReleasedWithoutADragKeepsItsValue) {
   d.click("Image1", kKnobR);
   EXPECT_EQ(form.Label1(3).caption(), "0,25");
@@ -143,6 +156,29 @@ TEST_F(FormTest, EscEndsTheProgramDuringARun) {
   d.click("Label2");
   d.key("", -1, 27);
   EXPECT_TRUE(d.ended());
+}
+
+// The run's clock can be given to the form: here one that passes midnight.
+class HandClock : public RunClock {
+ public:
+  float Now() const override { return time; }
+  float time = 86395;
+};
+
+TEST(FormClockTest, TheRunFollowsTheGivenClockAcrossMidnight) {
+  HandClock clock;
+  frmMain form(&clock);
+  forms::testkit::Driver d(form);
+  d.click("Label2");
+  EXPECT_DOUBLE_EQ(form.run().RunStartTime(), 86395);
+  clock.time = 3;  // 8 s into the 18 s run
+  d.tick("Timer1");
+  EXPECT_TRUE(form.Running());
+  EXPECT_NEAR(form.run().Previous(kChargePlot).x, 8 * 7995 / 18.0, 1e-3);
+  clock.time = 14;  // 19 s
+  d.tick("Timer1");
+  EXPECT_FALSE(form.Running());
+  EXPECT_EQ(form.Label2.caption(), "Démarrer");
 }
 
 }  // namespace

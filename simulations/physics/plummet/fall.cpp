@@ -1,0 +1,321 @@
+#include "simulations/physics/plummet/fall.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+#include "platform/forms/conversions.h"
+
+namespace plummet {
+namespace {
+
+constexpr std::array<Body, kBodyCount> kBodies{{
+    {"Mercure", 3.71F},
+    {"Vénus", 10.4F},
+    {"Terre", 9.81F},
+    {"Lune (de la Terre)", 1.61F},
+    {"Mars", 3.52F},
+    {"Phobos (Mars)", 0.01F},
+    {"Jupiter", 24.9F},
+    {"Ganymède (Jupiter)", 1.67F},
+    {"Saturne", 10.43F},
+    {"Titan (Saturne)", 1.49F},
+    {"Uranus", 9.4F},
+    {"Oberon (Uranus)", 0.3F},
+    {"Neptune", 9.79F},
+    {"Triton (Neptune)", 2.5F},
+    {"Pluton", 0.72F},
+    {"Charon (Pluton)", 0.4F},
+}};
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// Digits with at most one comma, blanks around them; at least one digit.
+std::optional<double> ReadCommaNumber(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  std::string plain;
+  bool separator = false;
+  bool digit = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+      plain += c;
+    } else if (c == ',' && !separator) {
+      separator = true;
+      plain += '.';
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digit) return std::nullopt;
+  return std::strtod(plain.c_str(), nullptr);
+}
+
+}  // namespace
+
+const Body& BodyAt(std::int16_t entry) {
+  return kBodies.at(static_cast<std::size_t>(entry - 1));
+}
+
+std::string BodyHeading(const std::string& listText, std::int16_t entry) {
+  if (entry == kCustomEntry) return kCustomHeading;
+  const auto paren = listText.find('(');
+  return paren == std::string::npos ? listText : listText.substr(0, paren);
+}
+
+std::optional<double> GravityFromText(std::string_view text) {
+  if (text.find(',') != std::string_view::npos) return ReadCommaNumber(text);
+  return forms::ReadPlainNumber(text);
+}
+
+std::string ShortTimeText(double value) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.15G", value);
+  std::string text = buffer;
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.erase(0, 1);
+  if (text.size() > 1 && text[0] == '0' && text[1] == '.') text.erase(0, 1);
+  text.insert(0, negative ? "-" : " ");
+  return text.substr(0, 5);
+}
+
+std::int32_t CharacterCount(const std::string& text) {
+  std::int32_t n = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+namespace {
+
+// The byte offset of character n (the end when the text is shorter).
+std::size_t ByteOffset(const std::string& text, std::int32_t n) {
+  std::int32_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      if (seen == n) return i;
+      ++seen;
+    }
+  }
+  return text.size();
+}
+
+// The first n characters, and the last n characters (the whole text when it is
+// shorter; nothing for n below 1).
+std::string LeftChars(const std::string& text, std::int32_t n) {
+  if (n <= 0) return {};
+  return text.substr(0, ByteOffset(text, n));
+}
+std::string RightChars(const std::string& text, std::int32_t n) {
+  if (n <= 0) return {};
+  const std::int32_t count = CharacterCount(text);
+  if (n >= count) return text;
+  return text.substr(ByteOffset(text, count - n));
+}
+
+}  // namespace
+
+std::string InsertAtCaret(const std::string& shadow, std::int32_t boxLength, std::int32_t caret,
+                          char typed) {
+  return LeftChars(shadow, caret) + typed + RightChars(shadow, boxLength - caret);
+}
+
+std::string DeleteBeforeCaret(const std::string& shadow, std::int32_t boxLength,
+                              std::int32_t caret) {
+  return LeftChars(shadow, caret - 1) + RightChars(shadow, boxLength - caret);
+}
+
+GravityCommit CommitGravityText(GravityBoxTexts texts) {
+  GravityCommit result;
+  if (texts.box.empty()) texts.shadow = texts.box = "0";
+  if (texts.box.front() == ',' || texts.box.front() == '.') {
+    texts.shadow.insert(0, "0");
+    texts.box.insert(0, "0");
+  }
+  if (const auto g = GravityFromText(texts.box)) {
+    texts.shadow = texts.box = forms::NumberText(*g);
+  } else {
+    result.failed = true;
+  }
+  if (const auto v = forms::TryReadLocaleNumber(texts.box)) {
+    result.value = static_cast<float>(*v);
+  } else {
+    result.failed = true;
+  }
+  result.texts = std::move(texts);
+  return result;
+}
+
+float BallTop(float height) {
+  return kGroundTop - kTwipsPerMetre * height;
+}
+
+float MoveKnob(float left, float x, bool leftHeld, KnobDrag& drag) {
+  if (leftHeld) {
+    if (drag.lastX < x && left < kKnobMaxLeft) {
+      drag.lastX = x;
+      left = left - drag.grabX + x;
+    }
+    if (drag.lastX > x && left > kKnobMinLeft) {
+      drag.lastX = x;
+      left = left - drag.grabX + x;
+    }
+  }
+  return std::clamp(left, kKnobMinLeft, kKnobMaxLeft);
+}
+
+std::int16_t DropHeightForKnob(float left) {
+  const double steps = std::ceil((static_cast<double>(left) - kKnobMinLeft) * 99.0 / 1140.0);
+  return static_cast<std::int16_t>(std::clamp(1.0 + steps, 1.0, double{kMaxDropHeight}));
+}
+
+std::int16_t KnobBallTop(std::int16_t height) {
+  return static_cast<std::int16_t>(3420 - 27 * height);
+}
+
+std::int16_t WholeTwips(double value) {
+  if (std::isnan(value)) return 0;
+  constexpr double lo = std::numeric_limits<std::int16_t>::min();
+  constexpr double hi = std::numeric_limits<std::int16_t>::max();
+  return static_cast<std::int16_t>(std::clamp(forms::RoundHalfEven(value), lo, hi));
+}
+
+void Advance(CurveSegment& curve, double x, double y) {
+  curve.prevX = curve.curX;
+  curve.prevY = curve.curY;
+  curve.curX = WholeTwips(x);
+  curve.curY = WholeTwips(y);
+}
+
+std::int32_t TimeMarkStep(float timeAxis) {
+  if (timeAxis < 12) return 1;
+  if (timeAxis <= 30) return 5;
+  if (timeAxis <= 90) return 10;
+  return 50;
+}
+
+std::vector<TimeMark> TimeMarks(float timeAxis) {
+  std::vector<TimeMark> marks;
+  const std::int32_t step = TimeMarkStep(timeAxis);
+  const double whole = std::floor(static_cast<double>(timeAxis));
+  const bool shortFall = timeAxis < 12;
+  for (std::int32_t i = 1; i <= whole; i += step) {
+    const bool shown = shortFall ? i < timeAxis - 1 : i > 1;
+    if (shown) marks.push_back({i, shortFall ? i : i - 1});
+  }
+  return marks;
+}
+
+std::string HeightLabelText(std::int32_t i) {
+  return forms::SignPlaceText(i * 20);
+}
+
+std::string SpeedLabelText(std::int32_t i, float speedAxis) {
+  const double cut = std::floor(10.0 * static_cast<double>(speedAxis)) / 10.0;
+  return forms::FormatNumber(i * cut / kAxisLabelCount, "0.0");
+}
+
+double AxisLabelTop(double boxHeight, std::int32_t i, double plotHeight, double textHeight) {
+  return boxHeight - i * plotHeight / kAxisLabelCount - textHeight / 2;
+}
+
+FreeFall::FreeFall(Clock clock) : clock_(std::move(clock)) {
+  for (std::int16_t entry = 1; entry <= kBodyCount; ++entry)
+    gravity_[static_cast<std::size_t>(entry)] = BodyAt(entry).gravity;
+}
+
+float FreeFall::Gravity(std::int16_t entry) const {
+  return gravity_.at(static_cast<std::size_t>(entry));
+}
+
+void FreeFall::Choose(std::int16_t entry) {
+  if (entry >= 0 && entry <= kBodyCount) chosen_ = entry;
+}
+
+float FreeFall::BallGravity(Ball b) const {
+  return Gravity(b == Ball::Earth ? kEarthEntry : chosen_);
+}
+
+double FreeFall::FallTime(Ball b) const {
+  const std::int16_t twice = static_cast<std::int16_t>(2 * dropHeight_);
+  return std::sqrt(twice / static_cast<double>(BallGravity(b)));
+}
+
+void FreeFall::SetUp(std::int16_t dropHeight) {
+  dropHeight_ = dropHeight;
+  const double tEarth = FallTime(Ball::Earth);
+  const double tBody = FallTime(Ball::Body);
+  if (tBody < tEarth) {
+    timeAxis_ = static_cast<float>(tEarth);
+    speedAxis_ = static_cast<float>(BallGravity(Ball::Body) * tBody);
+  } else {
+    timeAxis_ = static_cast<float>(tBody);
+    speedAxis_ = static_cast<float>(BallGravity(Ball::Earth) * tEarth);
+  }
+}
+
+void FreeFall::ResetCurves(double plotWidth, double plotHeight) {
+  plotWidth_ = plotWidth;
+  plotHeight_ = plotHeight;
+  const std::int16_t top = WholeTwips(plotHeight - plotHeight / 100 * dropHeight_);
+  const std::int16_t bottom = WholeTwips(plotHeight);
+  for (int i = 0; i < 2; ++i) {
+    heightCurve_[i] = {0, 0, top, top};
+    speedCurve_[i] = {0, 0, bottom, bottom};
+  }
+}
+
+void FreeFall::Begin() {
+  runStart_ = clock_();
+  falling_ = {true, true};
+}
+
+void FreeFall::Stop() {
+  falling_ = {false, false};
+}
+
+void FreeFall::Tick(FallView& view) {
+  for (const Ball b : {Ball::Earth, Ball::Body}) {
+    if (!Falling(b)) continue;
+    view.ShowFallTime(b, ShortTimeText(clock_() - runStart_));
+    UpdateHeight(b, view);
+    const float z = Height(b);
+    const float top = BallTop(z);
+    if (top > kStartTop && z > 0) {
+      ExtendCurves(b, view);
+      view.PlaceBall(b, top);
+    }
+  }
+}
+
+void FreeFall::UpdateHeight(Ball b, FallView& view) {
+  const int i = Index(b);
+  elapsed_ = static_cast<float>(clock_() - runStart_);
+  const double t = elapsed_;
+  const float halfG = BallGravity(b) * 0.5F;
+  height_[i] = static_cast<float>(dropHeight_ - t * t * halfG);
+  if (height_[i] >= 1) return;
+  falling_[i] = false;
+  if (!falling_[1 - i]) view.FallEnded();
+  view.ShowFallTime(b, ShortTimeText(FallTime(b)));
+  view.PlaceBall(b, kGroundTop);
+}
+
+void FreeFall::ExtendCurves(Ball b, FallView& view) {
+  const int i = Index(b);
+  const double w = plotWidth_;
+  const double h = plotHeight_;
+  double t = clock_() - runStart_;
+  Advance(heightCurve_[i], w / timeAxis_ * t, h - h / 100 * height_[i]);
+  view.DrawHeightSegment(b, heightCurve_[i]);
+  t = clock_() - runStart_;
+  Advance(speedCurve_[i], w / timeAxis_ * t, h - h / speedAxis_ * BallGravity(b) * t);
+  view.DrawSpeedSegment(b, speedCurve_[i]);
+}
+
+}  // namespace plummet
