@@ -51,5 +51,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  forms::detail::stopApplication();
   return 0;
 }

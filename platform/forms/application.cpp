@@ -39,6 +39,12 @@ void startApplication(int& argc, char** argv, const char* title) {
   if (title) setAppTitle(title);
 }
 
+void stopApplication() {
+  if (!gApp) return;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  gApp.reset();
+}
+
 int runApplication(Form& mainForm) {
   gRunning = true;
   mainForm.show();

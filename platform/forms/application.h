@@ -18,6 +18,9 @@ namespace detail {
 // Creates the application (fonts, command line, title); returns its state.
 void startApplication(int& argc, char** argv, const char* title);
 int runApplication(Form& mainForm);
+// Takes the application down before the program's static objects go (benchmarks and tools
+// that start the application themselves and return from main).
+void stopApplication();
 }  // namespace detail
 
 // Creates the application, then the main form F, shows it (Load, then Activate) and runs
