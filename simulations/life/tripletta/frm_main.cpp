@@ -99,7 +99,7 @@ frmMain::frmMain()
                .caption = "Effacer",
                .alignment = Alignment::Center,
                .backColor = kPaleRed,
-               .foreColor = kBlack,
+               .foreColor = kWhite,
                .font = SansSerif(12, true),
                .visible = false,
                .mousePointer = MousePointer::Custom,

@@ -41,6 +41,9 @@ TEST_F(FormTest, StartsWithTheGame) {
   EXPECT_EQ(form.Label11(4).caption(), "");
   EXPECT_FALSE(form.Label11(5).visible());
   EXPECT_FALSE(form.Label14.visible());
+  // "Effacer" has white text on its pale red ground, unlike the black text of the reel buttons.
+  EXPECT_EQ(form.Label14.foreColor(), kWhite);
+  EXPECT_EQ(form.Label14.backColor(), kPaleRed);
   EXPECT_TRUE(form.Label5(0).visible());
   for (std::int16_t k = 0; k < 3; ++k) EXPECT_EQ(form.Label8(k).backColor(), kPaleRed);
   EXPECT_EQ(form.Label3(0).backColor(), kLightYellow);

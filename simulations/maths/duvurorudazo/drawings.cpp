@@ -246,7 +246,9 @@ void Octa(Sketch& s) {
               0.45, 0.25);
 }
 void Tetra(Sketch& s) {
-  DrawRegular(s, {{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}}, 180, 180, 0.5, -0.5);
+  // Standing on one face, the apex above its centre.
+  DrawRegular(s, {{-1, 0, -0.57735}, {1, 0, -0.57735}, {0, 0, 1.1547}, {0, 1.63299, 0}}, 180, 180,
+              0.35, 0.3);
 }
 
 void Cone(Sketch& s) {

@@ -191,6 +191,19 @@ TEST_F(Started, EnterWithAnEmptyBoxAndEscEnds) {
   EXPECT_TRUE(d->ended());
 }
 
+TEST_F(Started, HiddenBoxesAreNeitherTidiedNorRead) {
+  form->entries[1].savedText = "abc";
+  form->Text1(1).setText("abc");
+  d->type("Text1", 0, "1");
+  d->click("Label3");
+  EXPECT_EQ(form->Text1(1).text(), "abc");
+  EXPECT_EQ(form->Label7(0).caption(), "4,18879020478639");
+  EXPECT_EQ(form->Label7(1).caption(), "12,5663706143592");
+  d->key("Text1", 0, forms::kKeyReturn);
+  EXPECT_EQ(form->Text1(1).text(), "abc");
+  EXPECT_EQ(form->Label7(1).caption(), "12,5663706143592");
+}
+
 TEST_F(Started, CalculateLabelHoverColours) {
   d->mouseMove("Label3");
   EXPECT_EQ(form->Label3.foreColor(), forms::kRed);

@@ -196,8 +196,13 @@ std::int32_t TextLength(std::string_view text) {
 }
 
 std::optional<double> ReadEntryNumber(std::string_view text) {
-  if (text.find(',') != std::string_view::npos) return forms::TryReadLocaleNumber(text);
-  return forms::ReadPlainNumber(text);
+  const std::optional<double> value = text.find(',') != std::string_view::npos
+                                          ? forms::TryReadLocaleNumber(text)
+                                          : std::optional<double>(forms::ReadPlainNumber(text));
+  // A number beyond the range of a double cannot be read either: the box keeps
+  // what was typed rather than showing an infinity.
+  if (value && !std::isfinite(*value)) return std::nullopt;
+  return value;
 }
 
 namespace {

@@ -69,7 +69,7 @@ std::int32_t TextLength(std::string_view text);
 
 // A number as typed: with the locale-aware conversion when the text holds a comma,
 // with the plain number reader otherwise. Nothing when the locale-aware conversion
-// cannot read it.
+// cannot read it or the number lies beyond the range of a double.
 std::optional<double> ReadEntryNumber(std::string_view text);
 
 // A box's text after tidying, and whether it was read as a number (then the text is
