@@ -226,7 +226,11 @@ Tidied TidyForEnter(std::string_view input) {
   std::string text(input);
   if (text.empty()) text = "0";
   while (text.starts_with("--")) text.erase(0, 1);
-  const std::size_t minus = text.find('-', 1);
+  // A minus sign behind an exponent mark belongs to the number: the box may hold
+  // the program's own text of a small number ("1,5E-05").
+  std::size_t minus = text.find('-', 1);
+  while (minus != std::string::npos && (text[minus - 1] == 'E' || text[minus - 1] == 'e'))
+    minus = text.find('-', minus + 1);
   if (minus != std::string::npos) text.erase(minus);
   return ReadBack(std::move(text));
 }

@@ -83,7 +83,8 @@ struct Tidied {
 Tidied TidyForCalculate(std::string_view text);
 // Enter in the last box: an empty text becomes "0", leading double minus signs are
 // dropped one by one, the text is cut before a minus sign behind the first
-// character, then the number is read and written back.
+// character (not one behind an exponent mark), then the number is read and
+// written back.
 Tidied TidyForEnter(std::string_view text);
 
 // The results of the solid named by listText from the texts of the visible entry

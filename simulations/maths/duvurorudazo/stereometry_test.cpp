@@ -145,10 +145,21 @@ TEST_F(French, TidyingForEnter) {
     bool read;
   };
   const Case cases[] = {
-      {"", "0", true},           {"--5", "-5", true},      {"---5", "-5", true},
-      {"5-3", "5", true},        {"-", "0", true},         {"-5-3", "-5", true},
-      {",5", "0,5", true},       {".5", "0,5", true},      {"2.5", "2,5", true},
-      {"1,2,3", "1,2,3", false}, {"1,,2-", "1,,2", false},
+      {"", "0", true},
+      {"--5", "-5", true},
+      {"---5", "-5", true},
+      {"5-3", "5", true},
+      {"-", "0", true},
+      {"-5-3", "-5", true},
+      {",5", "0,5", true},
+      {".5", "0,5", true},
+      {"2.5", "2,5", true},
+      {"1,2,3", "1,2,3", false},
+      {"1,,2-", "1,,2", false},
+      // The program's own text of a small number keeps its exponent.
+      {"1E-05", "1E-05", true},
+      {"1,5E-05", "1,5E-05", true},
+      {"-1,5E-05-3", "-1,5E-05", true},
   };
   for (const Case& c : cases) {
     const Tidied t = TidyForEnter(c.in);
