@@ -258,9 +258,11 @@ void frmMain::Image1_MouseMove(std::int16_t button, float y) {
   const double centre = KnobMoved(Image1, button, y, kTemperatureTrack);
   Label1(2).setCaption(TemperatureText(mode(), centre));
   if (mode() == Mode::B) {
-    // The piston first, then its reading: the volume text shows where it stands now.
-    GasKolbenBewegenB();
+    // The reading of the piston where it stands before this move, then the move: while the
+    // knob is dragged the volume text shows the piston's previous place, and the next move
+    // over the knob brings it up to date.
     Label1(3).setCaption(PistonReadingText(Image3.top()));
+    GasKolbenBewegenB();
   }
 }
 

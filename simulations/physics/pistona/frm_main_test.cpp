@@ -214,5 +214,16 @@ TEST_F(Started, EscEnds) {
   EXPECT_TRUE(d->ended());
 }
 
+// The volume text reads the piston where it stood before each move of the temperature knob;
+// the next move over the knob brings it up to date.
+TEST_F(Started, VolumeTextFollowsOneMoveBehind) {
+  Start(Mode::B);
+  d->dragBy("Image1", -1, 480, 105, 0, -4000, 1);
+  EXPECT_NEAR(form->Image3.top(), 92.14, 0.01);
+  EXPECT_EQ(form->Label1(3).caption(), "0,98");
+  d->mouseMove("Image1", -1, 480, 105);
+  EXPECT_EQ(form->Label1(3).caption(), "3,00");
+}
+
 }  // namespace
 }  // namespace pistona
