@@ -7,6 +7,7 @@
 #include "skyatlas/model/startup.h"
 #include "skyatlas/model/value_format.h"
 #include "skyatlas/window/chart_window.h"
+#include "skyatlas/window/keyboard_commands.h"
 #include "skyatlas/window/later_parts.h"
 #include "skyatlas/window/sky_chart.h"
 
@@ -38,6 +39,9 @@ void LinkLandedParts() {
     return FormatValue(kind, static_cast<uint16_t>(flags), value);
   };
   Later.DrawSkyChart = [] { DrawSkyChart(); };
+  Later.HandleKeyCommand = [](int32_t key, uint16_t shift, uint16_t control) {
+    return HandleKeyCommand(key, shift, control);
+  };
 }
 
 }  // namespace noctar
