@@ -7,6 +7,7 @@
 #include "skyatlas/model/startup.h"
 #include "skyatlas/model/value_format.h"
 #include "skyatlas/window/chart_window.h"
+#include "skyatlas/window/horizon_silhouette.h"
 #include "skyatlas/window/later_parts.h"
 #include "skyatlas/window/sky_chart.h"
 
@@ -38,6 +39,7 @@ void LinkLandedParts() {
     return FormatValue(kind, static_cast<uint16_t>(flags), value);
   };
   Later.DrawSkyChart = [] { DrawSkyChart(); };
+  Later.DrawHorizonSilhouette = [] { DrawHorizonSilhouette(); };
 }
 
 }  // namespace noctar
