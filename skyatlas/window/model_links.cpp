@@ -8,6 +8,7 @@
 #include "skyatlas/model/value_format.h"
 #include "skyatlas/window/chart_window.h"
 #include "skyatlas/window/later_parts.h"
+#include "skyatlas/window/legend.h"
 #include "skyatlas/window/sky_chart.h"
 
 namespace noctar {
@@ -38,6 +39,7 @@ void LinkLandedParts() {
     return FormatValue(kind, static_cast<uint16_t>(flags), value);
   };
   Later.DrawSkyChart = [] { DrawSkyChart(); };
+  Later.DrawLegend = [](uint16_t drawIt) { DrawLegend(drawIt); };
 }
 
 }  // namespace noctar
