@@ -9,6 +9,7 @@
 #include "skyatlas/window/chart_window.h"
 #include "skyatlas/window/horizon_silhouette.h"
 #include "skyatlas/window/later_parts.h"
+#include "skyatlas/window/legend.h"
 #include "skyatlas/window/sky_chart.h"
 
 namespace noctar {
@@ -40,6 +41,7 @@ void LinkLandedParts() {
   };
   Later.DrawSkyChart = [] { DrawSkyChart(); };
   Later.DrawHorizonSilhouette = [] { DrawHorizonSilhouette(); };
+  Later.DrawLegend = [](uint16_t drawIt) { DrawLegend(drawIt); };
 }
 
 }  // namespace noctar
