@@ -7,7 +7,9 @@
 #include "skyatlas/model/startup.h"
 #include "skyatlas/model/value_format.h"
 #include "skyatlas/window/chart_window.h"
+#include "skyatlas/window/horizon_silhouette.h"
 #include "skyatlas/window/later_parts.h"
+#include "skyatlas/window/legend.h"
 #include "skyatlas/window/object_labels.h"
 #include "skyatlas/window/sky_chart.h"
 
@@ -39,6 +41,8 @@ void LinkLandedParts() {
     return FormatValue(kind, static_cast<uint16_t>(flags), value);
   };
   Later.DrawSkyChart = [] { DrawSkyChart(); };
+  Later.DrawHorizonSilhouette = [] { DrawHorizonSilhouette(); };
+  Later.DrawLegend = [](uint16_t drawIt) { DrawLegend(drawIt); };
   Later.DrawObjectHighlight = [] { DrawObjectHighlight(); };
 }
 
