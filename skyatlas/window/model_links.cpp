@@ -7,8 +7,12 @@
 #include "skyatlas/model/startup.h"
 #include "skyatlas/model/value_format.h"
 #include "skyatlas/window/chart_window.h"
+#include "skyatlas/window/coordinate_grid.h"
+#include "skyatlas/window/horizon_silhouette.h"
+#include "skyatlas/window/keyboard_commands.h"
 #include "skyatlas/window/later_parts.h"
 #include "skyatlas/window/legend.h"
+#include "skyatlas/window/object_labels.h"
 #include "skyatlas/window/sky_chart.h"
 
 namespace noctar {
@@ -39,7 +43,13 @@ void LinkLandedParts() {
     return FormatValue(kind, static_cast<uint16_t>(flags), value);
   };
   Later.DrawSkyChart = [] { DrawSkyChart(); };
+  Later.DrawCoordinateGrid = [] { DrawCoordinateGrid(); };
+  Later.HandleKeyCommand = [](int32_t key, uint16_t shift, uint16_t control) {
+    return HandleKeyCommand(key, shift, control);
+  };
+  Later.DrawHorizonSilhouette = [] { DrawHorizonSilhouette(); };
   Later.DrawLegend = [](uint16_t drawIt) { DrawLegend(drawIt); };
+  Later.DrawObjectHighlight = [] { DrawObjectHighlight(); };
 }
 
 }  // namespace noctar

@@ -436,7 +436,4 @@ void ProgressSteps::visitUpTo(int32_t count) {
   while (on_ && visited_ < count) visit();
 }
 
-// Labels are not drawn until the label drawing of the chart is built.
-void DrawObjectLabel(int32_t, int32_t, int32_t) {}
-
 }  // namespace noctar

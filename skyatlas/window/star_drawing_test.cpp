@@ -288,9 +288,11 @@ TEST_F(StarDrawingTest, StyleOneAdditionalStarsGatheredByClassDrawAsOneByOne) {
   ChartDeviceContext = &one;
   for (int c = 0; c < 9; ++c)
     for (size_t i = 0; i < stars.size(); ++i)
-      if (stars[i].c == c && i != 5)
-        DrawStarSymbol(static_cast<uint32_t>(c), stars[i].x, stars[i].y, stars[i].marks,
-                       stars[i].marks);
+      if (stars[i].c == c && i != 5) {
+        const int size = DrawStarSymbol(static_cast<uint32_t>(c), stars[i].x, stars[i].y,
+                                        stars[i].marks, stars[i].marks);
+        if (i % 11 == 3 && !stars[i].marks) DrawObjectLabel(3, static_cast<int>(i), size);
+      }
   ChartDeviceContext = &surface;
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 100; ++x)
