@@ -14,6 +14,7 @@
 #include "skyatlas/window/chart_titles.h"
 #include "skyatlas/window/chart_window.h"
 #include "skyatlas/window/later_parts.h"
+#include "skyatlas/window/mouse_interaction.h"
 #include "skyatlas/window/object_pass.h"
 #include "skyatlas/window/run_restore.h"
 
@@ -382,6 +383,7 @@ double TrailSpeedFactor(int32_t x, int32_t w) {
 std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
   using K = desktop::MessageKind;
   RunState& run = CurrentRunState;
+  if (ZoomRectangleTakesMessage(m)) return 0;
   switch (m.kind) {
     case K::Wheel:
       if (!occupied() && KeyboardEnabled && Later.HandleKeyCommand)

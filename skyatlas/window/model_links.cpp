@@ -12,6 +12,7 @@
 #include "skyatlas/window/keyboard_commands.h"
 #include "skyatlas/window/later_parts.h"
 #include "skyatlas/window/legend.h"
+#include "skyatlas/window/mouse_interaction.h"
 #include "skyatlas/window/object_labels.h"
 #include "skyatlas/window/sky_chart.h"
 
@@ -50,6 +51,10 @@ void LinkLandedParts() {
   Later.DrawHorizonSilhouette = [] { DrawHorizonSilhouette(); };
   Later.DrawLegend = [](uint16_t drawIt) { DrawLegend(drawIt); };
   Later.DrawObjectHighlight = [] { DrawObjectHighlight(); };
+  Later.OnLeftClick = [](int32_t x, int32_t y, uint16_t shift, uint16_t control) {
+    OnLeftClick(x, y, shift, control);
+  };
+  Later.OnMiddleClick = [](int32_t x, int32_t y) { OnMiddleClick(x, y); };
 }
 
 }  // namespace noctar
