@@ -14,6 +14,7 @@
 #include "skyatlas/window/legend.h"
 #include "skyatlas/window/object_labels.h"
 #include "skyatlas/window/sky_chart.h"
+#include "skyatlas/window/solar_earth_projection.h"
 
 namespace noctar {
 
@@ -50,6 +51,9 @@ void LinkLandedParts() {
   Later.DrawHorizonSilhouette = [] { DrawHorizonSilhouette(); };
   Later.DrawLegend = [](uint16_t drawIt) { DrawLegend(drawIt); };
   Later.DrawObjectHighlight = [] { DrawObjectHighlight(); };
+  Later.ProjectBodySolarView = [](BodyRecord& body, bool checkX) {
+    return ProjectBodySolarView(body, checkX ? 1 : 0) != 0;
+  };
 }
 
 }  // namespace noctar
