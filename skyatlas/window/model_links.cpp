@@ -13,6 +13,7 @@
 #include "skyatlas/window/later_parts.h"
 #include "skyatlas/window/legend.h"
 #include "skyatlas/window/object_labels.h"
+#include "skyatlas/window/runs_and_pans.h"
 #include "skyatlas/window/sky_chart.h"
 
 namespace noctar {
@@ -50,6 +51,7 @@ void LinkLandedParts() {
   Later.DrawHorizonSilhouette = [] { DrawHorizonSilhouette(); };
   Later.DrawLegend = [](uint16_t drawIt) { DrawLegend(drawIt); };
   Later.DrawObjectHighlight = [] { DrawObjectHighlight(); };
+  LinkRunsAndPans();
 }
 
 }  // namespace noctar
