@@ -13,6 +13,7 @@
 #include "skyatlas/window/later_parts.h"
 #include "skyatlas/window/legend.h"
 #include "skyatlas/window/object_labels.h"
+#include "skyatlas/window/runs_and_pans.h"
 #include "skyatlas/window/sky_chart.h"
 #include "skyatlas/window/solar_earth_projection.h"
 
@@ -54,6 +55,7 @@ void LinkLandedParts() {
   Later.ProjectBodySolarView = [](BodyRecord& body, bool checkX) {
     return ProjectBodySolarView(body, checkX ? 1 : 0) != 0;
   };
+  LinkRunsAndPans();
 }
 
 }  // namespace noctar
