@@ -14,7 +14,9 @@
 #include "skyatlas/window/legend.h"
 #include "skyatlas/window/mouse_interaction.h"
 #include "skyatlas/window/object_labels.h"
+#include "skyatlas/window/runs_and_pans.h"
 #include "skyatlas/window/sky_chart.h"
+#include "skyatlas/window/solar_earth_projection.h"
 
 namespace noctar {
 
@@ -55,6 +57,10 @@ void LinkLandedParts() {
     OnLeftClick(x, y, shift, control);
   };
   Later.OnMiddleClick = [](int32_t x, int32_t y) { OnMiddleClick(x, y); };
+  Later.ProjectBodySolarView = [](BodyRecord& body, bool checkX) {
+    return ProjectBodySolarView(body, checkX ? 1 : 0) != 0;
+  };
+  LinkRunsAndPans();
 }
 
 }  // namespace noctar

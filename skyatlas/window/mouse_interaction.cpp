@@ -13,6 +13,7 @@
 #include "skyatlas/window/chart_window.h"
 #include "skyatlas/window/later_parts.h"
 #include "skyatlas/window/object_labels.h"
+#include "skyatlas/window/solar_earth_projection.h"
 
 namespace noctar {
 
@@ -75,8 +76,12 @@ void earthClick(int32_t x, int32_t y) {
     beep();
     return;
   }
-  // A point on the globe needs the globe's inverse projection, which the Earth view does not
-  // offer yet: the click is taken and nothing changes.
+  SetTemporaryCursor(CursorByName("CursorRechner"));
+  UnprojectEarthPoint(x, y, ObserverPlace.latitude, ObserverPlace.longitude);
+  ObserverPlace.timeZone = std::round(ObserverPlace.longitude / 15.0);  // half away from zero
+  RestoreCursor();
+  UpdateSkyState(ReasonFindOut);
+  InvalidateChart();
 }
 
 // The zoom rectangle's loop: the mouse messages taken for it and the others that wait.

@@ -15,6 +15,7 @@
 #include "skyatlas/window/chart_window.h"
 #include "skyatlas/window/later_parts.h"
 #include "skyatlas/window/object_labels.h"
+#include "skyatlas/window/solar_earth_projection.h"
 
 namespace noctar {
 namespace {
@@ -38,6 +39,7 @@ class MouseTest : public testing::Test {
     L.fullHeight = 620;
     L.centreX = 400;
     L.centreY = 300;
+    L.halfBottom = 300;
     L.roundCentreX = 400;
     L.radius = 290;
     CurrentChart.viewKind = ViewSky;
@@ -131,11 +133,38 @@ TEST_F(MouseTest, ClicksOffTheEarthOnlyBeep) {
   CurrentChart.globeRadius = 200.0;
   OnLeftClick(400 + 201, 301, 0, 0);  // just outside the limb
   EXPECT_EQ(host.beeps.size(), 2u);
-  OnLeftClick(400 + 200, 301, 0, 0);  // on the limb
-  EXPECT_EQ(host.beeps.size(), 2u);
   EXPECT_EQ(ObserverPlace.latitude, 12.0);
   EXPECT_EQ(ObserverPlace.longitude, 34.0);
   EXPECT_EQ(searches, 0);
+}
+
+TEST_F(MouseTest, GlobeClickSetsThePlaceAndTheTimeZone) {
+  CurrentChart.viewKind = ViewEarth;
+  CurrentChart.displayFlags = 0;
+  CurrentChart.globeRadius = 200.0;
+  struct Case {
+    double latitude, longitude, timeZone;
+  } cases[] = {
+      {10.0, 50.0, 3.0},
+      {-20.0, -40.0, -3.0},
+      {40.0, 20.0, 1.0},
+      {0.0, -50.0, -3.0},
+  };
+  for (const Case& c : cases) {
+    ObserverPlace.latitude = 30.0;  // the globe turns to show the observer's place
+    ObserverPlace.sinLatitude = 0.5;
+    ObserverPlace.cosLatitude = std::sqrt(0.75);
+    ObserverPlace.longitude = 10.0;
+    ObserverPlace.timeZone = 7.0;
+    int32_t x = 0, y = 0;
+    ASSERT_EQ(ProjectEarthPoint(1, x, c.latitude, c.longitude, y), 1);
+    OnLeftClick(x, y + 1, 0, 0);
+    EXPECT_NEAR(ObserverPlace.latitude, c.latitude, 0.5) << c.longitude;
+    EXPECT_NEAR(ObserverPlace.longitude, c.longitude, 0.5) << c.longitude;
+    EXPECT_EQ(ObserverPlace.timeZone, c.timeZone) << c.longitude;
+  }
+  EXPECT_NEAR(ObserverPlace.sinLatitude, std::sin(ObserverPlace.latitude * M_PI / 180.0), 1e-9);
+  EXPECT_TRUE(host.beeps.empty());
 }
 
 TEST_F(MouseTest, ShiftClickMarksAPointWhenTheRingSwitchIsOn) {
