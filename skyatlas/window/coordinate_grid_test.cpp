@@ -9,6 +9,7 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/window/chart_window.h"
 #include "skyatlas/window/projection.h"
+#include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
 namespace {
@@ -62,45 +63,14 @@ class GridTest : public testing::Test {
     LegendReserved = 0;
     ResetGlobalState();
   }
-  static void setLatitude(double phi) {
-    ObserverPlace.latitude = phi;
-    ObserverPlace.sinLatitude = SinDeg(phi);
-    ObserverPlace.cosLatitude = CosDeg(phi);
-  }
+  static void setLatitude(double phi) { testsupport::SetObserverLatitude(phi); }
   static void section(int kind, double raLeft, double raRight, double decTop, double decBottom) {
-    ChartSettings& c = CurrentChart;
-    c.chartKind = static_cast<uint16_t>(kind);
-    c.sectionDefined = 1;
-    c.raLeft = raLeft;
-    c.raRight = raRight;
-    c.decTop = decTop;
-    c.decBottom = decBottom;
-    SetUpChartScale();
+    testsupport::SetSectionChart(kind, raLeft, raRight, decTop, decBottom);
   }
-  static void polar(bool north, double edge) {
-    ChartSettings& c = CurrentChart;
-    c.chartKind = ChartPolar;
-    c.sectionDefined = 0;
-    c.polarNorth = north ? 1 : 0;
-    c.poleDec = north ? 90.0 : -90.0;
-    c.edgeDec = edge;
-    SetUpChartScale();
-  }
-  static void horizon(int kind) {
-    ChartSettings& c = CurrentChart;
-    c.chartKind = static_cast<uint16_t>(kind);
-    c.sectionDefined = 0;
-    c.polarNorth = 0;
-    SetUpChartScale();
-  }
+  static void polar(bool north, double edge) { testsupport::SetPolarChart(north, edge); }
+  static void horizon(int kind) { testsupport::SetHorizonChart(kind); }
   static void gnomonic(int kind, double ra, double dec, double field) {
-    ChartSettings& c = CurrentChart;
-    c.chartKind = static_cast<uint16_t>(kind);
-    c.sectionDefined = 1;
-    c.gnomonicRa = ra;
-    c.gnomonicDec = dec;
-    c.gnomonicField = field;
-    SetUpChartScale();
+    testsupport::SetGnomonicChart(kind, ra, dec, field);
   }
   uint32_t at(int x, int y) const { return bitmap.pixel(x, y) & 0xFFFFFF; }
   int count(uint32_t colour) const {

@@ -8,6 +8,7 @@
 
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/window/chart_window.h"
+#include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
 namespace {
@@ -39,45 +40,16 @@ class ProjectionTest : public testing::Test {
     LegendReserved = 0;
     ResetGlobalState();
   }
-  static void setLatitude(double phi) {
-    ObserverPlace.latitude = phi;
-    ObserverPlace.sinLatitude = SinDeg(phi);
-    ObserverPlace.cosLatitude = CosDeg(phi);
-  }
+  static void setLatitude(double phi) { testsupport::SetObserverLatitude(phi); }
   static void section(int kind, double raLeft, double raRight, double decTop, double decBottom) {
-    ChartSettings& c = CurrentChart;
-    c.chartKind = static_cast<uint16_t>(kind);
-    c.sectionDefined = 1;
-    c.raLeft = raLeft;
-    c.raRight = raRight;
-    c.decTop = decTop;
-    c.decBottom = decBottom;
-    SetUpChartScale();
+    testsupport::SetSectionChart(kind, raLeft, raRight, decTop, decBottom);
   }
-  static void polar(bool north, double edge) {
-    ChartSettings& c = CurrentChart;
-    c.chartKind = ChartPolar;
-    c.sectionDefined = 0;
-    c.polarNorth = north ? 1 : 0;
-    c.poleDec = north ? 90.0 : -90.0;
-    c.edgeDec = edge;
-    SetUpChartScale();
-  }
+  static void polar(bool north, double edge) { testsupport::SetPolarChart(north, edge); }
   static void horizon(int kind, int direction = 0) {
-    ChartSettings& c = CurrentChart;
-    c.chartKind = static_cast<uint16_t>(kind);
-    c.sectionDefined = 0;
-    c.polarNorth = static_cast<int16_t>(direction);
-    SetUpChartScale();
+    testsupport::SetHorizonChart(kind, direction);
   }
   static void gnomonic(int kind, double ra, double dec, double field) {
-    ChartSettings& c = CurrentChart;
-    c.chartKind = static_cast<uint16_t>(kind);
-    c.sectionDefined = 1;
-    c.gnomonicRa = ra;
-    c.gnomonicDec = dec;
-    c.gnomonicField = field;
-    SetUpChartScale();
+    testsupport::SetGnomonicChart(kind, ra, dec, field);
   }
   // Right ascension of the point that stands at hour angle h.
   static double raAtHourAngle(double h) { return WrapHours(CurrentTime.siderealTime - h); }
