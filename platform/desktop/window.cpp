@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <map>
+#include <optional>
 
 #include "platform/desktop/internal.h"
 #include "platform/desktop/window_internal.h"
@@ -276,52 +277,40 @@ void WindowWidget::mouse(QMouseEvent* e, MessageKind kind) {
   owner_->deliver(m);
 }
 
-void WindowWidget::mousePressEvent(QMouseEvent* e) {
-  switch (e->button()) {
+namespace {
+// The message of a button event: left, right or middle; none for other buttons.
+std::optional<MessageKind> ButtonMessage(Qt::MouseButton button, MessageKind left,
+                                         MessageKind right, MessageKind middle) {
+  switch (button) {
     case Qt::LeftButton:
-      mouse(e, MessageKind::LeftButtonDown);
-      break;
+      return left;
     case Qt::RightButton:
-      mouse(e, MessageKind::RightButtonDown);
-      break;
+      return right;
     case Qt::MiddleButton:
-      mouse(e, MessageKind::MiddleButtonDown);
-      break;
+      return middle;
     default:
-      break;
+      return std::nullopt;
   }
+}
+}  // namespace
+
+void WindowWidget::mousePressEvent(QMouseEvent* e) {
+  if (auto kind = ButtonMessage(e->button(), MessageKind::LeftButtonDown,
+                                MessageKind::RightButtonDown, MessageKind::MiddleButtonDown))
+    mouse(e, *kind);
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* e) {
-  switch (e->button()) {
-    case Qt::LeftButton:
-      mouse(e, MessageKind::LeftButtonUp);
-      break;
-    case Qt::RightButton:
-      mouse(e, MessageKind::RightButtonUp);
-      break;
-    case Qt::MiddleButton:
-      mouse(e, MessageKind::MiddleButtonUp);
-      break;
-    default:
-      break;
-  }
+  if (auto kind = ButtonMessage(e->button(), MessageKind::LeftButtonUp, MessageKind::RightButtonUp,
+                                MessageKind::MiddleButtonUp))
+    mouse(e, *kind);
 }
 
+// A second press within the double-click time: only the left button has a message of its own.
 void WindowWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-  switch (e->button()) {
-    case Qt::LeftButton:
-      mouse(e, MessageKind::LeftButtonDoubleClick);
-      break;
-    case Qt::RightButton:
-      mouse(e, MessageKind::RightButtonDown);
-      break;
-    case Qt::MiddleButton:
-      mouse(e, MessageKind::MiddleButtonDown);
-      break;
-    default:
-      break;
-  }
+  if (auto kind = ButtonMessage(e->button(), MessageKind::LeftButtonDoubleClick,
+                                MessageKind::RightButtonDown, MessageKind::MiddleButtonDown))
+    mouse(e, *kind);
 }
 
 void WindowWidget::wheelEvent(QWheelEvent* e) {
