@@ -6,9 +6,9 @@
 
 #include "platform/desktop/application.h"
 #include "platform/desktop/window.h"
-#include "skyatlas/window/art.h"
-#include "skyatlas/window/chart_window.h"
-#include "skyatlas/window/model_links.h"
+#include "skyatlas/window/shell/art.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/model_links.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/desktop/application.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
-#include "skyatlas/window/chart_window.h"
-#include "skyatlas/window/coordinate_grid.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/chart/coordinate_grid.h"
 
 namespace {
 

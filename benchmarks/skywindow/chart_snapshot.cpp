@@ -10,8 +10,8 @@
 #include "platform/desktop/application.h"
 #include "platform/desktop/window.h"
 #include "skyatlas/model/time_state.h"
-#include "skyatlas/window/chart_window.h"
-#include "skyatlas/window/model_links.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/model_links.h"
 
 int main(int argc, char** argv) {
   using namespace noctar;

@@ -15,13 +15,13 @@
 #include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/time_state.h"
-#include "skyatlas/window/chart_window.h"
-#include "skyatlas/window/constellation_drawing.h"
-#include "skyatlas/window/deep_sky_drawing.h"
-#include "skyatlas/window/model_links.h"
-#include "skyatlas/window/object_pass.h"
-#include "skyatlas/window/sky_chart.h"
-#include "skyatlas/window/star_drawing.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/chart/constellation_drawing.h"
+#include "skyatlas/window/chart/deep_sky_drawing.h"
+#include "skyatlas/window/shell/model_links.h"
+#include "skyatlas/window/chart/object_pass.h"
+#include "skyatlas/window/chart/sky_chart.h"
+#include "skyatlas/window/chart/star_drawing.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
-#include "skyatlas/window/chart_window.h"
+#include "skyatlas/window/shell/chart_window.h"
 
 namespace noctar::testsupport {
 

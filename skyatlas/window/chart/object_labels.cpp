@@ -1,0 +1,231 @@
+#include "skyatlas/window/chart/object_labels.h"
+
+#include <cstring>
+
+#include "skyatlas/model/object_access.h"
+#include "skyatlas/model/object_names.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/chart/star_drawing.h"
+
+namespace noctar {
+
+ObjectHighlightRecord ObjectHighlight;
+
+const std::array<GreekLetterEntry, 24> GreekLetterNames = {{
+    {"Alpha", 'a'},  {"Beta", 'b'}, {"Gamma", 'g'}, {"Delta", 'd'}, {"Epsilon", 'e'},
+    {"Zeta", 'z'},   {"Eta", 'h'},  {"Theta", 'J'}, {"Iota", 'i'},  {"Kappa", 'k'},
+    {"Lambda", 'l'}, {"My", 'm'},   {"Ny", 'n'},    {"Xi", 'x'},    {"Omikron", 'o'},
+    {"Pi", 'p'},     {"Rho", 'r'},  {"Sigma", 's'}, {"Tau", 't'},   {"Upsilon", 'u'},
+    {"Phi", 'j'},    {"Chi", 'c'},  {"Psi", 'y'},   {"Omega", 'w'},
+}};
+
+bool SplitGreekLabel(const std::string& text, char& symbol, std::string& rest) {
+  for (const GreekLetterEntry& g : GreekLetterNames) {
+    const size_t n = std::strlen(g.name);
+    if (text.compare(0, n, g.name) != 0) continue;
+    if (text.size() == n || text[n] == ' ') {
+      symbol = g.symbol;
+      rest = text.substr(n);
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+// The font slot of a kind's labels; 0 for kinds without labels on the chart.
+int labelSlot(int32_t kind) {
+  switch (kind) {
+    case 1:
+    case 3:
+      return FontStarLabels;
+    case 2:
+      return FontDeepSkyLabels;
+    case 4:
+      return FontConstellationLabels;
+    case 5:
+    case 8:
+      return FontBodyLabels;
+    default:
+      return 0;
+  }
+}
+
+const desktop::Font& slotFont(int slot) {
+  return DrawingObjects.chartFonts[static_cast<size_t>(slot - 1)];
+}
+
+uint32_t slotColour(int slot) {
+  return CurrentDisplayOptions.starStyle == 4 ? BlackLabelColour
+                                              : FontSlotColours[static_cast<size_t>(slot - 1)];
+}
+
+// A constellation's right label point, or false when it has none.
+bool rightLabelPoint(int32_t index, int32_t& x, int32_t& y) {
+  if (!ConstellationTable.IsValidIndex(index)) return false;
+  const ConstellationRecord& c = ConstellationTable[static_cast<size_t>(index)];
+  x = c.labelPoint[1];
+  y = c.labelPoint[3];
+  return x != NoValueMark;
+}
+
+}  // namespace
+
+void DrawObjectLabel(int32_t kind, int32_t index, int32_t size) {
+  if (!ChartDeviceContext || ChartDeviceContext->isNull()) return;
+  const int slot = labelSlot(kind);
+  if (slot == 0) return;
+  int32_t x = 0, y = 0;
+  GetObjectScreenPoint(kind, index, x, y);
+  if (kind == 3 && CurrentMiscSettings.useIdentification && ZStarTable.IsValidIndex(index)) {
+    const int32_t link = ZStarTable[static_cast<size_t>(index)].starLink;
+    if (link >= 0 && StarTable.IsValidIndex(link)) {
+      kind = 1;
+      index = link;
+    }
+  }
+  const std::string text = FormatObjectLabel(kind, index, 0);
+  desktop::Surface& s = *ChartDeviceContext;
+  s.setBackgroundColour(BackgroundColour);
+  s.setBackgroundMode(CurrentMiscSettings.erase ? desktop::BackgroundMode::Transparent
+                                                : desktop::BackgroundMode::Opaque);
+  s.setTextColour(slotColour(slot));
+
+  char symbol = 0;
+  std::string rest;
+  if (slot == FontStarLabels && CurrentMiscSettings.greekSymbols &&
+      SplitGreekLabel(text, symbol, rest)) {
+    s.selectFont(DrawingObjects.greekFont);
+    const int32_t gw = s.textExtent(std::string(1, symbol)).width;
+    const int32_t h = s.textExtent(rest.empty() ? std::string("a") : rest).height;
+    s.textOut(x + size + 2, y - h / 2 - h / 11, std::string(1, symbol));
+    s.selectFont(slotFont(slot));
+    if (!rest.empty()) s.textOut(x + size + 2 + gw, y - h / 2, rest);
+    return;
+  }
+
+  s.selectFont(slotFont(slot));
+  if (text.empty()) return;
+  const desktop::Size ext = s.textExtent(text);
+  if (kind == 4) {
+    if (x != NoValueMark) s.textOut(x - ext.width / 2, y - ext.height / 2, text);
+    int32_t rx = 0, ry = 0;
+    if (rightLabelPoint(index, rx, ry)) s.textOut(rx - ext.width / 2, ry - ext.height / 2, text);
+  } else {
+    s.textOut(x + size + 1, y - ext.height / 2, text);
+  }
+}
+
+void ShowObjectLabel(int32_t kind, int32_t index, uint16_t show) {
+  SetObjectLabelled(kind, index, show);
+  const int slot = labelSlot(kind);
+  if (slot == 0) return;
+  int32_t x = 0, y = 0;
+  GetObjectScreenPoint(kind, index, x, y);
+  const std::string text = FormatObjectLabel(kind, index, 0);
+  const desktop::Font& font = slotFont(slot);
+  const int32_t w = MeasureText(0, font, text), h = MeasureText(1, font, text);
+  const int32_t m = w / 10;
+  const bool constellation = kind == 4;
+  const int32_t width = constellation ? w : w + 20;
+  auto invalidateAround = [&](int32_t px, int32_t py) {
+    if (px == NoValueMark) return;
+    const int32_t left = constellation ? px - w / 2 : px;
+    const int32_t top = py - h / 2;
+    InvalidateChartArea(left - m, top - m, left + width + m, top + h + m);
+  };
+  invalidateAround(x, y);
+  int32_t rx = 0, ry = 0;
+  if (constellation && rightLabelPoint(index, rx, ry)) invalidateAround(rx, ry);
+}
+
+void SetObjectHighlight(int32_t kind, int32_t index, uint16_t show) {
+  ObjectHighlightRecord& o = ObjectHighlight;
+  if (show) {
+    o.kind = static_cast<uint16_t>(kind);
+    o.isConstellation = kind == 4;
+    o.isShadow = kind == 5 && index == 11;
+    if (o.isConstellation) {
+      if (ConstellationTable.IsValidIndex(index)) {
+        const ConstellationRecord& c = ConstellationTable[static_cast<size_t>(index)];
+        o.x = c.labelPoint[0];
+        o.y = c.labelPoint[1];
+        // labelRect holds left rect l/r x, right rect l/r x, left rect t/b y, right rect t/b y.
+        const int order[8] = {0, 1, 4, 5, 2, 3, 6, 7};
+        for (int k = 0; k < 4; ++k) {
+          o.leftRect[k] = c.labelRect[order[k]];
+          o.rightRect[k] = c.labelRect[order[k + 4]];
+        }
+      } else {
+        o.x = o.y = NoValueMark;
+      }
+    } else {
+      GetObjectScreenPoint(kind, index, o.x, o.y);
+      if (o.isShadow) {
+        const BodyRecord* b =
+            BodyTable.IsValidIndex(index) ? &BodyTable[static_cast<size_t>(index)] : nullptr;
+        if (b && (b->flags & body_flags::DrawnAtSize)) {
+          o.radius1 = b->drawnRadius[1];
+          o.radius2 = b->drawnRadius[0];
+        } else {
+          o.isShadow = 0;
+        }
+      }
+    }
+  }
+  if (!CurrentMiscSettings.highlight) {
+    o.kind = 0;
+    return;
+  }
+  if (show) {
+    if (!MainWindowHandle || !MainWindowHandle->exists()) return;
+    desktop::Surface screen = MainWindowHandle->surface();
+    desktop::Surface* kept = ChartDeviceContext;
+    ChartDeviceContext = &screen;
+    DrawObjectHighlight();
+    ChartDeviceContext = kept;
+    return;
+  }
+  o.kind = 0;
+  if (o.isConstellation) {
+    if (o.x != NoValueMark)
+      InvalidateChartArea(o.leftRect[0], o.leftRect[2], o.leftRect[1], o.leftRect[3]);
+    if (o.y != NoValueMark)
+      InvalidateChartArea(o.rightRect[0], o.rightRect[2], o.rightRect[1], o.rightRect[3]);
+    return;
+  }
+  InvalidateChartArea(o.x - 50, o.y, o.x + 50, o.y);
+  InvalidateChartArea(o.x, o.y - 50, o.x, o.y + 50);
+  if (o.isShadow)
+    InvalidateChartArea(o.x - o.radius1, o.y - o.radius1, o.x + o.radius1, o.y + o.radius1);
+}
+
+void DrawObjectHighlight() {
+  const ObjectHighlightRecord& o = ObjectHighlight;
+  if (o.kind == 0 || !ChartDeviceContext || ChartDeviceContext->isNull()) return;
+  const uint16_t view = CurrentChart.viewKind;
+  if (view != ViewSky && view != ViewSolarSystem) return;
+  if (view == ViewSolarSystem && (o.isConstellation || o.isShadow)) return;
+  desktop::Surface& s = *ChartDeviceContext;
+  const desktop::Pen oldPen = s.selectPen(DrawingObjects.highlight);
+  const desktop::Brush oldBrush = s.brush();
+  if (o.isConstellation) {
+    s.selectBrush(DrawingObjects.nullBrush);
+    if (o.x != NoValueMark)
+      DrawRectangle(o.leftRect[0], o.leftRect[2], o.leftRect[1], o.leftRect[3]);
+    if (o.y != NoValueMark)
+      DrawRectangle(o.rightRect[0], o.rightRect[2], o.rightRect[1], o.rightRect[3]);
+  } else {
+    DrawCrosshair(o.x, o.y);
+    if (o.isShadow && view == ViewSky) {
+      s.selectBrush(DrawingObjects.nullBrush);
+      DrawCircle(o.x, o.y, o.radius1);
+      DrawCircle(o.x, o.y, o.radius2);
+    }
+  }
+  s.selectPen(oldPen);
+  s.selectBrush(oldBrush);
+}
+
+}  // namespace noctar

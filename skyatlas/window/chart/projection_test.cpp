@@ -1,0 +1,333 @@
+// Projection of the sky chart for every chart kind: pixels, rejections, mirroring, the negative
+// kinds, the legend, and the inverse on the rectangular and polar charts.
+#include "skyatlas/window/chart/projection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "skyatlas/model/numeric.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/testing/chart_setup.h"
+
+namespace noctar {
+namespace {
+
+class ProjectionTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobalState();
+    SetStateBlockDefaults();
+    ChartLayoutRecord& L = ChartLayout;
+    L = {};
+    L.right = 799;
+    L.bottom = 599;
+    L.fullBottom = 599;
+    L.width = 800;
+    L.height = 600;
+    L.fullHeight = 600;
+    L.centreX = 400;
+    L.centreY = 300;
+    L.radius = 290;
+    L.roundCentreX = 495;
+    LegendReserved = 0;
+    CurrentChart.viewKind = ViewSky;
+    CurrentChart.displayFlags = 0;
+    setLatitude(50.0);
+    CurrentTime.siderealTime = 6.0;
+  }
+  void TearDown() override {
+    LegendReserved = 0;
+    ResetGlobalState();
+  }
+  static void setLatitude(double phi) { testsupport::SetObserverLatitude(phi); }
+  static void section(int kind, double raLeft, double raRight, double decTop, double decBottom) {
+    testsupport::SetSectionChart(kind, raLeft, raRight, decTop, decBottom);
+  }
+  static void polar(bool north, double edge) { testsupport::SetPolarChart(north, edge); }
+  static void horizon(int kind, int direction = 0) {
+    testsupport::SetHorizonChart(kind, direction);
+  }
+  static void gnomonic(int kind, double ra, double dec, double field) {
+    testsupport::SetGnomonicChart(kind, ra, dec, field);
+  }
+  // Right ascension of the point that stands at hour angle h.
+  static double raAtHourAngle(double h) { return WrapHours(CurrentTime.siderealTime - h); }
+};
+
+struct SectionCase {
+  const char* name;
+  double raLeft, raRight, decTop, decBottom;
+  uint32_t mirrors;
+};
+
+TEST_F(ProjectionTest, RectangularSectionsRoundTrip) {
+  const SectionCase cases[] = {
+      {"overview", 23.98333, 0.0, 90, -90, 0},
+      {"section", 6.5, 4.0, 20, -5, 0},
+      {"through 0h", 2.0, 22.0, 10, -10, 0},
+      {"mirrored left-right", 6.5, 4.0, 20, -5, chart_flags::MirrorHorizontal},
+      {"mirrored top-bottom", 6.5, 4.0, 20, -5, chart_flags::MirrorVertical},
+      {"both mirrors through 0h", 2.0, 22.0, 10, -10,
+       chart_flags::MirrorHorizontal | chart_flags::MirrorVertical},
+  };
+  for (int kind : {1, 2, 3}) {
+    for (const SectionCase& s : cases) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << ", " << s.name);
+      section(kind, s.raLeft, s.raRight, s.decTop, s.decBottom);
+      CurrentChart.displayFlags = s.mirrors;
+      for (double fx : {0.0, 0.1, 0.5, 0.93}) {
+        for (double fy : {0.0, 0.37, 0.8, 1.0}) {
+          const double ra = WrapHours(s.raLeft - fx * WrapHours(s.raLeft - s.raRight));
+          const double dec = s.decTop - fy * (s.decTop - s.decBottom);
+          int32_t x = NoValueMark, y = NoValueMark;
+          ASSERT_EQ(ProjectSkyPoint(x, y, ra, dec), 1) << ra << " " << dec;
+          EXPECT_GE(x, 0);
+          EXPECT_LE(x, 799);
+          EXPECT_GE(y, 0);
+          EXPECT_LE(y, 599);
+          double ra2 = 0, dec2 = 0;
+          ASSERT_EQ(UnprojectSkyPoint(x, y, ra2, dec2), 0);
+          // Within one pixel of the start.
+          double dRa = std::fabs(ra2 - ra);
+          dRa = std::min(dRa, 24.0 - dRa);
+          EXPECT_LE(dRa, CurrentChart.xScale * 0.51);
+          EXPECT_NEAR(dec2, dec, CurrentChart.yScale * 0.51);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ProjectionTest, SectionThroughZeroHours) {
+  section(2, 2.0, 22.0, 10, -10);
+  EXPECT_EQ(+CurrentChart.raReversed, 0);
+  int32_t x = NoValueMark, y = NoValueMark;
+  ASSERT_EQ(ProjectSkyPoint(x, y, 23.0, 0.0), 1);
+  EXPECT_EQ(x, RoundHalfUpToLong(3.0 / CurrentChart.xScale));
+  ASSERT_EQ(ProjectSkyPoint(x, y, 1.0, 0.0), 1);
+  EXPECT_EQ(x, RoundHalfUpToLong(1.0 / CurrentChart.xScale));
+  x = y = NoValueMark;
+  EXPECT_EQ(ProjectSkyPoint(x, y, 12.0, 0.0), 0);
+  EXPECT_EQ(x, NoValueMark);  // rejected before anything is written
+  EXPECT_EQ(ProjectSkyPoint(x, y, 1.0, 10.5), 0);
+  EXPECT_EQ(ProjectSkyPoint(x, y, 1.0, -10.5), 0);
+  EXPECT_EQ(x, NoValueMark);
+}
+
+TEST_F(ProjectionTest, BothMirrorsPutTheUpperLeftCornerAtTheLowerRight) {
+  section(2, 6.0, 4.0, 20, -5);
+  CurrentChart.displayFlags = chart_flags::MirrorHorizontal | chart_flags::MirrorVertical;
+  int32_t x = 0, y = 0;
+  ASSERT_EQ(ProjectSkyPoint(x, y, 6.0, 20.0), 1);
+  EXPECT_EQ(x, 799);
+  EXPECT_EQ(y, 599);
+}
+
+TEST_F(ProjectionTest, LegendRectangleCountsAsOffTheChart) {
+  section(2, 6.0, 4.0, 20, -5);
+  int32_t x = 0, y = 0;
+  ASSERT_EQ(ProjectSkyPoint(x, y, 6.0, 20.0), 1);  // (0, 0)
+  LegendReserved = 1;
+  LegendRect = {0, 0, 100, 50};
+  EXPECT_EQ(ProjectSkyPoint(x, y, 6.0, 20.0), 0);
+  EXPECT_EQ(x, 0);  // written, but not to be drawn
+  EXPECT_EQ(ProjectSkyPoint(x, y, 5.0, 5.0), 1);
+}
+
+struct PolarCase {
+  bool north;
+  double edge;
+};
+
+TEST_F(ProjectionTest, PolarCapsRoundTripAndRejectBeyondTheEdge) {
+  for (const PolarCase& p : {PolarCase{true, 45.0}, PolarCase{false, -45.0}}) {
+    SCOPED_TRACE(p.north ? "north" : "south");
+    polar(p.north, p.edge);
+    for (double ra : {0.0, 3.3, 11.9, 18.0, 23.5}) {
+      for (double off : {0.0, 10.0, 30.0, 44.9}) {
+        const double dec = p.north ? 90.0 - off : -90.0 + off;
+        int32_t x = NoValueMark, y = NoValueMark;
+        ASSERT_EQ(ProjectSkyPoint(x, y, ra, dec), 1);
+        double ra2 = 0, dec2 = 0;
+        ASSERT_EQ(UnprojectSkyPoint(x, y, ra2, dec2), 0);
+        const double pixelDeg = 1.0 / std::fabs(CurrentChart.xScale);
+        EXPECT_NEAR(dec2, dec, pixelDeg);
+        if (off > 5.0) {
+          double dRa = std::fabs(ra2 - ra);
+          dRa = std::min(dRa, 24.0 - dRa);
+          EXPECT_LT(dRa, 0.1) << ra << " " << dec;
+        }
+      }
+    }
+    int32_t x = NoValueMark, y = NoValueMark;
+    EXPECT_EQ(ProjectSkyPoint(x, y, 1.0, p.north ? 40.0 : -40.0), 0);
+    EXPECT_EQ(x, NoValueMark);
+  }
+}
+
+TEST_F(ProjectionTest, SouthPoleInverseUsesTheDistanceFromTheCentre) {
+  polar(false, -45.0);
+  EXPECT_LT(+CurrentChart.xScale, 0);
+  const ChartLayoutRecord& L = ChartLayout;
+  double ra = 0, dec = 0;
+  ASSERT_EQ(UnprojectSkyPoint(L.roundCentreX + 100, L.centreY, ra, dec), 0);
+  EXPECT_NEAR(dec, -90.0 + 100.0 / std::fabs(CurrentChart.xScale), 1e-9);
+  // Outside the cap's radius nothing is found.
+  EXPECT_EQ(UnprojectSkyPoint(L.roundCentreX + L.radius + 5, L.centreY, ra, dec), 1);
+  EXPECT_EQ(ra, -1.0);
+  EXPECT_EQ(dec, -1.0);
+}
+
+TEST_F(ProjectionTest, VisibleSkyPutsZenithAndHorizonPointsWhereTheyBelong) {
+  horizon(5);
+  const ChartLayoutRecord& L = ChartLayout;
+  int32_t x = 0, y = 0;
+  // The zenith: hour angle 0, declination = latitude.
+  ASSERT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(0), 50.0), 1);
+  EXPECT_EQ(x, L.roundCentreX);
+  EXPECT_EQ(y, L.centreY);
+  // Due south on the horizon: hour angle 0, declination latitude − 90.
+  ASSERT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(0), -40.0 + 1e-6), 1);
+  EXPECT_EQ(x, L.roundCentreX);
+  EXPECT_EQ(y, L.centreY + L.radius);
+  // Due west on the horizon: declination 0, hour angle 6h.
+  ASSERT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(6), 0.0), 1);
+  EXPECT_EQ(x, L.roundCentreX + L.radius);
+  EXPECT_EQ(y, L.centreY);
+  // Due north: the pole's altitude is the latitude.
+  ASSERT_EQ(ProjectSkyPoint(x, y, 0.0, 90.0), 1);
+  EXPECT_EQ(x, L.roundCentreX);
+  EXPECT_EQ(y, L.centreY - RoundToLong(40.0 / 90.0 * L.radius));
+}
+
+TEST_F(ProjectionTest, HorizonChartsRejectStarsThatNeverRise) {
+  for (int kind : {5, 6}) {
+    horizon(kind);
+    int32_t x = NoValueMark, y = NoValueMark;
+    EXPECT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(0), -45.0), 0);
+    EXPECT_EQ(x, NoValueMark);
+    // Below the horizon now, though it rises later.
+    EXPECT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(12), 10.0), 0);
+    EXPECT_EQ(x, NoValueMark);
+  }
+  setLatitude(-30.0);
+  horizon(5);
+  int32_t x = NoValueMark, y = NoValueMark;
+  EXPECT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(0), 61.0), 0);
+  EXPECT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(0), -89.0), 1);
+}
+
+TEST_F(ProjectionTest, NegativeVisibleSkyWritesPointsBelowTheHorizon) {
+  horizon(-5);
+  int32_t x = NoValueMark, y = NoValueMark;
+  EXPECT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(0), -60.0), 0);
+  EXPECT_EQ(x, ChartLayout.roundCentreX);
+  EXPECT_GT(y, ChartLayout.centreY + ChartLayout.radius);
+  EXPECT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(0), 10.0), 1);
+}
+
+TEST_F(ProjectionTest, HorizonSilhouetteHidesWhatLiesBelowIt) {
+  horizon(5);
+  CurrentChart.displayFlags = chart_flags::HorizonSilhouette;
+  HorizonTable.fill(0.0);
+  HorizonTable[0] = 20.0;  // a hill due south
+  int32_t x = 0, y = 0;
+  EXPECT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(0), -30.0), 0);  // altitude 10 in the south
+  EXPECT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(0), -10.0), 1);  // altitude 30
+  EXPECT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(6), 5.0), 1);    // low in the west
+  horizon(6);
+  CurrentChart.displayFlags = chart_flags::HorizonSilhouette;
+  EXPECT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(0), -30.0), 0);
+  EXPECT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(0), -10.0), 1);
+}
+
+TEST_F(ProjectionTest, DirectionViewShowsHalfTheHorizon) {
+  horizon(6, 0);  // toward the south
+  const ChartLayoutRecord& L = ChartLayout;
+  int32_t x = NoValueMark, y = NoValueMark;
+  // Due south on the horizon: the middle of the bottom row.
+  ASSERT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(0), -40.0 + 1e-6), 1);
+  EXPECT_EQ(x, L.centreX);
+  EXPECT_EQ(y, L.bottom);
+  // Due north is behind the observer.
+  x = NoValueMark;
+  EXPECT_EQ(ProjectSkyPoint(x, y, 0.0, 60.0), 0);
+  EXPECT_EQ(x, NoValueMark);
+  // The negative kind writes it and still says it is not visible.
+  horizon(-6, 0);
+  EXPECT_EQ(ProjectSkyPoint(x, y, 0.0, 60.0), 0);
+  EXPECT_NE(x, NoValueMark);
+  // Looking north, the pole stands in the middle at the latitude's altitude.
+  horizon(6, 2);
+  ASSERT_EQ(ProjectSkyPoint(x, y, 0.0, 89.9999), 1);
+  EXPECT_EQ(x, L.centreX);
+  EXPECT_NEAR(y, L.bottom - CurrentChart.yScale * 50.0 * std::numbers::pi / 180.0, 1.0);
+}
+
+TEST_F(ProjectionTest, GnomonicCentreAndFarPoints) {
+  gnomonic(7, 5.5, 0.0, 1.0);
+  const ChartLayoutRecord& L = ChartLayout;
+  int32_t x = 0, y = 0;
+  ASSERT_EQ(ProjectSkyPoint(x, y, 5.5, 0.0), 1);
+  EXPECT_EQ(x, L.centreX);
+  EXPECT_EQ(y, L.centreY);
+  // East (larger right ascension) is to the left.
+  ASSERT_EQ(ProjectSkyPoint(x, y, 5.6, 0.0), 1);
+  EXPECT_LT(x, L.centreX);
+  ASSERT_EQ(ProjectSkyPoint(x, y, 5.5, 5.0), 1);
+  EXPECT_LT(y, L.centreY);
+  // 90 degrees away: not drawn, nothing written.
+  x = y = NoValueMark;
+  EXPECT_EQ(ProjectSkyPoint(x, y, 11.5, 0.0), 0);
+  EXPECT_EQ(x, NoValueMark);
+  // The negative kind still writes a pixel, and says it is off the chart.
+  gnomonic(-7, 5.5, 0.0, 1.0);
+  EXPECT_EQ(ProjectSkyPoint(x, y, 11.5, 0.0), 0);
+  EXPECT_NE(x, NoValueMark);
+  EXPECT_EQ(ProjectSkyPoint(x, y, 5.6, 0.0), 1);
+  // A point beyond 20000 pixels is never drawn, whatever the kind.
+  gnomonic(7, 5.5, 0.0, 100.0);
+  EXPECT_EQ(ProjectSkyPoint(x, y, 5.5 + 4.0, 0.0), 0);
+  gnomonic(-7, 5.5, 0.0, 100.0);
+  EXPECT_EQ(ProjectSkyPoint(x, y, 5.5 + 4.0, 0.0), 0);
+}
+
+TEST_F(ProjectionTest, GnomonicMirrorsAndTheHorizonKind) {
+  gnomonic(7, 5.5, 20.0, 1.0);
+  int32_t x0 = 0, y0 = 0, x = 0, y = 0;
+  ASSERT_EQ(ProjectSkyPoint(x0, y0, 5.6, 22.0), 1);
+  CurrentChart.displayFlags = chart_flags::MirrorHorizontal | chart_flags::MirrorVertical;
+  ASSERT_EQ(ProjectSkyPoint(x, y, 5.6, 22.0), 1);
+  EXPECT_EQ(x, ChartLayout.right - x0);
+  EXPECT_EQ(y, ChartLayout.bottom - y0);
+  CurrentChart.displayFlags = 0;
+  // Kind 8 centred on the south at 30 degrees altitude: the meridian point at that altitude
+  // lands on the centre; a point to the west (larger azimuth) lands to the right.
+  gnomonic(8, 0.0, 30.0, 1.0);
+  ASSERT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(0), -10.0), 1);
+  EXPECT_EQ(x, ChartLayout.centreX);
+  EXPECT_NEAR(y, ChartLayout.centreY, 1);
+  ASSERT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(0.3), -10.0), 1);
+  EXPECT_GT(x, ChartLayout.centreX);
+}
+
+TEST_F(ProjectionTest, ChartsWithoutAnInverseAnswerOneAndMinusOne) {
+  struct Case {
+    int kind;
+    bool defined;
+  };
+  for (const Case& k : {Case{5, false}, Case{6, false}, Case{7, true}, Case{8, true},
+                        Case{-5, false}, Case{-7, true}}) {
+    SCOPED_TRACE(k.kind);
+    CurrentChart.chartKind = static_cast<uint16_t>(k.kind);
+    CurrentChart.sectionDefined = k.defined ? 1 : 0;
+    double ra = 5, dec = 5;
+    EXPECT_EQ(UnprojectSkyPoint(400, 300, ra, dec), 1);
+    EXPECT_EQ(ra, -1.0);
+    EXPECT_EQ(dec, -1.0);
+  }
+}
+
+}  // namespace
+}  // namespace noctar

@@ -1,0 +1,661 @@
+// The window procedure, the paint and the start view.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "platform/desktop/clock.h"
+#include "platform/desktop/message_box.h"
+#include "skyatlas/model/calendar.h"
+#include "skyatlas/model/data_files.h"
+#include "skyatlas/model/descriptions.h"
+#include "skyatlas/model/messages.h"
+#include "skyatlas/model/numeric.h"
+#include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/model/text_format.h"
+#include "skyatlas/window/shell/art.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/later_parts.h"
+#include "skyatlas/window/shell/model_links.h"
+#include "skyatlas/window/interaction/run_restore.h"
+
+namespace noctar {
+namespace {
+
+using desktop::Message;
+using desktop::MessageKind;
+
+class WindowProcTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobalState();
+    SetStateBlockDefaults();
+    SetDefaultFontSlots();
+    Later = LaterParts{};
+    LinkLandedParts();
+    CaptionFont = MakeFont(FontSlots[FontCaptionBar - 1].description);
+    DrawingObjects = DrawingObjectSet{};
+    DrawingObjects.blackBrush = desktop::stockBrush(desktop::Stock::BlackBrush);
+    DrawingObjects.whiteBrush = desktop::stockBrush(desktop::Stock::WhiteBrush);
+    DrawingObjects.blackPen = desktop::stockPen(desktop::Stock::BlackPen);
+    RegisterCursorArt();
+    Cursors.computing = desktop::loadCursor("CursorRechner");
+    Cursors.crosshair = desktop::loadCursor("CursorFadenkreuz");
+    Cursors.move = desktop::loadCursor("CursorMove");
+    CurrentRunState = RunState{};
+    KeyboardEnabled = 1;
+    CursorRingSuppression = 0;
+    FirstPaintPending = 1;
+    OffscreenBitmap = {};
+    OffscreenBitmapCreations = 0;
+    CloseDeferred = 0;
+    ShutdownDone = 0;
+    LastClockReading = ClockReading{};
+    Pan = PanState{};
+    RunRestore = RunRestoreState{};
+    window = std::make_unique<desktop::Window>("t", MainWindowProc, 400, 300);
+    MainWindowHandle = window.get();
+    window->show(desktop::ShowState::Normal);
+    window->validate();
+    beeps.clear();
+    previousBeep = desktop::setBeepHook([this](desktop::Beep b) { beeps.push_back(b); });
+  }
+  void TearDown() override {
+    desktop::setBeepHook(previousBeep);
+    desktop::setClockSource({});
+    Later = LaterParts{};
+    MainWindowHandle = nullptr;
+    window.reset();
+    ChartDeviceContext = nullptr;
+    ResetGlobalState();
+  }
+  std::int64_t send(MessageKind k) {
+    Message m;
+    m.kind = k;
+    return window->send(m);
+  }
+  void paint() {
+    Message m;
+    m.kind = MessageKind::Paint;
+    m.rect = window->clientRect();
+    window->send(m);
+  }
+  std::int64_t key(int vk, bool shift = false, bool control = false, bool alt = false) {
+    Message m;
+    m.kind = MessageKind::KeyDown;
+    m.key = vk;
+    m.shift = shift;
+    m.control = control;
+    m.alt = alt;
+    return window->send(m);
+  }
+  testsupport::RecordingHost host;
+  std::unique_ptr<desktop::Window> window;
+  std::vector<desktop::Beep> beeps;
+  desktop::BeepHook previousBeep;
+};
+
+TEST_F(WindowProcTest, TheWindowCannotBeMadeSmallerThan270By200) {
+  Message m;
+  m.kind = MessageKind::MinMaxInfo;
+  MainWindowProc(*window, m);
+  EXPECT_EQ(m.minTrackSize, (desktop::Size{270, 200}));
+}
+
+TEST_F(WindowProcTest, BeforeTheDataThePaintShowsTheCentredStartPicture) {
+  const desktop::Bitmap pic = MakeStartPicture();
+  window->resize(pic.width() + 100, pic.height() + 60);
+  paint();
+  const desktop::Bitmap front = window->frontImage();
+  EXPECT_EQ(front.pixel(10, 10), 0u) << "black around the picture";
+  EXPECT_EQ(front.pixel(50 + 5, 30 + 5), pic.pixel(5, 5));
+  EXPECT_EQ(front.pixel(50 + 240, 30 + 100), pic.pixel(240, 100));
+  // A window smaller than the picture shows its top-left part at (0, 0).
+  window->resize(300, 200);
+  paint();
+  EXPECT_EQ(window->frontImage().pixel(3, 3), pic.pixel(3, 3));
+  EXPECT_EQ(window->frontImage().pixel(299, 150), pic.pixel(299, 150));
+}
+
+TEST_F(WindowProcTest, ThePaintDrawsThroughOneOffscreenBitmapPerWindowSize) {
+  CurrentRunState.initialised = 1;
+  int draws = 0;
+  Later.DrawSkyChart = [&] {
+    ++draws;
+    EXPECT_EQ(ChartDeviceContext->bitmap().sameAs(OffscreenBitmap), true);
+    EXPECT_EQ(KeyboardEnabled, 0) << "keys wait while the chart is drawn";
+    ChartDeviceContext->setPixel(5, 6, 0x00FF00);
+  };
+  paint();
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(KeyboardEnabled, 1);
+  EXPECT_EQ(window->frontImage().pixel(5, 6), 0x00FF00u);
+  EXPECT_EQ(FramePainted, 1);
+  EXPECT_EQ(FirstPaintPending, 0);
+  EXPECT_EQ(OffscreenBitmapCreations, 1);
+  EXPECT_EQ(OffscreenBitmap.size(), (desktop::Size{400, 300}));
+  paint();
+  EXPECT_EQ(OffscreenBitmapCreations, 1) << "kept from paint to paint";
+  window->resize(500, 320);
+  paint();
+  paint();
+  EXPECT_EQ(OffscreenBitmapCreations, 2) << "made again once after a resize";
+  EXPECT_EQ(OffscreenBitmap.size(), (desktop::Size{500, 320}));
+  EXPECT_EQ(window->title().rfind("Ciel: ", 0), 0u) << window->title();
+  EXPECT_EQ(CurrentRunState.painting, 0);
+}
+
+TEST_F(WindowProcTest, WithoutTheMemoryBitmapTheChartIsDrawnStraightOnTheWindow) {
+  CurrentRunState.initialised = 1;
+  CurrentMiscSettings.memoryBitmap = 0;
+  int hiddenWhileDrawing = 0;
+  Later.DrawSkyChart = [&] {
+    EXPECT_TRUE(ChartDeviceContext->bitmap().isNull());
+    hiddenWhileDrawing = desktop::cursorDisplayCount();
+    ChartDeviceContext->setPixel(7, 7, 0xFFFFFF);
+  };
+  const int before = desktop::cursorDisplayCount();
+  paint();
+  EXPECT_EQ(hiddenWhileDrawing, before - 1) << "the mouse pointer is hidden while drawing";
+  EXPECT_EQ(desktop::cursorDisplayCount(), before);
+  EXPECT_EQ(window->frontImage().pixel(7, 7), 0xFFFFFFu);
+  EXPECT_TRUE(OffscreenBitmap.isNull());
+}
+
+TEST_F(WindowProcTest, TitlesAndCaptionByView) {
+  CurrentRunState.initialised = 1;
+  CaptionText = "Carte";
+  CurrentChart.viewKind = ViewSolarSystem;
+  CurrentChart.solarTilt = 89.5;
+  paint();
+  EXPECT_TRUE(CaptionText.empty());
+  const std::string t = window->title();
+  EXPECT_EQ(t.rfind("Système solaire : ", 0), 0u) << t;
+  const double ppa = CurrentChart.pixelsPerAu;
+  EXPECT_NE(t.find(FormatText("%6.2lfP./UA 90°", ppa)), std::string::npos) << t;
+  CurrentChart.viewKind = ViewEarth;
+  CurrentChart.displayFlags |= chart_flags::EarthFlatMap;
+  paint();
+  EXPECT_EQ(window->title().rfind("Terre: ", 0), 0u);
+  CurrentChart.displayFlags &= ~chart_flags::EarthFlatMap;
+  LayOutChart();
+  CurrentChart.earthZoom = 150.7 / CurrentChart.globeBaseRadius;
+  paint();
+  EXPECT_EQ(window->title().rfind("Terre, rayon 151 : ", 0), 0u) << window->title();
+  // A white background for star style 4.
+  CurrentDisplayOptions.starStyle = 4;
+  CurrentChart.viewKind = ViewSky;
+  paint();
+  EXPECT_EQ(BackgroundColour, 0xFFFFFFu);
+  EXPECT_EQ(window->frontImage().pixel(20, 20), 0xFFFFFFu);
+}
+
+TEST_F(WindowProcTest, ACloseDuringAPaintWaitsForItsEnd) {
+  CurrentRunState.initialised = 1;
+  int destroyed = 0;
+  bool existedAfterClose = false;
+  Later.DrawSkyChart = [&] {
+    send(MessageKind::Close);  // as the paint's message pump could deliver it
+    existedAfterClose = window->exists();
+    ChartDeviceContext->setPixel(1, 1, 0xFFFFFF);  // the objects are all still there
+  };
+  Later.CloseToolbar = [&] { ++destroyed; };
+  paint();
+  EXPECT_TRUE(existedAfterClose);
+  EXPECT_FALSE(window->exists()) << "closed once the paint ended";
+  EXPECT_EQ(ShutdownDone, 1);
+  EXPECT_TRUE(desktop::quitPosted());
+  EXPECT_EQ(desktop::runMessageLoop(), 0) << "the quit reaches the program's loop";
+  // A second destroy changes nothing.
+  ShutdownApplication();
+  EXPECT_EQ(ShutdownDone, 1);
+}
+
+TEST_F(WindowProcTest, BusyRefusesClosingAndTheEndOfTheSession) {
+  CurrentRunState.busy = 1;
+  send(MessageKind::Close);
+  EXPECT_TRUE(window->exists());
+  EXPECT_EQ(send(MessageKind::QueryEndSession), 0);
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].caption, "Info");
+  EXPECT_EQ(host.boxes[0].text,
+            "Noctar est en cours d'utilisation,\nimpossible de quitter Windows maintenant !");
+  EXPECT_EQ(beeps, std::vector<desktop::Beep>{desktop::Beep::Exclamation});
+  CurrentRunState.busy = 0;
+  EXPECT_EQ(send(MessageKind::QueryEndSession), 1);
+}
+
+TEST_F(WindowProcTest, TheRealTimeClockStepsOneMinutePerClockMinute) {
+  CurrentRunState.initialised = 1;
+  CurrentTime.realTimeClock = 1;
+  desktop::LocalTime now{2024, 5, 6, 21, 30, 0, 0, 1};
+  desktop::setClockSource([&] { return now; });
+  const double f0 = CurrentTime.dayFraction;
+  const int32_t d0 = CurrentTime.julianDay;
+  auto minutes = [&] {
+    return (CurrentTime.julianDay - d0) * 1440.0 + (CurrentTime.dayFraction - f0) * 1440.0;
+  };
+  StatusLineText = "Véga";
+  send(MessageKind::Timer);
+  EXPECT_NEAR(minutes(), 1, 1e-6) << "the first tick always steps";
+  EXPECT_TRUE(StatusLineText.empty());
+  now.second = 30;
+  send(MessageKind::Timer);
+  EXPECT_NEAR(minutes(), 1, 1e-6);
+  now.minute = 31;
+  send(MessageKind::Timer);
+  EXPECT_NEAR(minutes(), 2, 1e-6);
+  CurrentTime.realTimeClock = 0;
+  now.minute = 32;
+  send(MessageKind::Timer);
+  EXPECT_NEAR(minutes(), 2, 1e-6);
+}
+
+TEST_F(WindowProcTest, DroppedFilesAreSettingsFilesByTheirDot) {
+  std::vector<std::string> loaded;
+  Later.LoadSettingsFile = [&](const std::string& p, bool all, bool report) {
+    EXPECT_TRUE(all);
+    EXPECT_TRUE(report);
+    loaded.push_back(p);
+    return true;
+  };
+  auto drop = [&](const std::string& path) {
+    Message m;
+    m.kind = MessageKind::DropFiles;
+    m.files = {path, "/tmp/OTHER.EIN"};
+    window->send(m);
+  };
+  drop("/CARTES/SOIR.EIN");
+  drop("/CARTES/SOIR");
+  drop("/CARTES/SOIR.TXT");
+  drop("/CARTES.EIN/SOIR.TXT");
+  drop("/" + std::string(300, 'A') + ".EIN");
+  EXPECT_EQ(loaded, (std::vector<std::string>{"/CARTES/SOIR.EIN", "/CARTES.EIN/SOIR.TXT"}));
+  EXPECT_EQ(host.boxes.size(), 3u) << "hint 4 for the three refused drops";
+  for (const auto& b : host.boxes) EXPECT_EQ(b.text, OperationMessageText(OpDropExtensions));
+}
+
+// A settings file as the program reads it: header, the blocks, the constellation flags, a header
+// copy, ten font records, a header copy.
+std::vector<unsigned char> SettingsFileFor(const ChartSettings& chart,
+                                           const std::array<FontSlot, 10>& fonts) {
+  auto put32 = [](std::vector<unsigned char>& v, size_t at, int32_t x) {
+    std::memcpy(v.data() + at, &x, 4);
+  };
+  std::vector<unsigned char> h(228, 0);
+  std::memcpy(h.data(), SettingsFileKind, std::strlen(SettingsFileKind) + 1);
+  const int16_t version = SettingsFileVersion;
+  std::memcpy(h.data() + 102, &version, 2);
+  put32(h, 104, 228);
+  const int32_t sizes[] = {342, 262, 322, 210, 672, 88, 0, 50, 46, 10, 0};
+  for (size_t i = 0; i < 11; ++i) put32(h, 108 + 4 * i, sizes[i]);
+  std::vector<unsigned char> f = h;
+  auto add = [&](const auto& block, size_t size) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&block);
+    f.insert(f.end(), p, p + size);
+  };
+  add(chart, 342);
+  add(chart, 342);
+  add(PlaceSettings::Defaults(), 262);
+  add(TimeSettings::Defaults(), 322);
+  add(DisplayOptions::Defaults(), 210);
+  add(MiscSettings::Defaults(), 672);
+  f.insert(f.end(), 176, 0);
+  f.insert(f.end(), h.begin(), h.end());
+  for (const FontSlot& slot : fonts) {
+    std::vector<unsigned char> r(96, 0);
+    const int16_t height = static_cast<int16_t>(slot.description.height);
+    std::memcpy(r.data(), &height, 2);
+    std::memcpy(r.data() + 18, slot.description.faceName, std::strlen(slot.description.faceName));
+    std::memcpy(r.data() + 50 + 18, &slot.dialog.colour, 4);
+    f.insert(f.end(), r.begin(), r.end());
+  }
+  f.insert(f.end(), h.begin(), h.end());
+  return f;
+}
+
+TEST_F(WindowProcTest, ADroppedSettingsFileFitsItsSectionAndBringsItsFontsAndColours) {
+  SetModelHost(&WindowHost());
+  CurrentRunState.initialised = 1;
+  LayOutChart();
+  // A section of 4h by 40 degrees saved from a window of another shape.
+  ChartSettings chart = ChartSettings::Defaults();
+  chart.viewKind = ViewSky;
+  chart.chartKind = ChartSection;
+  chart.sectionDefined = 1;
+  chart.raLeft = 8;
+  chart.raRight = 4;
+  chart.decTop = 20;
+  chart.decBottom = -20;
+  std::array<FontSlot, 10> fonts{};
+  for (FontSlot& f : fonts) {
+    f.description.height = -8;
+    SetField(f.description.faceName, "Arial");
+    f.dialog.colour = 0x808080;
+  }
+  fonts[1].description.height = -15;  // star labels, and so the Greek letters
+  fonts[6].dialog.colour = 0x0000FF;  // sky chart texts in red
+  fonts[9].description.height = -21;  // the caption bar
+  const auto path = std::filesystem::temp_directory_path() / "revshell_SOIR.EIN";
+  {
+    const std::vector<unsigned char> bytes = SettingsFileFor(chart, fonts);
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+  }
+  Message m;
+  m.kind = MessageKind::DropFiles;
+  m.files = {path.string()};
+  window->send(m);
+  std::filesystem::remove(path);
+  SetModelHost(&host);
+
+  EXPECT_EQ(CurrentChart.chartKind, ChartSection);
+  EXPECT_NEAR(CurrentChart.decTop, 20, 1e-9);
+  EXPECT_NEAR(CurrentChart.decBottom, -20, 1e-9);
+  const ChartLayoutRecord& L = ChartLayout;
+  const double width = static_cast<double>(L.width) / L.height * 40 / 15;
+  EXPECT_NEAR(WrapHours(CurrentChart.raLeft - CurrentChart.raRight), width, 1e-9)
+      << "the section is fitted to this window";
+  EXPECT_NEAR(CurrentChart.raRight + width / 2, 6, 1e-9);
+  EXPECT_EQ(DrawingObjects.chartFonts[1].request().height, -15);
+  EXPECT_EQ(DrawingObjects.greekFont.request().height, -15);
+  EXPECT_EQ(DrawingObjects.greekFont.request().face, "Symbol");
+  EXPECT_EQ(CaptionFont.request().height, -21);
+  EXPECT_EQ(FontSlotColours[FontSkyChartTexts - 1], 0x0000FFu);
+  EXPECT_EQ(FontSlotColours[FontChartTexts - 1], 0x808080u);
+}
+
+TEST(SettingsFilePath, FromTheFirstDotOn) {
+  struct Case {
+    const char* path;
+    bool yes;
+  };
+  const Case cases[] = {{"SOIR.EIN", true},  {"soir.ein", true},  {"C:\\CARTES\\SOIR.EIN", true},
+                        {"SOIR", false},     {"SOIR.TXT", false}, {"CARTES.EIN/SOIR.TXT", true},
+                        {"a.b.ein.x", true}, {"EIN", false}};
+  for (const Case& c : cases) EXPECT_EQ(IsSettingsFilePath(c.path), c.yes) << c.path;
+}
+
+TEST_F(WindowProcTest, KeysGoToTheKeyboardCommandsUnlessAPaintIsDrawing) {
+  std::vector<std::tuple<int, int, int>> keys;
+  Later.HandleKeyCommand = [&](int32_t k, uint16_t s, uint16_t c) {
+    keys.emplace_back(k, s, c);
+    return 1;
+  };
+  int pans = 0;
+  Later.EnterPanMode = [&] { ++pans; };
+  key('J', true, false);
+  key('J', true, true);
+  KeyboardEnabled = 0;
+  key('H');
+  KeyboardEnabled = 1;
+  key('A', false, false, true);  // Alt: the system's
+  key(desktop::key::Tab);
+  EXPECT_EQ(pans, 1);
+  key(desktop::key::Tab, true);  // Shift+Tab is a key command
+  EXPECT_EQ(keys, (std::vector<std::tuple<int, int, int>>{
+                      {'J', 1, 0}, {'J', 1, 1}, {desktop::key::Tab, 1, 0}}));
+  Message w;
+  w.kind = MessageKind::Wheel;
+  w.wheelDelta = 120;
+  window->send(w);
+  w.wheelDelta = -120;
+  window->send(w);
+  EXPECT_EQ(std::get<0>(keys[3]), 0xDE);
+  EXPECT_EQ(std::get<0>(keys[4]), 0xC0);
+}
+
+TEST_F(WindowProcTest, DuringATimeLapseAKeyStopsItButF1OpensTheHelp) {
+  CurrentRunState.timeLapseRunning = 1;
+  CurrentRunState.busy = 1;
+  std::vector<std::string> helps;
+  Later.RunHelpDialog = [&](const std::string& t) { helps.push_back(t); };
+  key(desktop::key::F1);
+  key(desktop::key::F2);
+  EXPECT_EQ(helps, (std::vector<std::string>{"DialogHilfeBedienung", "DialogHilfeTastenbelegung"}));
+  EXPECT_EQ(CurrentRunState.timeLapseStopRequest, 0);
+  key(desktop::key::F1, true);
+  EXPECT_EQ(CurrentRunState.timeLapseStopRequest, 1);
+  EXPECT_EQ(beeps.size(), 1u);
+  // The next paint takes no step and ends the run.
+  CurrentRunState.initialised = 1;
+  const TimeSettings before = CurrentTime;
+  CurrentTime.lapseStepDays = 1;
+  paint();
+  EXPECT_EQ(CurrentRunState.timeLapseRunning, 0);
+  EXPECT_EQ(CurrentRunState.busy, 0);
+  EXPECT_EQ(+CurrentTime.julianDay, +before.julianDay);
+}
+
+TEST_F(WindowProcTest, ATimeLapseStepsOncePerPaintAndStopsAtTheDateLimit) {
+  CurrentRunState.initialised = 1;
+  CurrentRunState.timeLapseRunning = 1;
+  CurrentRunState.busy = 1;
+  CurrentTime.lapseStepDays = 10;
+  CurrentTime.lapseStepFraction = 0;
+  const int32_t d0 = CurrentTime.julianDay;
+  paint();
+  EXPECT_EQ(CurrentTime.julianDay - d0, 10);
+  EXPECT_TRUE(window->hasUpdateRect()) << "each step asks for the next frame";
+  CurrentTime.julianDay = MaxJulianDay - 5;
+  paint();
+  EXPECT_EQ(+CurrentTime.julianDay, MaxJulianDay - 5) << "the last good step stays";
+  EXPECT_EQ(CurrentRunState.timeLapseRunning, 0);
+  ASSERT_FALSE(host.boxes.empty());
+  EXPECT_EQ(host.boxes.back().text, OperationMessageText(OpLapseDateLimit));
+}
+
+TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtItsEnd) {
+  CurrentRunState.initialised = 1;
+  int charts = 0;
+  std::vector<int32_t> marks;
+  Later.DrawSkyChart = [&] { ++charts; };
+  Later.DrawTrailMarks = [&](int32_t mode) { marks.push_back(mode); };
+  // As the run's start leaves it: the switches off, their values kept, trail mode 1.
+  CurrentDisplayOptions.anyBodyShown = 0;
+  CurrentChart.solarBodies = 0;
+  CurrentChart.solarSwitch112 = 0;
+  RunRestore.savedAnyBodyShown = 1;
+  RunRestore.savedSolarBodies = 1;
+  RunRestore.savedSolarSwitch112 = 0;  // left alone by the run
+  RunRestore.savedLegend = 1;
+  CurrentChart.displayFlags &= ~chart_flags::Legend;
+  CurrentTime.trailStepDays = 2;
+  CurrentTime.trailStepFraction = 0.5;
+  CurrentTime.mouseTrailSpeed = 0;
+  CurrentTime.trailTitleUpdate = 1;
+  CurrentRunState.trailMode = 1;
+  CurrentRunState.busy = 1;
+  ++CursorRingSuppression;
+  const int32_t d0 = CurrentTime.julianDay;
+  const double f0 = CurrentTime.dayFraction;
+  auto days = [&] { return CurrentTime.julianDay - d0 + (CurrentTime.dayFraction - f0); };
+
+  window->setTitle("t");
+  paint();
+  EXPECT_EQ(window->title().rfind("Ciel: ", 0), 0u) << "the title follows the trail";
+  EXPECT_EQ(charts, 1) << "the first frame is painted whole";
+  EXPECT_EQ(marks, std::vector<int32_t>{1});
+  EXPECT_EQ(CurrentRunState.trailMode, 2);
+  EXPECT_NEAR(days(), 2.5, 1e-9);
+  EXPECT_EQ(CurrentRunState.painting, 0);
+  EXPECT_TRUE(window->hasUpdateRect()) << "each step asks for the next frame";
+  paint();
+  EXPECT_EQ(charts, 1) << "later frames only add the marks";
+  EXPECT_EQ(marks, (std::vector<int32_t>{1, 2}));
+  EXPECT_NEAR(days(), 5, 1e-9);
+
+  // A key asks for the end; the next frame ends the run.
+  key('J');
+  EXPECT_EQ(CurrentRunState.trailStopRequest, 1);
+  paint();
+  EXPECT_EQ(CurrentRunState.trailMode, 0);
+  EXPECT_EQ(CurrentRunState.busy, 0);
+  EXPECT_EQ(CursorRingSuppression, 0);
+  EXPECT_NEAR(days(), 5, 1e-9) << "no step after the stop request";
+  EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
+  EXPECT_EQ(CurrentDisplayOptions.anyBodyShown, 1);
+  EXPECT_EQ(CurrentChart.solarBodies, 1);
+  EXPECT_EQ(CurrentChart.solarSwitch112, 0);
+  EXPECT_EQ(marks.size(), 2u);
+}
+
+TEST_F(WindowProcTest, APlanetTrailEndsAtTheDateLimitOnItsLastGoodStep) {
+  CurrentRunState.initialised = 1;
+  CurrentRunState.trailMode = 2;
+  CurrentRunState.busy = 1;
+  ++CursorRingSuppression;
+  CurrentTime.trailStepDays = 10;
+  CurrentTime.trailStepFraction = 0;
+  CurrentTime.julianDay = MaxJulianDay - 5;
+  paint();
+  EXPECT_EQ(+CurrentTime.julianDay, MaxJulianDay - 5);
+  EXPECT_EQ(CurrentRunState.trailMode, 0);
+  EXPECT_EQ(CurrentRunState.busy, 0);
+  ASSERT_FALSE(host.boxes.empty());
+  EXPECT_EQ(host.boxes.back().text, OperationMessageText(OpTrailDateLimit));
+}
+
+TEST_F(WindowProcTest, PanModeWidensTheSectionByATenthPerMouseEvent) {
+  CurrentRunState.initialised = 1;
+  window->resize(400, 400);
+  LayOutChart();
+  BodyTable.Allocate(20);
+  BodyTable.count = 13;
+  CurrentChart.viewKind = ViewSky;
+  CentreChartOn(6, 0, 40);
+  CurrentRunState.panMode = 1;
+  CurrentRunState.busy = 1;
+  FramePainted = 1;
+  Message down;
+  down.kind = MessageKind::LeftButtonDown;
+  down.point = {100, 100};
+  window->send(down);
+  EXPECT_NEAR(CurrentChart.decTop - CurrentChart.decBottom, 44, 1e-9);
+  EXPECT_EQ(FramePainted, 0);
+  Message move;
+  move.kind = MessageKind::MouseMove;
+  move.point = {101, 100};
+  window->send(move);
+  EXPECT_NEAR(CurrentChart.decTop - CurrentChart.decBottom, 44, 1e-9) << "waits for the frame";
+  for (int i = 0; i < 30; ++i) {
+    FramePainted = 1;
+    move.point.x += 1;
+    window->send(move);
+  }
+  EXPECT_LE(CurrentChart.decTop - CurrentChart.decBottom, 180 + 1e-9);
+  // Tab leaves pan mode.
+  key(desktop::key::Tab);
+  EXPECT_EQ(CurrentRunState.panMode, 0);
+  EXPECT_EQ(CurrentRunState.busy, 0);
+}
+
+TEST(TrailSpeed, ByTheMousePositionOnTheScreen) {
+  struct Case {
+    int x;
+    double factor;
+  };
+  const int w = 1000;
+  const Case cases[] = {{0, -1},           {1, -1},           {998, 1}, {999, 1},
+                        {500, 0},          {495, 0},          {505, 0}, {506, 1.0 / 995},
+                        {494, -1.0 / 995}, {700, 195.0 / 995}};
+  for (const Case& c : cases) EXPECT_NEAR(TrailSpeedFactor(c.x, w), c.factor, 1e-12) << c.x;
+}
+
+TEST(StartView, FromTheCommandLinesFirstTwoLetters) {
+  struct Case {
+    const char* line;
+    uint16_t view, kind, part;
+  };
+  const Case cases[] = {{"ou", 1, 1, 0}, {"Ou", 1, 1, 0}, {"OUEST", 1, 1, 0},
+                        {"IS", 2, 0, 1}, {"as", 2, 0, 3}, {"O", 1, 5, 0},
+                        {"I", 1, 5, 0},  {"", 1, 5, 0},   {"xyz", 1, 5, 0}};
+  for (const Case& c : cases) {
+    CurrentChart = ChartSettings::Defaults();
+    CurrentChart.viewKind = ViewEarth;
+    CurrentChart.chartKind = 0;
+    CurrentChart.solarPart = 0;
+    ApplyStartView(c.line);
+    EXPECT_EQ(+CurrentChart.viewKind, c.view) << c.line;
+    if (c.kind) {
+      EXPECT_EQ(+CurrentChart.chartKind, c.kind) << c.line;
+    }
+    if (c.part) {
+      EXPECT_EQ(+CurrentChart.solarPart, c.part) << c.line;
+    }
+  }
+  ApplyStartView("OU");
+  EXPECT_NEAR(+CurrentChart.raLeft, 23.98333, 1e-5);
+  EXPECT_EQ(+CurrentChart.sectionDefined, 1);
+  ApplyStartView("");
+  EXPECT_EQ(+CurrentChart.sectionDefined, 0);
+}
+
+}  // namespace
+}  // namespace noctar
+
+namespace noctar {
+namespace {
+
+// The whole program from its entry to its end, without catalogue files and with a stand-in
+// for the data start-up.
+TEST(Program, WithoutAnInstallationFileTheFatalBoxEndsTheStart) {
+  const std::string dir = testing::TempDir() + "noctar_empty_start";
+  std::filesystem::create_directories(dir);
+  const auto kept = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  Later = LaterParts{};
+  LinkLandedParts();
+  std::vector<desktop::MessageBoxRequest> boxes;
+  auto previous = desktop::setMessageBoxHook([&](const desktop::MessageBoxRequest& r) {
+    boxes.push_back(r);
+    return desktop::Answer::Ok;
+  });
+  EXPECT_EQ(WinMain("", desktop::ShowState::Normal), 0);
+  desktop::setMessageBoxHook(previous);
+  std::filesystem::current_path(kept);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Arrêt du programme");
+  EXPECT_EQ(boxes[0].text.rfind("Lancement impossible :", 0), 0u) << boxes[0].text;
+  EXPECT_EQ(MainWindowHandle, nullptr);
+  EXPECT_TRUE(Cursors.disk.isNull()) << "cursors and interface fonts released";
+  Later = LaterParts{};
+}
+
+TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
+  Later = LaterParts{};
+  LinkLandedParts();
+  Later.InitialiseSkyData = [] {
+    SetStateBlockDefaults();
+    CurrentRunState.initialised = 1;
+    return true;
+  };
+  int paints = 0;
+  std::string title;
+  Later.DrawSkyChart = [&] {
+    ++paints;
+    EXPECT_EQ(DrawingObjectsCreated, 1);
+    EXPECT_FALSE(DrawingObjects.starBitmaps[8].bitmap.isNull());
+    desktop::Message close;
+    close.kind = desktop::MessageKind::Close;
+    MainWindowHandle->send(close);  // taken up when the paint has ended
+  };
+  EXPECT_EQ(WinMain("OU", desktop::ShowState::Normal), 0);
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(+CurrentChart.chartKind, ChartOverview);
+  EXPECT_EQ(ShutdownDone, 1);
+  EXPECT_EQ(DrawingObjectsCreated, 0);
+  EXPECT_TRUE(OffscreenBitmap.isNull());
+  EXPECT_EQ(MainWindowHandle, nullptr);
+  EXPECT_FALSE(desktop::quitPosted());
+  Later = LaterParts{};
+  ResetGlobalState();
+}
+
+}  // namespace
+}  // namespace noctar

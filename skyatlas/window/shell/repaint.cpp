@@ -1,0 +1,170 @@
+// The paint of the main window: through the off-screen bitmap, background by star style,
+// drawing by view, the copy to the window, the title; the start picture before the data exist.
+#include <algorithm>
+
+#include "skyatlas/model/numeric.h"
+#include "skyatlas/model/text_format.h"
+#include "skyatlas/window/shell/art.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/later_parts.h"
+
+namespace noctar {
+
+desktop::Bitmap OffscreenBitmap;
+int32_t OffscreenBitmapWidth = 0;
+int32_t OffscreenBitmapHeight = 0;
+int32_t OffscreenBitmapCreations = 0;
+uint32_t BackgroundColour = 0;
+uint16_t FramePainted = 0;
+uint16_t FirstPaintPending = 1;
+std::string CaptionText;
+
+namespace {
+
+// The window's own surface; the chart surface points at it outside the off-screen passes.
+desktop::Surface& windowSurface() {
+  static desktop::Surface s;
+  if (MainWindowHandle) s = MainWindowHandle->surface();
+  return s;
+}
+
+void paintStartPicture(const desktop::Rect& repaint) {
+  desktop::Surface& s = windowSurface();
+  s.fillRect(repaint, DrawingObjects.blackBrush.style == desktop::BrushStyle::Solid
+                          ? DrawingObjects.blackBrush
+                          : desktop::Brush::solid(0));
+  const desktop::Bitmap picture = LoadNamedBitmap(
+      ChartLayout.colourCount > 256 || ChartLayout.colourCount == 0 ? "BitmapZelimGross"
+                                                                    : "BitmapZelim16Gross");
+  if (picture.isNull()) return;
+  const desktop::Rect client = MainWindowHandle->clientRect();
+  const int32_t x = std::max(0, (client.width() - picture.width()) / 2);
+  const int32_t y = std::max(0, (client.height() - picture.height()) / 2);
+  s.copyFrom(x, y, picture.width(), picture.height(), picture, 0, 0);
+}
+
+}  // namespace
+
+void DispatchPendingMessages() {
+  desktop::dispatchPendingMessages();
+}
+
+std::string ComposeWindowTitle() {
+  const bool running = CurrentRunState.timeLapseRunning || CurrentRunState.trailMode;
+  std::string when, place;
+  if (Later.FormatValue) {
+    when = Later.FormatValue(running ? 106 : 105, NoValueMark, 0, 0);
+    place = Later.FormatValue(107, ObserverPlace.latitude, ObserverPlace.longitude, 1);
+  }
+  const ChartSettings& c = CurrentChart;
+  switch (c.viewKind) {
+    case ViewSky:
+      return FormatText("Ciel: %s %s", when.c_str(), place.c_str());
+    case ViewSolarSystem: {
+      const double ppa = c.pixelsPerAu, tilt = c.solarTilt;
+      return FormatText("Système solaire : %s %6.2lfP./UA %ld°", when.c_str(), ppa,
+                        static_cast<long>(RoundToLong(tilt)));
+    }
+    case ViewEarth:
+      if (c.displayFlags & chart_flags::EarthFlatMap)
+        return FormatText("Terre: %s %s", when.c_str(), place.c_str());
+      return FormatText("Terre, rayon %ld : %s %s",
+                        static_cast<long>(RoundHalfUpToLong(c.globeRadius)), when.c_str(),
+                        place.c_str());
+    default:
+      return {};
+  }
+}
+
+void PaintMainWindow(const desktop::Rect& repaint) {
+  if (!MainWindowHandle) return;
+  if (!CurrentRunState.initialised) {
+    paintStartPicture(repaint);
+    return;
+  }
+  desktop::Surface& window = windowSurface();
+  ChartDeviceContext = &window;
+  const ChartLayoutRecord& L = ChartLayout;
+
+  if (!CurrentRunState.trailMode) {
+    desktop::Surface memory;
+    bool throughMemory = false;
+    if (CurrentMiscSettings.memoryBitmap) {
+      if (!OffscreenBitmap.isNull() &&
+          (OffscreenBitmapWidth != L.width || OffscreenBitmapHeight != L.fullHeight))
+        OffscreenBitmap = {};
+      if (OffscreenBitmap.isNull()) {
+        OffscreenBitmap = desktop::Bitmap::create(L.width, L.fullHeight);
+        if (!OffscreenBitmap.isNull()) ++OffscreenBitmapCreations;
+      }
+      if (!OffscreenBitmap.isNull()) {
+        OffscreenBitmapWidth = L.width;
+        OffscreenBitmapHeight = L.fullHeight;
+        memory = desktop::Surface::onBitmap(OffscreenBitmap);
+        ChartDeviceContext = &memory;
+        throughMemory = true;
+      }
+    }
+    desktop::Cursor keptCursor;
+    if (!CurrentRunState.timeLapseRunning) keptCursor = desktop::setCursor(Cursors.computing);
+    if (!throughMemory) HideMouseCursor();
+    UpdateCursorRings(1);
+    ++CursorRingSuppression;
+
+    const bool white = CurrentDisplayOptions.starStyle >= 4;
+    const desktop::Brush& ground = white ? DrawingObjects.whiteBrush : DrawingObjects.blackBrush;
+    BackgroundColour = white ? 0xFFFFFF : 0x000000;
+    const ChartSettings& c = CurrentChart;
+    if (c.viewKind == ViewSky || c.viewKind == ViewSolarSystem) {
+      if (CurrentMiscSettings.erase) ChartDeviceContext->fillRect(repaint, ground);
+    } else if (c.viewKind == ViewEarth) {
+      if (!(c.displayFlags & chart_flags::EarthNightShade))
+        ChartDeviceContext->fillRect(repaint, ground);
+      else if (c.titleMode == 2)
+        ChartDeviceContext->fillRect(
+            {repaint.left, std::max(repaint.top, L.bottom + 1), repaint.right, repaint.bottom},
+            ground);
+    }
+
+    DispatchPendingMessages();
+
+    KeyboardEnabled = 0;
+    switch (CurrentChart.viewKind) {
+      case ViewSky:
+        if (Later.DrawSkyChart) Later.DrawSkyChart();
+        break;
+      case ViewSolarSystem:
+        if (Later.DrawSolarSystemView) Later.DrawSolarSystemView();
+        break;
+      case ViewEarth:
+        if (Later.DrawEarthView) Later.DrawEarthView();
+        break;
+      default:
+        break;
+    }
+    if (CurrentChart.viewKind != ViewSky) CaptionText.clear();
+    KeyboardEnabled = 1;
+
+    if (throughMemory) {
+      HideMouseCursor();
+      window.copyFrom(0, 0, L.width, L.fullHeight, OffscreenBitmap, 0, 0);
+      ChartDeviceContext = &window;
+    }
+    --CursorRingSuppression;
+    UpdateCursorRings(2);
+    if (!CurrentRunState.timeLapseRunning) desktop::setCursor(keptCursor);
+    ShowMouseCursor();
+    MainWindowHandle->setTitle(ComposeWindowTitle());
+  } else if (CurrentTime.trailTitleUpdate) {
+    MainWindowHandle->setTitle(ComposeWindowTitle());
+  }
+
+  FramePainted = 1;
+  DispatchPendingMessages();
+  if (FirstPaintPending) {
+    SetTemporaryCursor(Cursors.crosshair);
+    FirstPaintPending = 0;
+  }
+}
+
+}  // namespace noctar
