@@ -1,6 +1,8 @@
 #include "simulations/calculators/annuitas/entry_field.h"
 
 #include <QString>
+#include <algorithm>
+#include <limits>
 
 #include "platform/forms/conversions.h"
 
@@ -28,14 +30,25 @@ double ReadEntryOrPlain(std::string_view text) {
   return forms::ReadPlainNumber(text);
 }
 
+namespace {
+
+// A number beyond the double range (a long row of digits) stays the largest number: its
+// text reads back, where "INF" would read as 0 the next time.
+std::string EntryText(double value) {
+  return forms::NumberText(
+      std::clamp(value, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()));
+}
+
+}  // namespace
+
 std::string NormalisedEntry(std::string_view text) {
   if (text.empty()) return std::string();
   // With both a point and a comma the point is the decimal sign and the comma ends
   // the number.
   if (text.find('.') != std::string_view::npos && text.find(',') != std::string_view::npos) {
-    return forms::NumberText(forms::ReadPlainNumber(text));
+    return EntryText(forms::ReadPlainNumber(text));
   }
-  return forms::NumberText(ReadEntryOrPlain(text));
+  return EntryText(ReadEntryOrPlain(text));
 }
 
 void EntryFilter::SetSaved(const std::string& text) {
