@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/forms/locale.h"
@@ -110,14 +111,16 @@ Decimal ToDecimal(double value, int significant) {
     std::from_chars(*p == '+' ? p + 1 : p, result.ptr, exponent);
     decimal.exponent = exponent;
   }
-  // Rounding up can pass the largest double (1.7976931348623157E+308 to 15 digits is
-  // 1.79769313486232E+308), a text no reader takes back: such a value is cut instead.
-  if (decimal.exponent == 308) {
-    const std::string text = decimal.digits.substr(0, 1) + "." + decimal.digits.substr(1) + "e308";
+  // Rounding up can pass the largest value of the type (1.7976931348623157E+308 to 15 digits
+  // is 1.79769313486232E+308), a text no reader takes back: such a value is cut instead.
+  const double largest =
+      significant <= 7 ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+  if (decimal.exponent >= std::numeric_limits<float>::max_exponent10) {
+    const std::string text = decimal.digits.substr(0, 1) + "." + decimal.digits.substr(1) + "e" +
+                             std::to_string(decimal.exponent);
     double back = 0.0;
-    if (std::from_chars(text.data(), text.data() + text.size(), back).ec ==
-        std::errc::result_out_of_range)
-      Decrement(decimal.digits);
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), back);
+    if (read.ec == std::errc::result_out_of_range || back > largest) Decrement(decimal.digits);
   }
   return decimal;
 }

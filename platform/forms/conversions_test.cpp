@@ -272,6 +272,8 @@ TEST(NumberText, ExtremesReadBack) {
   }
   ScopedUserLocale french(kFrench);
   EXPECT_EQ(NumberText(std::numeric_limits<double>::max()), "1,79769313486231E+308");
+  // The same for single precision: its largest value stays within the single range.
+  EXPECT_EQ(NumberText(std::numeric_limits<float>::max()), "3,402823E+38");
 }
 
 TEST(FixedFormats, FollowTheLocale) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/forms/conversions.h"
+#include "platform/forms/locale.h"
 
 namespace annuitas {
 
@@ -21,7 +22,13 @@ std::string ToUtf8(const std::u32string& chars) {
 }  // namespace
 
 std::optional<double> ReadEntry(std::string_view text) {
-  if (text.find(',') != std::string_view::npos) return forms::TryReadLocaleNumber(text);
+  // The locale's own separator counts as the comma does: where it is neither comma nor point
+  // (Persian, Arabic), the entry's normalised text holds it, and the plain reader would stop
+  // before it.
+  const std::string separator = forms::DecimalSeparator();
+  if (text.find(',') != std::string_view::npos ||
+      (separator != "." && text.find(separator) != std::string_view::npos))
+    return forms::TryReadLocaleNumber(text);
   return forms::ReadPlainNumber(text);
 }
 

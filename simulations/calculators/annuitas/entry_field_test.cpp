@@ -192,6 +192,18 @@ TEST(NormalisedEntry, BeyondTheDoubleRangeIsStable) {
   }
 }
 
+// Where the locale's separator is neither comma nor point, the normalised text holds that
+// separator and reads back as the same number.
+TEST(NormalisedEntry, LocalSeparatorReadsBack) {
+  for (const QLocale& locale :
+       {QLocale(QLocale::Persian, QLocale::Iran), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+    forms::ScopedUserLocale pin(locale);
+    const std::string once = NormalisedEntry("1.5");
+    EXPECT_EQ(ReadEntry(once), 1.5) << once;
+    EXPECT_EQ(NormalisedEntry(once), once);
+  }
+}
+
 TEST(ReadEntry, CommaTextsGoThroughTheLocale) {
   forms::ScopedUserLocale pin(QLocale(QLocale::French, QLocale::France));
   EXPECT_EQ(ReadEntry("100,5"), 100.5);
