@@ -86,5 +86,8 @@ Control* controlOf(const QWidget* w);
 bool virtualTime();
 void setVirtualTime(bool on);
 std::vector<Timer*> allTimers();
+// The earliest time (elapsed clock, s) at which a running waitFor wants to wake, or a
+// negative value when none waits; virtual time stops there as at a timer's tick.
+double wakeAt();
 
 }  // namespace forms::detail
