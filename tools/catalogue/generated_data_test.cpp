@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -67,6 +68,51 @@ TEST_F(GeneratedFolder, ClassCodesHaveDescriptions) {
     if (!spectral.empty()) {
       EXPECT_FALSE(DescribeSpectralClass(spectral).empty()) << spectral;
     }
+  }
+}
+
+TEST_F(GeneratedFolder, EveryInfoTextIsFoundByItsObjectAndTheListedObjectsHaveOne) {
+  std::map<std::string, std::string> objects;  // base name -> what has it
+  for (int32_t i = 0; i < StarTable.count; ++i) objects[BaseName(1, i)] = "star";
+  objects[BaseName(1, SunStarIndex())] = "Sun";
+  for (int32_t i = 0; i < DeepSkyTable.count; ++i) objects[BaseName(2, i)] = "deep-sky";
+  for (int32_t i = 0; i < ConstellationCount; ++i) objects[BaseName(4, i)] = "constellation";
+  for (int32_t i = 0; i < BodyTable.count; ++i) objects[BaseName(5, i)] = "body";
+  for (int32_t i = 0; i < JupiterMoonCount; ++i) objects[BaseName(8, i)] = "moon";
+  objects.erase("X");
+
+  const std::vector<std::string> texts = catalogue::InfoTextNames(dir_ + "/INFOS");
+  for (const std::string& t : texts) EXPECT_TRUE(objects.count(t)) << t << ".TXT has no object";
+
+  std::vector<std::string> wanted;
+  for (int32_t body : {BodySun, BodyMercury, BodyVenus, BodyEarth, BodyMars, BodyJupiter,
+                       BodySaturn, BodyUranus, BodyNeptune, BodyPluto, BodyMoon})
+    wanted.push_back(BaseName(5, body));
+  for (int m = 1; m <= 110; ++m) wanted.push_back("M" + std::to_string(m));
+  std::vector<int32_t> bright;
+  for (int32_t i = 0; i < StarTable.count; ++i) bright.push_back(i);
+  std::sort(bright.begin(), bright.end(), [](int32_t a, int32_t b) {
+    return StarTable[static_cast<size_t>(a)].magnitude <
+           StarTable[static_cast<size_t>(b)].magnitude;
+  });
+  for (int32_t k = 0; k < 20; ++k) wanted.push_back(BaseName(1, bright[static_cast<size_t>(k)]));
+  for (const std::string& w : wanted)
+    EXPECT_TRUE(std::binary_search(texts.begin(), texts.end(), w)) << "no " << w << ".TXT";
+  // What the dialog shows: at most 12 lines of at most 89 characters, in Latin-1.
+  for (const std::string& t : texts) {
+    std::ifstream f(dir_ + "/INFOS/" + t + ".TXT", std::ios::binary);
+    std::string line, all;
+    int lines = 0;
+    while (std::getline(f, line)) {
+      ++lines;
+      all += line;
+      EXPECT_LE(line.size(), static_cast<std::size_t>(catalogue::InfoTextLineLength)) << t;
+    }
+    EXPECT_GE(lines, 1) << t;
+    EXPECT_LE(lines, catalogue::InfoTextLines) << t;
+    EXPECT_FALSE(IsValidUtf8(all) &&
+                 std::any_of(all.begin(), all.end(), [](char c) { return c & 0x80; }))
+        << t << " is UTF-8";
   }
 }
 
