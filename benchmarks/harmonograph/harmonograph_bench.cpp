@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <chrono>
 
 #include "simulations/physics/harmonograph/frm_main.h"
 
