@@ -11,6 +11,7 @@
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/time_state.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -162,10 +163,10 @@ bool FunctionKey(int32_t k, uint16_t shift, uint16_t control, KeyEffects& e) {
   if (control) return true;
   switch (k) {
     case key::F1:
-      if (Later.RunHelpDialog) Later.RunHelpDialog("DialogHilfeBedienung");
+      RunDialog(DialogHelpPage, "DialogHilfeBedienung");
       break;
     case key::F2:
-      if (Later.RunHelpDialog) Later.RunHelpDialog("DialogHilfeTastenbelegung");
+      RunDialog(DialogHelpPage, "DialogHilfeTastenbelegung");
       break;
     case KeyF9:
       CurrentChart.displayFlags ^= chart_flags::Legend;

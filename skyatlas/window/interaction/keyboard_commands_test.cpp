@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/desktop/clock.h"
+#include "platform/desktop/dialog.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/sky_fixture.h"
@@ -33,7 +34,10 @@ class KeyboardCommandsTest : public testing::Test {
     Later = LaterParts{};
     Later.PanChart = [this](int32_t d) { pans.push_back(d); };
     Later.InvalidateToolbar = [this] { ++toolbarInvalidations; };
-    Later.RunHelpDialog = [this](const std::string& t) { helps.push_back(t); };
+    desktop::setDialogHook([this](desktop::Dialog& d) {
+      helps.push_back(d.templateName());
+      d.end(1);
+    });
     Later.ToolbarIsOpen = [this] { return toolbarOpen; };
     Later.OpenToolbar = [this] { toolbarOpen = true; };
     Later.CloseToolbar = [this] { toolbarOpen = false; };
@@ -47,6 +51,7 @@ class KeyboardCommandsTest : public testing::Test {
   void TearDown() override {
     Later = LaterParts{};
     desktop::setClockSource({});
+    desktop::setDialogHook({});
   }
   // Presses a key with fresh recompute flags and counters.
   int32_t Press(int32_t key, uint16_t shift = 0, uint16_t control = 0) {

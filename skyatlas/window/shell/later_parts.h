@@ -43,7 +43,6 @@ struct LaterParts {
   std::function<void()> EnterPanMode;
   std::function<void(int32_t direction)> PanChart;
   std::function<void(int32_t mode)> DrawTrailMarks;
-  std::function<void(const std::string& templateName)> RunHelpDialog;
 
   // Layers of the sky chart: the legend (drawIt 0 draws, 1 only reserves its rectangle), the
   // grid, the horizon silhouette, the highlighted object and the bodies (Moon, Earth, shadow).

@@ -12,6 +12,7 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/chart_titles.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/interaction/mouse_interaction.h"
@@ -432,9 +433,8 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
       if (run.timeLapseRunning) {
         if ((m.key == desktop::key::F1 || m.key == desktop::key::F2) && !m.alt && !m.shift &&
             !m.control) {
-          if (Later.RunHelpDialog)
-            Later.RunHelpDialog(m.key == desktop::key::F1 ? "DialogHilfeBedienung"
-                                                          : "DialogHilfeTastenbelegung");
+          RunDialog(DialogHelpPage, m.key == desktop::key::F1 ? "DialogHilfeBedienung"
+                                                              : "DialogHilfeTastenbelegung");
           return 0;
         }
         stopRun();

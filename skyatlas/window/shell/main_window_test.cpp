@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/desktop/clock.h"
+#include "platform/desktop/dialog.h"
 #include "platform/desktop/message_box.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/data_files.h"
@@ -16,11 +17,11 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/text_format.h"
+#include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/shell/model_links.h"
-#include "skyatlas/window/interaction/run_restore.h"
 
 namespace noctar {
 namespace {
@@ -414,9 +415,13 @@ TEST_F(WindowProcTest, DuringATimeLapseAKeyStopsItButF1OpensTheHelp) {
   CurrentRunState.timeLapseRunning = 1;
   CurrentRunState.busy = 1;
   std::vector<std::string> helps;
-  Later.RunHelpDialog = [&](const std::string& t) { helps.push_back(t); };
+  desktop::setDialogHook([&](desktop::Dialog& d) {
+    helps.push_back(d.templateName());
+    d.end(1);
+  });
   key(desktop::key::F1);
   key(desktop::key::F2);
+  desktop::setDialogHook({});
   EXPECT_EQ(helps, (std::vector<std::string>{"DialogHilfeBedienung", "DialogHilfeTastenbelegung"}));
   EXPECT_EQ(CurrentRunState.timeLapseStopRequest, 0);
   key(desktop::key::F1, true);

@@ -9,6 +9,8 @@
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/chart/coordinate_grid.h"
 #include "skyatlas/window/chart/horizon_silhouette.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
+#include "skyatlas/window/dialogs/settings_dialogs.h"
 #include "skyatlas/window/interaction/keyboard_commands.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/chart/legend.h"
@@ -48,6 +50,15 @@ void LinkLandedParts() {
   Later.DrawSkyChart = [] { DrawSkyChart(); };
   Later.DrawCoordinateGrid = [] { DrawCoordinateGrid(); };
   Later.HandleKeyCommand = [](int32_t key, uint16_t shift, uint16_t control) {
+    // Until the popup menu's commands arrive: Control with F3 to F6 opens the time, place,
+    // constellation and about dialogs.
+    if (control && !shift && key >= 0x72 && key <= 0x75 && !CurrentRunState.busy) {
+      if (key == 0x72) RunTimeDialog();
+      if (key == 0x73) RunDialog(DialogPlace, "DialogEinOrt");
+      if (key == 0x74) RunDialog(DialogConstellations, "DialogEinSternbilder");
+      if (key == 0x75) RunDialog(DialogAbout, "DialogInfoUeber");
+      return 1;
+    }
     return HandleKeyCommand(key, shift, control);
   };
   Later.DrawHorizonSilhouette = [] { DrawHorizonSilhouette(); };
