@@ -34,7 +34,6 @@ struct LaterParts {
   std::function<void()> DrawEarthView;
   // Call-backs the sky model makes through its host.
   std::function<bool(BodyRecord& body, bool checkX)> ProjectBodySolarView;
-  std::function<bool(int32_t x, int32_t y, int32_t& kind, int32_t& index)> FindObjectNearClick;
   std::function<int32_t(int32_t key, uint16_t shift, uint16_t control)> HandleKeyCommand;
   std::function<void(int32_t command)> DispatchCommand;
   std::function<void(int32_t x, int32_t y, uint16_t shift, uint16_t control)> ShowChartPopupMenu;

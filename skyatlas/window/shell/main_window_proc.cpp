@@ -13,6 +13,7 @@
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/chart_titles.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/interaction/mouse_interaction.h"
 #include "skyatlas/window/chart/object_pass.h"
@@ -337,11 +338,11 @@ void mouseMove(const desktop::Message& m) {
   ChartLayout.originX = m.screenPoint.x - m.point.x;
   ChartLayout.originY = m.screenPoint.y - m.point.y;
   if (CurrentChart.titleMode != 2 || occupied() || CurrentChart.viewKind == ViewEarth ||
-      !CurrentMiscSettings.statusLine || !Later.FindObjectNearClick)
+      !CurrentMiscSettings.statusLine)
     return;
-  int32_t kind = NoValueMark, index = 0;
-  const bool found = Later.FindObjectNearClick(m.point.x, m.point.y, kind, index);
-  if (found) {
+  int32_t index = 0;
+  const int32_t kind = FindObjectNearClick(m.point.x, m.point.y, index, ClickSearchNearest);
+  if (kind != 0) {
     if (kind == LastObjectKind && index == LastObjectIndex) return;
     LastObjectKind = kind;
     LastObjectIndex = index;
