@@ -177,9 +177,14 @@ TEST(Timers, TickEveryIntervalWhileEnabled) {
     int ticks;
   };
   const Case cases[] = {
-      {"100 ms over 1 s", 100, true, 1.0, 10}, {"100 ms over 0.95 s", 100, true, 0.95, 9},
-      {"disabled", 100, false, 1.0, 0},        {"interval 0", 0, true, 1.0, 0},
-      {"2 ms over 0.1 s", 2, true, 0.1, 50},
+      {"100 ms over 1 s", 100, true, 1.0, 10},
+      {"100 ms over 0.95 s", 100, true, 0.95, 9},
+      {"disabled", 100, false, 1.0, 0},
+      {"interval 0", 0, true, 1.0, 0},
+      // The system clock ticks 64 times a second: nothing ticks faster.
+      {"1 ms over 1 s", 1, true, 1.0, 64},
+      {"15 ms over 1 s", 15, true, 1.0, 64},
+      {"16 ms over 1 s", 16, true, 1.0, 62},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -263,6 +268,21 @@ TEST(RealLoop, APauseEndsOnARealTick) {
   while (ticks < 2 && forms::elapsed() - start < 5.0) forms::doEvents();
   EXPECT_GE(ticks, 2);
   t.setEnabled(false);
+}
+
+// A 1 ms interval ticks at the system clock's pace, 64 times a second.
+TEST(RealLoop, AShortIntervalTicksAtTheSystemClocksPace) {
+  forms::Form f({.width = 1500, .height = 1500});
+  forms::Timer t(f, "Timer1", {.interval = 1});
+  int ticks = 0;
+  t.onTimer = [&] { ++ticks; };
+  f.show();
+  double start = forms::elapsed();
+  forms::waitFor(0.25);
+  double wall = forms::elapsed() - start;
+  t.setEnabled(false);
+  EXPECT_LE(ticks, wall * 64 + 1);
+  EXPECT_GE(ticks, 8);
 }
 
 double threadCpuSeconds() {

@@ -12,12 +12,13 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/chart_titles.h"
+#include "skyatlas/window/chart/object_pass.h"
+#include "skyatlas/window/interaction/commands.h"
+#include "skyatlas/window/interaction/mouse_interaction.h"
+#include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/shell/later_parts.h"
-#include "skyatlas/window/interaction/mouse_interaction.h"
-#include "skyatlas/window/chart/object_pass.h"
-#include "skyatlas/window/interaction/run_restore.h"
 
 namespace noctar {
 
@@ -404,6 +405,7 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
     case K::Paint:
       paint(window, m.rect);
       UpdateSystemMenuState();
+      RunDeferredCommands();
       return 0;
     case K::Close:
       if (run.busy) return 0;
@@ -433,9 +435,8 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
       if (run.timeLapseRunning) {
         if ((m.key == desktop::key::F1 || m.key == desktop::key::F2) && !m.alt && !m.shift &&
             !m.control) {
-          if (Later.RunHelpDialog)
-            Later.RunHelpDialog(m.key == desktop::key::F1 ? "DialogHilfeBedienung"
-                                                          : "DialogHilfeTastenbelegung");
+          RunDialogOrBeep(
+              0, m.key == desktop::key::F1 ? "DialogHilfeBedienung" : "DialogHilfeTastenbelegung");
           return 0;
         }
         stopRun();
@@ -458,7 +459,7 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
         return 0;
       return window.defaultHandling(m);
     case K::Command:
-      if (Later.DispatchCommand) Later.DispatchCommand(m.command);
+      DispatchCommand(m.command);
       UpdateSystemMenuState();
       return 0;
     case K::Timer: {
@@ -496,8 +497,8 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
       ++CursorRingSuppression;
       if (m.kind == K::LeftButtonDown && Later.OnLeftClick)
         Later.OnLeftClick(m.point.x, m.point.y, ShiftState, ControlState);
-      else if (m.kind == K::RightButtonDown && Later.ShowChartPopupMenu)
-        Later.ShowChartPopupMenu(m.point.x, m.point.y, ShiftState, ControlState);
+      else if (m.kind == K::RightButtonDown)
+        ShowChartPopupMenu(m.point.x, m.point.y, ShiftState, ControlState);
       else if (m.kind == K::MiddleButtonDown && Later.OnMiddleClick)
         Later.OnMiddleClick(m.point.x, m.point.y);
       --CursorRingSuppression;

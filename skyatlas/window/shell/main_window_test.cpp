@@ -16,11 +16,11 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/text_format.h"
+#include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/shell/model_links.h"
-#include "skyatlas/window/interaction/run_restore.h"
 
 namespace noctar {
 namespace {
@@ -414,7 +414,11 @@ TEST_F(WindowProcTest, DuringATimeLapseAKeyStopsItButF1OpensTheHelp) {
   CurrentRunState.timeLapseRunning = 1;
   CurrentRunState.busy = 1;
   std::vector<std::string> helps;
-  Later.RunHelpDialog = [&](const std::string& t) { helps.push_back(t); };
+  Later.RunDialog = [&](int32_t number, const std::string& t) {
+    EXPECT_EQ(number, 0);
+    helps.push_back(t);
+    return 1;
+  };
   key(desktop::key::F1);
   key(desktop::key::F2);
   EXPECT_EQ(helps, (std::vector<std::string>{"DialogHilfeBedienung", "DialogHilfeTastenbelegung"}));

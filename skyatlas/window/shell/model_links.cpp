@@ -16,6 +16,7 @@
 #include "skyatlas/window/chart/object_labels.h"
 #include "skyatlas/window/interaction/runs_and_pans.h"
 #include "skyatlas/window/chart/sky_chart.h"
+#include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
@@ -60,6 +61,13 @@ void LinkLandedParts() {
   Later.ProjectBodySolarView = [](BodyRecord& body, bool checkX) {
     return ProjectBodySolarView(body, checkX ? 1 : 0) != 0;
   };
+  Later.FindObjectNearClick = [](int32_t x, int32_t y, int32_t& index, int32_t mode) {
+    return FindObjectNearClick(x, y, index, mode);
+  };
+  Later.RunObjectSearch = [](uint16_t showDialog, const std::string& pattern) {
+    RunObjectSearch(showDialog, pattern);
+  };
+  Later.RunConstellationSearch = [] { RunConstellationSearch(); };
   LinkRunsAndPans();
 }
 
