@@ -1,13 +1,14 @@
 #include "skyatlas/window/dialogs/object_info.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "platform/desktop/dialog.h"
 #include "skyatlas/model/apparent_data.h"
 #include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/descriptions.h"
+#include "skyatlas/model/file_access.h"
 #include "skyatlas/model/info_files.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/object_names.h"
@@ -19,7 +20,7 @@
 namespace noctar {
 
 const std::array<int, 12> ObjectInfoLineControls = {1037, 1038, 1040, 1042, 1043, 1044,
-                                                     1045, 1046, 1047, 1048, 1049, 1050};
+                                                    1045, 1046, 1047, 1048, 1049, 1050};
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr int32_t kBody = static_cast<int32_t>(ObjectKind::Body);
 constexpr int32_t kMoon = static_cast<int32_t>(ObjectKind::JupiterMoon);
 
 constexpr size_t kInfoLineLength = 89;
-constexpr std::streamsize kInfoFileReadLimit = 64 * 1024;  // twelve lines need far less
+constexpr size_t kInfoFileReadLimit = 64 * 1024;  // twelve lines need far less
 
 // Button texts.
 constexpr const char* kShowText = "Afficher le texte";
@@ -45,7 +46,9 @@ std::string value(int32_t kind, double v, bool round = false) {
   return FormatValue(kind, round ? 1 : 0, v);
 }
 
-bool hasMagnitude(double m) { return m > -31.0; }
+bool hasMagnitude(double m) {
+  return m > -31.0;
+}
 
 // A 16-bit value of a deep-sky record at its byte offset in the record.
 int16_t recordI16(const DeepSkyRecord& r, size_t offset) {
@@ -83,11 +86,11 @@ std::string describeClass(const std::string& text) {
 
 void distanceLines(ObjectInfoPage& page, double parsecs, double magnitude) {
   if (parsecs <= 0) return;
-  page.lines[6] = "Eloignement : " + value(ValueParsecWords, parsecs) + " / " +
-                  value(ValueLightYears, parsecs);
+  page.lines[6] =
+      "Eloignement : " + value(ValueParsecWords, parsecs) + " / " + value(ValueLightYears, parsecs);
   if (hasMagnitude(magnitude))
-    page.lines[7] = "Magnitude absolue : " +
-                    value(ValueMagnitude, magnitude + 5 - 5 * std::log10(parsecs));
+    page.lines[7] =
+        "Magnitude absolue : " + value(ValueMagnitude, magnitude + 5 - 5 * std::log10(parsecs));
 }
 
 void starLines(ObjectInfoPage& page, int32_t index, double magnitude) {
@@ -102,8 +105,8 @@ void starLines(ObjectInfoPage& page, int32_t index, double magnitude) {
                   ((s.flags & star_flags::Variable) ? " variable" : "");
   const std::string cls = ToUtf8(FieldText(s.spectralClass));
   if (!cls.empty()) {
-    page.lines[3] = "Classe spectrale : " + cls +
-                    ((s.flags & star_flags::Double) ? ", jumelles" : "");
+    page.lines[3] =
+        "Classe spectrale : " + cls + ((s.flags & star_flags::Double) ? ", jumelles" : "");
     const std::string description = describeClass(cls);
     if (description.size() > 4) page.lines[4] = description;
   }
@@ -125,8 +128,8 @@ void deepSkyLines(ObjectInfoPage& page, int32_t index, double magnitude) {
       line(2, "Magnitude photographique : ", mag);
       const int16_t stars = recordI16(o, 26);
       if (stars > 0)
-        page.lines[3] = FormatText("L'amas d'étoiles compte a peu près %ld étoiles",
-                                   static_cast<long>(stars));
+        page.lines[3] =
+            FormatText("L'amas d'étoiles compte a peu près %ld étoiles", static_cast<long>(stars));
       break;
     }
     case DeepSkyGlobularCluster:
@@ -161,8 +164,8 @@ void deepSkyLines(ObjectInfoPage& page, int32_t index, double magnitude) {
   GetDeepSkyDimensions(index, first, second);
   if (first > 0) {
     page.lines[4] = first == second ? "Diamètre apparent : " + value(ValueArcsecWords, first)
-                                    : "Taille apparente " + value(ValueArcsecWords, first) +
-                                          " x " + value(ValueArcsecWords, second);
+                                    : "Taille apparente " + value(ValueArcsecWords, first) + " x " +
+                                          value(ValueArcsecWords, second);
   }
   distanceLines(page, GetDeepSkyDistance(index), magnitude);
 }
@@ -192,11 +195,11 @@ void bodyLines(ObjectInfoPage& page, int32_t index, double magnitude, uint16_t s
     page.lines[1] = "Méridien central System I " + value(ValueDegrees, b.meridianI, true) +
                     ", System II " + value(ValueDegrees, b.meridianII, true);
   if (index == BodySaturn)
-    page.lines[1] = "Angle d'aperçu annulaire : " +
-                    value(ValueDegreesMinutesSigned, b.ringTilt, true);
+    page.lines[1] =
+        "Angle d'aperçu annulaire : " + value(ValueDegreesMinutesSigned, b.ringTilt, true);
   if (moon)
-    page.lines[2] = FormatText("Age de la Lune : %4.1lf jour(s)",
-                               (180 - b.phaseAngle) * 0.08202944455115109);
+    page.lines[2] =
+        FormatText("Age de la Lune : %4.1lf jour(s)", (180 - b.phaseAngle) * 0.08202944455115109);
   else if (!earth && !shadow)
     page.lines[2] = "Magnitude : " + value(ValueMagnitude, magnitude);
   if (!sun && !earth && !shadow)
@@ -214,8 +217,8 @@ void bodyLines(ObjectInfoPage& page, int32_t index, double magnitude, uint16_t s
                     value(ValueAuInKm, b.helioDistance);
   }
   if (moon)
-    page.lines[5] = "Latitude héliocentrique : " +
-                    value(ValueDegreesMinutesSigned, b.helioLatitude, true);
+    page.lines[5] =
+        "Latitude héliocentrique : " + value(ValueDegreesMinutesSigned, b.helioLatitude, true);
   if (moon)
     page.lines[7] = "Distance de la Terre : " + value(ValueAuInKm, b.geoDistance);
   else if (!earth && !shadow)
@@ -273,14 +276,15 @@ void horizonLine(ObjectInfoPage& page, const ObjectInfoState& s, double first, d
   double altitude = 0, azimuth = 0;
   EquatorialToHorizontal(first, second, altitude, azimuth);
   page.lines[11] = std::string(altitude < 0 ? "Hauteur sous l'horizon : " : "Hauteur : ") +
-                   value(ValueAltitude, altitude, true) + " - Azimut : " +
-                   value(ValueAltitude, azimuth, true);
+                   value(ValueAltitude, altitude, true) +
+                   " - Azimut : " + value(ValueAltitude, azimuth, true);
 }
 
 // Which constellation a state's buttons act on, and whether its figures can be shown.
 bool constellationButtonsApply(const ObjectInfoState& s) {
   return (s.kind == kStar || s.kind == kConstellation) && s.constellation >= 0 &&
-         ConstellationTable.IsValidIndex(s.constellation) && ConstellationTable.figuresValid && s.view == ViewSky;
+         ConstellationTable.IsValidIndex(s.constellation) && ConstellationTable.figuresValid &&
+         s.view == ViewSky;
 }
 
 }  // namespace
@@ -301,9 +305,8 @@ ObjectInfoState MakeObjectInfoState(int32_t kind, int32_t index) {
   s.system = CurrentChart.coordinateSystem;
   if (kind == kStar) {
     s.rememberedStar = index;
-    s.constellation = StarTable.IsValidIndex(index)
-                          ? StarTable[static_cast<size_t>(index)].constellation
-                          : -1;
+    s.constellation =
+        StarTable.IsValidIndex(index) ? StarTable[static_cast<size_t>(index)].constellation : -1;
   } else {
     s.rememberedStar = -1;
     s.constellation = index;
@@ -313,34 +316,42 @@ ObjectInfoState MakeObjectInfoState(int32_t kind, int32_t index) {
 
 std::array<std::string, 12> ReadInfoTextLines(const std::string& path) {
   std::array<std::string, 12> lines;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return lines;
-  std::string raw(static_cast<size_t>(kInfoFileReadLimit), '\0');
-  in.read(raw.data(), kInfoFileReadLimit);
-  raw.resize(static_cast<size_t>(in.gcount()));
+  std::FILE* f = OpenDataFile(path);
+  if (!f) return lines;
+  std::string raw(kInfoFileReadLimit, '\0');
+  raw.resize(std::fread(raw.data(), 1, raw.size(), f));
+  std::fclose(f);
+  // A long file is read in part: end the part at a line break, so that a character cut in two
+  // does not make a UTF-8 text look like Latin-1.
+  if (raw.size() == kInfoFileReadLimit) {
+    const size_t lastBreak = raw.rfind('\n');
+    if (lastBreak != std::string::npos) raw.resize(lastBreak + 1);
+  }
   const std::string text = ToUtf8(raw);
   size_t line = 0, pos = 0;
   while (line < lines.size() && pos < text.size()) {
     std::string& out = lines[line];
     size_t characters = 0;
-    bool ended = false;
     while (pos < text.size() && characters < kInfoLineLength) {
       const unsigned char c = static_cast<unsigned char>(text[pos]);
       if (c == '\n') {
         ++pos;
-        ended = true;
         break;
       }
       size_t length = 1;
-      if (c >= 0xF0) length = 4;
-      else if (c >= 0xE0) length = 3;
-      else if (c >= 0xC0) length = 2;
-      if (c == '\t') out += ' ';
-      else if (c >= 0x20 && c != 0x7F) out.append(text, pos, length);
+      if (c >= 0xF0)
+        length = 4;
+      else if (c >= 0xE0)
+        length = 3;
+      else if (c >= 0xC0)
+        length = 2;
+      if (c == '\t')
+        out += ' ';
+      else if (c >= 0x20 && c != 0x7F)
+        out.append(text, pos, length);
       if (c >= 0x20 || c == '\t') ++characters;
       pos += length;
     }
-    (void)ended;
     ++line;
   }
   return lines;
@@ -393,9 +404,8 @@ ObjectInfoPage ComposeObjectInfo(ObjectInfoState& s) {
       break;
     case kConstellation:
       if (ConstellationTable.IsValidIndex(s.index)) {
-        page.caption =
-            "Constellation : " +
-            ToUtf8(FieldText(ConstellationTable[static_cast<size_t>(s.index)].name));
+        page.caption = "Constellation : " +
+                       ToUtf8(FieldText(ConstellationTable[static_cast<size_t>(s.index)].name));
         if (s.dataMode) constellationLines(page, s.index);
       }
       break;
@@ -457,18 +467,22 @@ namespace noctar {
 namespace {
 
 // Beside the highlighted object, kept on the screen.
-void PlaceDialogBesideHighlight(desktop::Dialog& d) { (void)d; }
+void PlaceDialogBesideHighlight(desktop::Dialog& d) {
+  (void)d;
+}
 
 void showPage(desktop::Dialog& d, ObjectInfoState& s) {
   const ObjectInfoPage page = ComposeObjectInfo(s);
   d.setText(1319, page.textButton);
   d.setText(1324, page.stepButton);
   d.setText(1322, page.constellationButton);
-  for (int line : {2, 8, 11}) d.setBold(ObjectInfoLineControls[static_cast<size_t>(line)], page.boldLines);
+  for (int line : {2, 8, 11})
+    d.setBold(ObjectInfoLineControls[static_cast<size_t>(line)], page.boldLines);
   d.enable(1322, page.constellationEnabled);
   d.enable(1324, page.stepEnabled);
   d.enable(1319, page.textEnabled);
-  for (size_t i = 0; i < page.lines.size(); ++i) d.setText(ObjectInfoLineControls[i], page.lines[i]);
+  for (size_t i = 0; i < page.lines.size(); ++i)
+    d.setText(ObjectInfoLineControls[i], page.lines[i]);
   d.setTitle(page.caption);
   d.setFocus(1317);
 }
@@ -477,23 +491,24 @@ void showPage(desktop::Dialog& d, ObjectInfoState& s) {
 
 void OpenObjectInfoDialog(int32_t kind, int32_t index) {
   ObjectInfoState state = MakeObjectInfoState(kind, index);
-  desktop::runModalDialog("DialogInfo", [&state](desktop::Dialog& d, const desktop::DialogMessage& m) {
-    using K = desktop::DialogMessageKind;
-    if (m.kind == K::Init) {
-      PlaceDialogBesideHighlight(d);
-      showPage(d, state);
-      return true;
-    }
-    if (m.kind != K::Command) return false;
-    if (m.control == 1317 || m.control == 1 || m.control == 2) {
-      d.end(1);
-      return true;
-    }
-    if (m.notification != desktop::Notification::Clicked) return false;
-    if (!ObjectInfoCommand(state, m.control)) return false;
-    showPage(d, state);
-    return true;
-  });
+  desktop::runModalDialog("DialogInfo",
+                          [&state](desktop::Dialog& d, const desktop::DialogMessage& m) {
+                            using K = desktop::DialogMessageKind;
+                            if (m.kind == K::Init) {
+                              PlaceDialogBesideHighlight(d);
+                              showPage(d, state);
+                              return true;
+                            }
+                            if (m.kind != K::Command) return false;
+                            if (m.control == 1317 || m.control == 1 || m.control == 2) {
+                              d.end(1);
+                              return true;
+                            }
+                            if (m.notification != desktop::Notification::Clicked) return false;
+                            if (!ObjectInfoCommand(state, m.control)) return false;
+                            showPage(d, state);
+                            return true;
+                          });
 }
 
 }  // namespace noctar

@@ -27,7 +27,7 @@ struct ObjectInfoState {
 struct ObjectInfoPage {
   std::string caption;
   std::array<std::string, 12> lines;
-  bool boldLines = true;  // lines 3, 9 and 12 in bold (data mode)
+  bool boldLines = true;            // lines 3, 9 and 12 in bold (data mode)
   std::string textButton;           // 1319
   std::string constellationButton;  // 1322
   std::string stepButton;           // 1324

@@ -44,7 +44,9 @@ constexpr uint16_t kAllSpectralClasses = 511;
 constexpr uint16_t kAllDeepSkyTypes = 0x3F;
 constexpr int32_t kMaxSolarDoublings = 64;
 
-bool identificationOn() { return CurrentMiscSettings.useIdentification != 0; }
+bool identificationOn() {
+  return CurrentMiscSettings.useIdentification != 0;
+}
 
 // The first characters of a UTF-8 text, never cutting a character.
 std::string firstCharacters(const std::string& text, size_t characters) {
@@ -131,7 +133,8 @@ bool runConstellationSearchDialog() {
           return true;
         }
         if (m.kind != K::Command) return false;
-        const bool fromList = std::find(std::begin(lists), std::end(lists), m.control) != std::end(lists);
+        const bool fromList =
+            std::find(std::begin(lists), std::end(lists), m.control) != std::end(lists);
         if (fromList && (m.notification == desktop::Notification::SelectionChanged ||
                          m.notification == desktop::Notification::DoubleClicked)) {
           const int row = d.currentIndex(m.control);
@@ -281,9 +284,10 @@ void RunObjectSearch(uint16_t showDialog, const std::string& patternText) {
   if (!onChart) {
     MessageBoxRequest box;
     box.caption = "Objet absent de l'écran";
-    box.text = FormatText("%s n'est pas visible dans la représentation définie.\nAfficher une "
-                          "carte avec cet objet ?",
-                          name.c_str());
+    box.text = FormatText(
+        "%s n'est pas visible dans la représentation définie.\nAfficher une "
+        "carte avec cet objet ?",
+        name.c_str());
     box.icon = MessageIcon::Question;
     box.buttons = MessageButtons::YesNo;
     if (Host().ShowMessageBox(box) != MessageAnswer::Yes) return;
@@ -327,12 +331,14 @@ void RunConstellationSearch() {
     MessageBoxRequest box;
     box.caption = "Constellation absente de l'écran";
     box.text = (c.flags & constellation_flags::FigureDefined)
-                   ? FormatText("La constellation %s n'est pas visible sur la représentation "
-                                "définie.\nAfficher une carte comprenant la constellation ?",
-                                name.c_str())
-                   : FormatText("Aucune ligne définie pour la constellation %s !\nAfficher une "
-                                "carte des environs de la constellation ?",
-                                name.c_str());
+                   ? FormatText(
+                         "La constellation %s n'est pas visible sur la représentation "
+                         "définie.\nAfficher une carte comprenant la constellation ?",
+                         name.c_str())
+                   : FormatText(
+                         "Aucune ligne définie pour la constellation %s !\nAfficher une "
+                         "carte des environs de la constellation ?",
+                         name.c_str());
     box.icon = MessageIcon::Question;
     box.buttons = MessageButtons::YesNo;
     if (Host().ShowMessageBox(box) != MessageAnswer::Yes) {

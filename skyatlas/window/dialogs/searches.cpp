@@ -39,7 +39,9 @@ constexpr int32_t kMoon = static_cast<int32_t>(ObjectKind::JupiterMoon);
 constexpr int32_t kNearestLimit = 50;  // |dx| + |dy| below this in the nearest mode
 constexpr int32_t kListLimit = 10;     // |dx| + |dy| below this enters the list
 
-bool identificationOn() { return CurrentMiscSettings.useIdentification != 0; }
+bool identificationOn() {
+  return CurrentMiscSettings.useIdentification != 0;
+}
 
 // The bodies a search looks at on the current view: not the Earth on the sky, not the Moon and
 // the Earth's shadow on the solar system.
@@ -65,8 +67,8 @@ bool matchesNameParts(const std::string& name, const std::string& pattern) {
   size_t start = 0;
   while (start <= name.size()) {
     size_t slash = name.find('/', start);
-    std::string part = name.substr(start, slash == std::string::npos ? std::string::npos
-                                                                     : slash - start);
+    std::string part =
+        name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     if (!part.empty() && MatchWildcard(UpperCaseText(part), pattern)) return true;
     if (slash == std::string::npos) break;
     start = slash + 1;

@@ -73,7 +73,8 @@ class SearchTest : public testing::Test {
     CurrentDisplayOptions.deepSkyMask = 0x3F;
     CurrentMiscSettings.useIdentification = 1;
     CurrentMiscSettings.listNearObjects = 0;
-    for (int32_t i = 0; i < BodyTable.count; ++i) BodyTable[static_cast<size_t>(i)].flags &= ~body_flags::Drawn;
+    for (int32_t i = 0; i < BodyTable.count; ++i)
+      BodyTable[static_cast<size_t>(i)].flags &= ~body_flags::Drawn;
     previousHook = desktop::setDialogHook([this](desktop::Dialog& d) {
       dialogs.push_back(d.templateName());
       rows.clear();
@@ -152,7 +153,8 @@ TEST_F(SearchTest, TheNearestObjectWithinAManhattanDistanceOf49) {
       {70, 81, {1, 0}},    // 30 + 19
       {70, 80, {0, 0}},    // 30 + 20
   };
-  for (const Case& c : cases) EXPECT_EQ(click(c.x, c.y, ClickSearchLeft), c.expected) << c.x << "," << c.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(click(c.x, c.y, ClickSearchLeft), c.expected) << c.x << "," << c.y;
   // Ties go to the first catalogue searched; the nearest mode shows no cursor.
   put(3, 1, 100, 100);
   host.Clear();
@@ -252,7 +254,8 @@ TEST_F(SearchTest, NamesWithWildcardsOverEveryDrawnCatalogue) {
       {"RIG?L", {1, 1}, 1},
       {"wega", {1, 2}, 1},  // the second name after '/', its blank skipped
       {"véga", {1, 2}, 1},
-      {"BÉTELGEUSE", {1, 0}, 1},
+      {"BÉTEL*", {0, 0}, 0},  // only a to z and the umlauts are taken alike
+      {"bétel*", {1, 0}, 1},
       {"gamma orionis", {1, 3}, 1},  // a star without a proper name, by its designation
       {"gamma ori", {1, 3}, 1},
       {"ngc7000", {2, 2}, 1},
@@ -277,7 +280,8 @@ TEST_F(SearchTest, SeveralNamesGoToTheListInTheOrderFound) {
   choice = 1;
   EXPECT_EQ(byName("alpha*"), (Hit{1, 2}));
   EXPECT_EQ(dialogs, std::vector<std::string>{"DialogGefObjliste"});
-  EXPECT_EQ(rows, (std::vector<std::string>{"    Bételgeuse (Alpha Orionis)", "    Véga/ Wega (Alpha Lyrae)"}));
+  EXPECT_EQ(rows, (std::vector<std::string>{"    Bételgeuse (Alpha Orionis)",
+                                            "    Véga/ Wega (Alpha Lyrae)"}));
 
   choice = 0;
   EXPECT_EQ(byName("M*"), (Hit{2, 0}));

@@ -9,13 +9,14 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/desktop/dialog.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/testing/recording_host.h"
-#include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/chart/object_pass.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/chart/object_labels.h"
+#include "skyatlas/window/chart/object_pass.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
@@ -64,11 +65,17 @@ class MouseTest : public testing::Test {
     DeepSkyTable[0].type = DeepSkyGalaxy;
     InstallValues.identification = 1;
     CurrentMiscSettings.useIdentification = 1;
+    // The information window of a clicked object is answered at once.
+    previousHook = desktop::setDialogHook([this](desktop::Dialog& d) {
+      infoWindows.push_back(d.title());
+      d.end(1);
+    });
     ASSERT_TRUE(ConstellationTable.Allocate(88));
     ConstellationTable.count = 88;
     for (auto& c : ConstellationTable.records) c.flags = constellation_flags::FigureDefined;
   }
   void TearDown() override {
+    desktop::setDialogHook(previousHook);
     ShiftState = ControlState = 0;
     ResetGlobalState();
   }
@@ -126,6 +133,8 @@ class MouseTest : public testing::Test {
   }
 
   testsupport::RecordingHost host;
+  desktop::DialogHook previousHook;
+  std::vector<std::string> infoWindows;  // the title of each information window opened
 };
 
 TEST_F(MouseTest, FlatMapClickSetsThePlaceButNotTheTimeZone) {
@@ -239,6 +248,7 @@ TEST_F(MouseTest, ShiftAndControlShowAndHideLabelsOnlyWhenThatChangesSomething) 
     EXPECT_EQ(IsObjectLabelled(1, 2), c.labelledAfter) << c.labelledBefore << c.shift << c.control;
     EXPECT_EQ(ObjectHighlight.kind, 0) << "the highlight is removed again";
   }
+  EXPECT_EQ(infoWindows.size(), 2u) << "the information window for neither and for both keys";
   EXPECT_TRUE(host.beeps.empty());
 }
 
