@@ -30,10 +30,6 @@ struct LaterParts {
 
   // Chart window
   std::function<void()> DrawSkyChart;
-  std::function<void()> DrawSolarSystemView;
-  std::function<void()> DrawEarthView;
-  // Call-backs the sky model makes through its host.
-  std::function<bool(BodyRecord& body, bool checkX)> ProjectBodySolarView;
   std::function<bool(int32_t x, int32_t y, int32_t& kind, int32_t& index)> FindObjectNearClick;
   std::function<int32_t(int32_t key, uint16_t shift, uint16_t control)> HandleKeyCommand;
   std::function<void(int32_t command)> DispatchCommand;
@@ -42,7 +38,6 @@ struct LaterParts {
   std::function<void(int32_t x, int32_t y)> OnMiddleClick;
   std::function<void()> EnterPanMode;
   std::function<void(int32_t direction)> PanChart;
-  std::function<void(int32_t mode)> DrawTrailMarks;
   std::function<void(const std::string& templateName)> RunHelpDialog;
 
   // Layers of the sky chart: the legend (drawIt 0 draws, 1 only reserves its rectangle), the

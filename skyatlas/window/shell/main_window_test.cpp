@@ -16,11 +16,12 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/text_format.h"
+#include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/shell/model_links.h"
-#include "skyatlas/window/interaction/run_restore.h"
+#include "skyatlas/window/views/trail_marks.h"
 
 namespace noctar {
 namespace {
@@ -453,9 +454,13 @@ TEST_F(WindowProcTest, ATimeLapseStepsOncePerPaintAndStopsAtTheDateLimit) {
 TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtItsEnd) {
   CurrentRunState.initialised = 1;
   int charts = 0;
-  std::vector<int32_t> marks;
+  TrailMarksDrawn = {};
+  const auto marks = [] {
+    std::vector<int32_t> v(size_t(TrailMarksDrawn.first), 1);
+    v.insert(v.end(), size_t(TrailMarksDrawn.further), 2);
+    return v;
+  };
   Later.DrawSkyChart = [&] { ++charts; };
-  Later.DrawTrailMarks = [&](int32_t mode) { marks.push_back(mode); };
   // As the run's start leaves it: the switches off, their values kept, trail mode 1.
   CurrentDisplayOptions.anyBodyShown = 0;
   CurrentChart.solarBodies = 0;
@@ -480,14 +485,14 @@ TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtI
   paint();
   EXPECT_EQ(window->title().rfind("Ciel: ", 0), 0u) << "the title follows the trail";
   EXPECT_EQ(charts, 1) << "the first frame is painted whole";
-  EXPECT_EQ(marks, std::vector<int32_t>{1});
+  EXPECT_EQ(marks(), std::vector<int32_t>{1});
   EXPECT_EQ(CurrentRunState.trailMode, 2);
   EXPECT_NEAR(days(), 2.5, 1e-9);
   EXPECT_EQ(CurrentRunState.painting, 0);
   EXPECT_TRUE(window->hasUpdateRect()) << "each step asks for the next frame";
   paint();
   EXPECT_EQ(charts, 1) << "later frames only add the marks";
-  EXPECT_EQ(marks, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(marks(), (std::vector<int32_t>{1, 2}));
   EXPECT_NEAR(days(), 5, 1e-9);
 
   // A key asks for the end; the next frame ends the run.
@@ -502,7 +507,7 @@ TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtI
   EXPECT_EQ(CurrentDisplayOptions.anyBodyShown, 1);
   EXPECT_EQ(CurrentChart.solarBodies, 1);
   EXPECT_EQ(CurrentChart.solarSwitch112, 0);
-  EXPECT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks().size(), 2u);
 }
 
 TEST_F(WindowProcTest, APlanetTrailEndsAtTheDateLimitOnItsLastGoodStep) {
