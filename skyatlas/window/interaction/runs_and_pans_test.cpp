@@ -179,6 +179,40 @@ TEST_F(RunsAndPansTest, TimeLapseStepFromItsParts) {
   }
 }
 
+TEST_F(RunsAndPansTest, ATimeLapseWhoseFirstStepLeavesTheCalendarDoesNotRun) {
+  struct Case {
+    const char* name;
+    int32_t day;
+    int16_t days;
+  } cases[] = {
+      {"forwards past the last day", MaxJulianDay - 3, 5},
+      {"backwards before the first day", MinJulianDay + 1, -5},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CurrentRunState = RunState{};
+    CursorRingSuppression = 0;
+    host.Clear();
+    CurrentMiscSettings.statusLine = 1;
+    toolbarOpen = true;
+    SetLapseStep(0, k.days, 0, 0);
+    CurrentTime.julianDay = k.day;
+    CurrentTime.dayFraction = 0.25;
+    bool reopened = false;
+    Later.OpenToolbar = [&] { reopened = toolbarOpen = true; };
+    RunTimeLapse();
+    EXPECT_TRUE(HintShown(OpLapseDateLimit));
+    EXPECT_EQ(CurrentRunState.timeLapseRunning, 0);
+    EXPECT_EQ(CurrentRunState.busy, 0);
+    EXPECT_EQ(+CurrentTime.julianDay, k.day);
+    EXPECT_EQ(+CurrentTime.dayFraction, 0.25);
+    EXPECT_EQ(int32_t{CurrentTime.lapseStepDays}, k.days);
+    EXPECT_EQ(CurrentMiscSettings.statusLine, 1);
+    EXPECT_EQ(CursorRingSuppression, 0);
+    EXPECT_TRUE(reopened);
+  }
+}
+
 TEST_F(RunsAndPansTest, TimeLapseKeepsWhatItsEndGivesBack) {
   SetLapseStep(0, 1, 0, 0);
   CurrentMiscSettings.statusLine = 1;

@@ -215,6 +215,61 @@ TEST_F(WindowProcTest, ACloseDuringAPaintWaitsForItsEnd) {
   EXPECT_EQ(ShutdownDone, 1);
 }
 
+TEST_F(WindowProcTest, ClosingDuringARunEndsTheRunFirst) {
+  struct Case {
+    const char* name;
+    bool trail;
+  } cases[] = {{"time-lapse", false}, {"planet trails", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurrentRunState = RunState{};
+    CurrentRunState.initialised = 1;
+    CurrentRunState.busy = 1;
+    CursorRingSuppression = 1;
+    CurrentMiscSettings.statusLine = 0;
+    RunRestore = RunRestoreState{};
+    RunRestore.savedStatusLine = 1;
+    RunRestore.savedLegend = 1;
+    RunRestore.savedAnyBodyShown = 1;
+    RunRestore.toolbarToReopen = 1;
+    CurrentDisplayOptions.anyBodyShown = 0;
+    CurrentChart.displayFlags &= ~chart_flags::Legend;
+    if (c.trail)
+      CurrentRunState.trailMode = 2;
+    else
+      CurrentRunState.timeLapseRunning = 1;
+    int reopened = 0;
+    Later.OpenToolbar = [&] { ++reopened; };
+    const TimeSettings time = CurrentTime;
+    send(MessageKind::Close);
+    EXPECT_FALSE(window->exists()) << "the window closes";
+    EXPECT_EQ(CurrentRunState.timeLapseRunning, 0);
+    EXPECT_EQ(CurrentRunState.trailMode, 0u);
+    EXPECT_EQ(CurrentRunState.busy, 0);
+    EXPECT_EQ(CursorRingSuppression, 0);
+    EXPECT_EQ(reopened, 1);
+    EXPECT_EQ(std::memcmp(&CurrentTime, &time, sizeof time), 0) << "the time stays";
+    if (c.trail) {
+      EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
+      EXPECT_EQ(CurrentDisplayOptions.anyBodyShown, 1);
+    } else {
+      EXPECT_EQ(CurrentMiscSettings.statusLine, 1);
+    }
+    // A fresh window for the next case.
+    window = std::make_unique<desktop::Window>("t", MainWindowProc, 400, 300);
+    MainWindowHandle = window.get();
+    window->show(desktop::ShowState::Normal);
+    ShutdownDone = 0;
+  }
+}
+
+TEST_F(WindowProcTest, PanModeStillRefusesToClose) {
+  CurrentRunState.panMode = 1;
+  CurrentRunState.busy = 1;
+  send(MessageKind::Close);
+  EXPECT_TRUE(window->exists());
+}
+
 TEST_F(WindowProcTest, BusyRefusesClosingAndTheEndOfTheSession) {
   CurrentRunState.busy = 1;
   send(MessageKind::Close);

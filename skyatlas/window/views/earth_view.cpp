@@ -19,6 +19,10 @@ int32_t EarthOutlineProjections = 0;
 
 namespace {
 
+double Atan2Deg(double y, double x) {
+  return std::atan2(y, x) * 180.0 / 3.14159265358979323846;
+}
+
 constexpr double LargestGlobe = 16300.1, SmallestGlobe = 24.9999;
 constexpr int32_t BandPoints = 73;  // azimuths 0, 5, ... 360
 constexpr int32_t RimPoints = 72;
@@ -150,14 +154,26 @@ std::vector<std::vector<desktop::Point>> NightBandPolygons(bool globe, double rh
                                                            double antisolarLongitude) {
   const ChartLayoutRecord& L = ChartLayout;
   std::vector<desktop::Point> points(BandPoints);
+  const double sinA = SinDeg(antisolarLatitude), cosA = CosDeg(antisolarLatitude);
+  // A hair inside the circle, so that the band of 90 degrees around a point facing the viewer
+  // lies on the near side of the rim rather than on both.
+  const double inner = globe ? rho - 1e-6 : rho;
+  const double sinRho = SinDeg(inner), cosRho = CosDeg(inner);
   for (int32_t k = 0; k < BandPoints; ++k) {
-    const double az = 5.0 * k;
+    const double az = 5.0 * k;  // counterclockwise from the east
+    double lat = antisolarLatitude + rho * SinDeg(az);
     double lon = antisolarLongitude + rho * CosDeg(az);
+    if (globe) {
+      // On the globe the band is the true circle around the antisolar point: a circle drawn in
+      // the plane of longitude and latitude would run over a pole into the band's other side
+      // and turn the band inside out where it is closed along the rim.
+      lat = AsinDeg(sinA * cosRho + cosA * sinRho * SinDeg(az));
+      lon = antisolarLongitude + Atan2Deg(CosDeg(az) * sinRho * cosA, cosRho - sinA * SinDeg(lat));
+    }
     if (lon > 180)
       lon -= 360;
     else if (lon < -180)
       lon += 360;
-    const double lat = antisolarLatitude + rho * SinDeg(az);
     int32_t x = 0, y = 0;
     ProjectEarthPoint(globe ? 1 : 0, x, lat, lon, y);
     points[size_t(k)] = {x, y};
