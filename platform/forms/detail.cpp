@@ -131,6 +131,38 @@ QString captionText(const std::string& s) {
   return t;
 }
 
+QStringList wrapCaption(const QString& text, const QFontMetrics& fm, int width) {
+  QStringList lines;
+  for (const QString& para : text.split(QChar('\n'))) {
+    if (width <= 0) {
+      lines << para;
+      continue;
+    }
+    QString line;
+    bool fresh = true;  // nothing placed on the line yet
+    const qsizetype n = para.size();
+    qsizetype i = 0;
+    while (i < n) {
+      qsizetype j = i;
+      while (j < n && para[j] == QChar(' ')) ++j;
+      qsizetype k = j;
+      while (k < n && para[k] != QChar(' ')) ++k;
+      const QString piece = para.mid(i, k - i);  // blanks, then a word
+      i = k;
+      if (fresh || fm.horizontalAdvance(line + piece) <= width) {
+        line += piece;
+        fresh = false;
+      } else if (j < k) {
+        lines << line;
+        line = para.mid(j, k - j);
+      }
+      // Blanks at the end that do not fit are dropped.
+    }
+    lines << line;
+  }
+  return lines;
+}
+
 Qt::PenStyle penStyle(DrawStyle s) {
   switch (s) {
     case DrawStyle::Dash:

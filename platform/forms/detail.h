@@ -5,8 +5,10 @@
 #include <QColor>
 #include <QCursor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPen>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -44,6 +46,10 @@ QString toQString(std::string_view s);
 std::string fromQString(const QString& s);
 // A caption's lines: CR LF, CR or LF break lines.
 QString captionText(const std::string& s);
+// The lines of a caption wrapped at a width in pixels: lines break at line breaks and at
+// blanks only (the blanks at a break go); a word wider than the width keeps its line
+// whole, to be cut at the right edge. width <= 0: line breaks only.
+QStringList wrapCaption(const QString& text, const QFontMetrics& fm, int width);
 
 // Whole pixels of a place or size in twips, held within 2^24 pixels either way (a place far
 // off the form stays far off on its side; no conversion overflows). No number gives 0.
@@ -86,5 +92,8 @@ Control* controlOf(const QWidget* w);
 bool virtualTime();
 void setVirtualTime(bool on);
 std::vector<Timer*> allTimers();
+// The earliest time (elapsed clock, s) at which a running waitFor wants to wake, or a
+// negative value when none waits; virtual time stops there as at a timer's tick.
+double wakeAt();
 
 }  // namespace forms::detail

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "tools/catalogue/horizon.h"
 #include "tools/catalogue/sources.h"
 
 namespace catalogue {
@@ -132,6 +133,7 @@ CatalogueContent BuildContent(const SourcePaths& p) {
   for (const SourceBody& b : ReadMinorPlanets(p.asteroids, 25)) c.bodies.push_back(MakeBody(b));
   for (const SourceBody& b : ReadComets(p.comets, 25)) c.bodies.push_back(MakeBody(b));
   c.outline = MakeOutline(ReadLandOutline(p.land, 1990));
+  c.horizon = HorizonProfile();
   return c;
 }
 

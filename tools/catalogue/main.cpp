@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "tools/catalogue/build.h"
+#include "tools/catalogue/settings_files.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
     const std::string dir = QDir(out).absolutePath().toStdString();
     catalogue::WriteCatalogueFile(dir + "/NOCTAR.DAT", c);
     catalogue::WriteInstallationFile(dir + "/NOCTAR.INS", c, "NOCTAR.DAT");
+    for (const catalogue::NamedSettings& s : catalogue::DeliveredSettings()) {
+      catalogue::WriteSettingsFile(dir + "/" + s.file_name, s.content);
+      std::printf("%s: %s\n", s.file_name.c_str(), s.what.c_str());
+    }
     std::printf(
         "stars %zu, additional stars %zu, deep-sky %zu, bodies %zu, cities %zu, "
         "outline points %zu\n",

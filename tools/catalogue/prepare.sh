@@ -14,7 +14,8 @@ if [ ! -f "$d3/constellations.json" ] || [ ! -f "$atlas/land-110m.json" ]; then
   (cd "$cache" && npm install --no-audit --no-fund --ignore-scripts --silent \
       d3-celestial@0.7.35 world-atlas@2.0.2 >/dev/null)
 fi
-if [ ! -f "$data/NOCTAR.DAT" ] || [ "$tool" -nt "$data/NOCTAR.DAT" ]; then
+stamp="$data/NOCTAR.DAT"
+if [ ! -f "$stamp" ] || [ ! -f "$data/START.EIN" ] || [ "$tool" -nt "$stamp" ]; then
   echo "Building the sky atlas's catalogue data into $data"
   "$tool" "$data" "$d3" "$atlas"
 fi

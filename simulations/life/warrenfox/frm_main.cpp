@@ -1,11 +1,9 @@
 #include "simulations/life/warrenfox/frm_main.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "frame/hand_cursor.h"
 #include "platform/forms/random.h"
@@ -608,11 +606,8 @@ void frmMain::Label2_Click() {
     Statistik();
     wartezeit_ = WartezeitForSpeedKnob(static_cast<int>(std::lround(Image6.left())));
     Label1(19).setCaption(std::to_string(model_.Zugzahl));
-    while (wartezeit_ > 0) {
-      forms::doEvents();
-      // The timer counts the pause down; meanwhile leave the processor to others.
-      if (wartezeit_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // The timer counts the pause down.
+    forms::waitUntil([this] { return wartezeit_ <= 0; });
     forms::doEvents();
   }
   running_ = false;

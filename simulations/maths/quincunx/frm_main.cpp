@@ -271,7 +271,7 @@ void frmMain::KugelSetzen(std::int16_t xalt, std::int16_t yalt, std::int16_t xne
     ball.setLeft(place->left);
     ball.setTop(place->top);
     timerTicked = false;
-    while (!timerTicked) forms::doEvents();
+    forms::waitUntil([this] { return timerTicked; });
   }
 }
 

@@ -123,8 +123,8 @@ TEST_F(FormTest, ASecondRunStartsFromRest) {
 
 TEST_F(FormTest, TheKnobSetsThePaceOfTheRows) {
   UseRandom(kToBin3);
-  // At start: 1 ms and seven steps per row.
-  EXPECT_NEAR(Run(1), 42 * 0.001, 0.0105);
+  // At start: 1 ms, which ticks at the system clock's 15.625 ms, and seven steps per row.
+  EXPECT_NEAR(Run(1), 42 * 0.015625, 0.016);
   // Released at the slow end: 401 ms per step, 42 steps before the ball drops.
   DragKnobBy(-2000);
   EXPECT_EQ(form.Image1(1).left(), 1200);

@@ -129,7 +129,7 @@ frmMain::frmMain()
              .maxLength = 5,
              .enabled = false}),
       Timer1(*this, "Timer1", {.interval = 100}),
-      fall_([] { return forms::timer(); }) {
+      fall_([] { return forms::elapsed(); }) {
   Shape3.add(0, BallShape(1080, kEarthBlue));
   Shape3.add(1, BallShape(2400, kBodyRed));
   Line1.add(0, WhiteLine(4140, 300, 4140, 2040));

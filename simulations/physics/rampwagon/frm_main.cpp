@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "frame/hand_cursor.h"
 #include "platform/forms/application.h"
@@ -136,7 +137,7 @@ frmMain::frmMain()
       Picture2(*this, "Picture2", Box(4260, 720, 4395, 1515)),
       Picture3(*this, "Picture3", Box(4260, 2760, 4395, 1515)),
       Timer1(*this, "Timer1", {.interval = 0}),
-      run_([] { return forms::timer(); }) {
+      run_([] { return forms::elapsed(); }) {
   const struct {
     double left, top, width;
     const char* text;
@@ -298,15 +299,18 @@ void frmMain::command2_Click() {
 
 void frmMain::Timer1_Timer() {
   if (IsDrawingScene || !IsRunning) return;
-  const Tick k = run_.Advance();
+  const std::vector<Tick> ticks = run_.Advance();
+  const Tick& k = ticks.back();
   Label1.setCaption(forms::FormatNumber(k.t, "0.00"));
 
-  const PlotPoint d = DistancePoint(k.t, k.s, Picture2.width(), Picture2.height());
-  Picture2.line(LastDistancePoint.x, LastDistancePoint.y, d.x, d.y, kRed);
-  LastDistancePoint = d;
-  const PlotPoint v = SpeedPoint(k.t, k.v, Picture3.width(), Picture3.height());
-  Picture3.line(LastSpeedPoint.x, LastSpeedPoint.y, v.x, v.y, kRed);
-  LastSpeedPoint = v;
+  for (const Tick& step : ticks) {
+    const PlotPoint d = DistancePoint(step.t, step.s, Picture2.width(), Picture2.height());
+    Picture2.line(LastDistancePoint.x, LastDistancePoint.y, d.x, d.y, kRed);
+    LastDistancePoint = d;
+    const PlotPoint v = SpeedPoint(step.t, step.v, Picture3.width(), Picture3.height());
+    Picture3.line(LastSpeedPoint.x, LastSpeedPoint.y, v.x, v.y, kRed);
+    LastSpeedPoint = v;
+  }
 
   setzewinkel(k.position);
   if (k.ends) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/desktop/clock.h"
@@ -11,6 +12,7 @@
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/time_state.h"
+#include "skyatlas/window/interaction/commands.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -147,6 +149,20 @@ void ToggleToolbar() {
   }
 }
 
+// Shift with F1 to F12: the object search for a solar-system body by its name (F1 Mercury to
+// F9 Pluto, F10 the Sun, F11 the Earth's shadow, F12 the comet; F3 the Moon on the sky chart).
+void SearchBodyByKey(int32_t k) {
+  const uint16_t view = CurrentChart.viewKind;
+  if (view != ViewSky && view != ViewSolarSystem) return;
+  int32_t body = k - key::F1 + 1;
+  if (k == KeyF10) body = 0;
+  if (k == KeyF11 && view != ViewSky) return;
+  if (body == 3 && view == ViewSky) body = 10;
+  if (!BodyTable.IsValidIndex(body)) return;
+  const char* name = BodyTable[static_cast<size_t>(body)].name;
+  RunObjectSearchOrBeep(0, std::string(name, strnlen(name, sizeof BodyRecord{}.name)));
+}
+
 bool AnyRecomputeFlag() {
   const RecomputeFlags& r = Recompute;
   return r.classifyStars || r.classifyDeepSky || r.classifyZStars || r.classifyBodies ||
@@ -157,15 +173,17 @@ bool AnyRecomputeFlag() {
 // The function keys; true when the key is one of them.
 bool FunctionKey(int32_t k, uint16_t shift, uint16_t control, KeyEffects& e) {
   if (k < key::F1 || k > key::F12) return false;
-  // With Shift: the searches for the bodies by their names, not offered yet.
-  if (shift) return true;
+  if (shift) {
+    SearchBodyByKey(k);
+    return true;
+  }
   if (control) return true;
   switch (k) {
     case key::F1:
-      if (Later.RunHelpDialog) Later.RunHelpDialog("DialogHilfeBedienung");
+      RunDialogOrBeep(0, "DialogHilfeBedienung");
       break;
     case key::F2:
-      if (Later.RunHelpDialog) Later.RunHelpDialog("DialogHilfeTastenbelegung");
+      RunDialogOrBeep(0, "DialogHilfeTastenbelegung");
       break;
     case KeyF9:
       CurrentChart.displayFlags ^= chart_flags::Legend;
@@ -311,14 +329,16 @@ bool TableKey(int32_t k, const KeySteps& step, uint16_t shift, KeyEffects& e) {
       }
       return true;
     case KeyO:
-      // The object search is not offered yet.
+      if (sky || solar) RunObjectSearchOrBeep(1, "");
       return true;
     case KeyS:
       if (earth) {
         c.cityMode = c.cityMode == 0 ? 2 : 0;
         e.redraw = true;
+      } else if (sky && ConstellationTable.figuresValid &&
+                 (!CurrentDisplayOptions.showZStars || CurrentMiscSettings.useIdentification)) {
+        RunConstellationSearchOrBeep();
       }
-      // In the sky view: the constellation search, not offered yet.
       return true;
     case KeyU:
       if (sky || solar || earth) {

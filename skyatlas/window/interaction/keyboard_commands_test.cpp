@@ -33,7 +33,11 @@ class KeyboardCommandsTest : public testing::Test {
     Later = LaterParts{};
     Later.PanChart = [this](int32_t d) { pans.push_back(d); };
     Later.InvalidateToolbar = [this] { ++toolbarInvalidations; };
-    Later.RunHelpDialog = [this](const std::string& t) { helps.push_back(t); };
+    Later.RunDialog = [this](int32_t number, const std::string& t) {
+      EXPECT_EQ(number, 0);
+      helps.push_back(t);
+      return 1;
+    };
     Later.ToolbarIsOpen = [this] { return toolbarOpen; };
     Later.OpenToolbar = [this] { toolbarOpen = true; };
     Later.CloseToolbar = [this] { toolbarOpen = false; };
@@ -353,6 +357,58 @@ TEST_F(KeyboardCommandsTest, FunctionKeysHelpLegendAndToolbar) {
   EXPECT_EQ(+CurrentChart.displayFlags, 0u);
   EXPECT_EQ(+CurrentMiscSettings.toolbarShown, 0);
   EXPECT_EQ(helps.size(), 2u);
+}
+
+TEST_F(KeyboardCommandsTest, SearchKeysByView) {
+  std::vector<std::string> searches;
+  Later.RunObjectSearch = [&](uint16_t show, const std::string& pattern) {
+    searches.push_back(std::to_string(show) + " '" + pattern + "'");
+  };
+  Later.RunConstellationSearch = [&] { searches.push_back("constellation"); };
+  ConstellationTable.figuresValid = 1;
+  CurrentDisplayOptions.showZStars = 0;
+  struct Case {
+    const char* what;
+    uint16_t view;
+    int32_t key;
+    uint16_t shift, control;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"O on the sky", ViewSky, 'O', 0, 0, {"1 ''"}},
+      {"O on the solar system", ViewSolarSystem, 'O', 0, 0, {"1 ''"}},
+      {"O on the Earth", ViewEarth, 'O', 0, 0, {}},
+      {"S on the sky", ViewSky, 'S', 0, 0, {"constellation"}},
+      {"S on the solar system", ViewSolarSystem, 'S', 0, 0, {}},
+      {"Shift+F1 Mercury", ViewSky, F1, 1, 0, {"0 'Mercure'"}},
+      {"Shift+F3 the Moon on the sky", ViewSky, 0x72, 1, 0, {"0 'Lune'"}},
+      {"Shift+F3 the Earth on the solar system", ViewSolarSystem, 0x72, 1, 0, {"0 'Terre'"}},
+      {"Shift+F10 the Sun", ViewSolarSystem, 0x79, 1, 0, {"0 'Soleil'"}},
+      {"Shift+F11 the shadow on the sky", ViewSky, 0x7A, 1, 0, {"0 'Ombre'"}},
+      {"Shift+F11 nothing on the solar system", ViewSolarSystem, 0x7A, 1, 0, {}},
+      {"Shift+Control+F5 as Shift", ViewSky, F5, 1, 1, {"0 'Jupiter'"}},
+      {"Control+F5 nothing", ViewSky, F5, 0, 1, {}},
+      {"Shift+F5 nothing on the Earth", ViewEarth, F5, 1, 0, {}},
+  };
+  for (const Case& c : cases) {
+    searches.clear();
+    CurrentChart.viewKind = c.view;
+    EXPECT_EQ(Press(c.key, c.shift, c.control), 1) << c.what;
+    EXPECT_EQ(searches, c.calls) << c.what;
+  }
+  // The constellation search needs valid figures, and the additional stars hidden unless they
+  // are identified with the main stars.
+  CurrentChart.viewKind = ViewSky;
+  searches.clear();
+  CurrentDisplayOptions.showZStars = 1;
+  CurrentMiscSettings.useIdentification = 0;
+  Press('S');
+  CurrentMiscSettings.useIdentification = 1;
+  ConstellationTable.figuresValid = 0;
+  Press('S');
+  EXPECT_TRUE(searches.empty());
+  ConstellationTable.figuresValid = 1;
+  Press('S');
+  EXPECT_EQ(searches, (std::vector<std::string>{"constellation"}));
 }
 
 TEST_F(KeyboardCommandsTest, SwitchesAskForARedraw) {

@@ -10,9 +10,9 @@
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/time_state.h"
+#include "skyatlas/window/chart/object_labels.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
-#include "skyatlas/window/chart/object_labels.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
@@ -29,12 +29,13 @@ void beep() {
 
 // Asks the search for the object at the click. False when nothing was found; quiet is then
 // true when the search has already told the user why (too many objects, list closed).
-bool findObject(int32_t x, int32_t y, int32_t& kind, int32_t& index, bool& quiet) {
+bool findObject(int32_t x, int32_t y, int32_t mode, int32_t& kind, int32_t& index, bool& quiet) {
   kind = 0;
   index = 0;
   quiet = false;
   if (!Later.FindObjectNearClick) return false;
-  if (Later.FindObjectNearClick(x, y, kind, index)) return true;
+  kind = Later.FindObjectNearClick(x, y, index, mode);
+  if (kind != 0) return true;
   quiet = index == 1;
   return false;
 }
@@ -270,7 +271,7 @@ void OnLeftClick(int32_t x, int32_t y, uint16_t shift, uint16_t control) {
   }
   int32_t kind = 0, index = 0;
   bool quiet = false;
-  if (!findObject(x, y, kind, index, quiet)) {
+  if (!findObject(x, y, 0, kind, index, quiet)) {
     if (!quiet) beep();
     return;
   }
@@ -298,7 +299,7 @@ void OnMiddleClick(int32_t x, int32_t y) {
   }
   int32_t kind = 0, index = 0;
   bool quiet = false;
-  if (!findObject(x, y, kind, index, quiet)) {
+  if (!findObject(x, y, 2, kind, index, quiet)) {
     if (!quiet) beep();
     return;
   }

@@ -12,9 +12,9 @@
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/window/chart/object_labels.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
-#include "skyatlas/window/chart/object_labels.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
@@ -46,11 +46,11 @@ class MouseTest : public testing::Test {
     CurrentChart.displayFlags = 0;
     section(6.0, 2.0, 30.0, -10.0);
     ShiftState = ControlState = 0;
-    Later.FindObjectNearClick = [this](int32_t, int32_t, int32_t& kind, int32_t& index) {
+    Later.FindObjectNearClick = [this](int32_t, int32_t, int32_t& index, int32_t mode) {
       ++searches;
-      kind = foundKind;
+      modes.push_back(mode);
       index = foundIndex;
-      return found;
+      return found ? foundKind : 0;
     };
     ASSERT_TRUE(StarTable.Allocate(4, 1));
     StarTable.count = 4;
@@ -90,6 +90,7 @@ class MouseTest : public testing::Test {
 
   testsupport::RecordingHost host;
   int searches = 0;
+  std::vector<int32_t> modes;  // the search mode of each search
   int32_t foundKind = 0, foundIndex = 0;
   bool found = false;
 };
@@ -228,6 +229,8 @@ TEST_F(MouseTest, NothingFoundBeepsUnlessTheSearchHasToldTheUser) {
   OnMiddleClick(5, 5);
   EXPECT_EQ(host.beeps.size(), 1u);
   EXPECT_TRUE(host.boxes.empty());
+  // A left click may let the user choose; a middle click looks for stars and constellations.
+  EXPECT_EQ(modes, (std::vector<int32_t>{0, 0, 2}));
 }
 
 TEST_F(MouseTest, MiddleClickTogglesTheFigureOfTheConstellationUnderTheMouse) {

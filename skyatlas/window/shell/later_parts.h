@@ -30,15 +30,23 @@ struct LaterParts {
 
   // Chart window
   std::function<void()> DrawSkyChart;
-  std::function<bool(int32_t x, int32_t y, int32_t& kind, int32_t& index)> FindObjectNearClick;
+  // The object at a client point: its kind, or 0 (index 1 then: the user has been told why).
+  // Mode 0 a left click (may ask the user to choose), 1 the nearest object for the status
+  // line, 2 only stars and constellations.
+  std::function<int32_t(int32_t x, int32_t y, int32_t& index, int32_t mode)> FindObjectNearClick;
   std::function<int32_t(int32_t key, uint16_t shift, uint16_t control)> HandleKeyCommand;
-  std::function<void(int32_t command)> DispatchCommand;
-  std::function<void(int32_t x, int32_t y, uint16_t shift, uint16_t control)> ShowChartPopupMenu;
   std::function<void(int32_t x, int32_t y, uint16_t shift, uint16_t control)> OnLeftClick;
   std::function<void(int32_t x, int32_t y)> OnMiddleClick;
   std::function<void()> EnterPanMode;
   std::function<void(int32_t direction)> PanChart;
-  std::function<void(const std::string& templateName)> RunHelpDialog;
+
+  // Dialogs and searches: a modal dialog by its number and template (the help pages have
+  // number 0), the time dialog, the object search (with its dialog, or for the given name)
+  // and the constellation search.
+  std::function<int32_t(int32_t number, const std::string& templateName)> RunDialog;
+  std::function<void()> RunTimeDialog;
+  std::function<void(uint16_t showDialog, const std::string& pattern)> RunObjectSearch;
+  std::function<void()> RunConstellationSearch;
 
   // Layers of the sky chart: the legend (drawIt 0 draws, 1 only reserves its rectangle), the
   // grid, the horizon silhouette, the highlighted object and the bodies (Moon, Earth, shadow).

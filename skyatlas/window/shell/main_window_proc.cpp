@@ -13,6 +13,7 @@
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/chart_titles.h"
 #include "skyatlas/window/chart/object_pass.h"
+#include "skyatlas/window/interaction/commands.h"
 #include "skyatlas/window/interaction/mouse_interaction.h"
 #include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/shell/chart_window.h"
@@ -356,8 +357,9 @@ void mouseMove(const desktop::Message& m) {
   if (CurrentChart.titleMode != 2 || occupied() || CurrentChart.viewKind == ViewEarth ||
       !CurrentMiscSettings.statusLine || !Later.FindObjectNearClick)
     return;
-  int32_t kind = NoValueMark, index = 0;
-  const bool found = Later.FindObjectNearClick(m.point.x, m.point.y, kind, index);
+  int32_t index = 0;
+  const int32_t kind = Later.FindObjectNearClick(m.point.x, m.point.y, index, 1);
+  const bool found = kind != 0;
   if (found) {
     if (kind == LastObjectKind && index == LastObjectIndex) return;
     LastObjectKind = kind;
@@ -420,6 +422,7 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
     case K::Paint:
       paint(window, m.rect);
       UpdateSystemMenuState();
+      RunDeferredCommands();
       return 0;
     case K::Close:
       if (run.panMode) return 0;
@@ -449,9 +452,8 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
       if (run.timeLapseRunning) {
         if ((m.key == desktop::key::F1 || m.key == desktop::key::F2) && !m.alt && !m.shift &&
             !m.control) {
-          if (Later.RunHelpDialog)
-            Later.RunHelpDialog(m.key == desktop::key::F1 ? "DialogHilfeBedienung"
-                                                          : "DialogHilfeTastenbelegung");
+          RunDialogOrBeep(
+              0, m.key == desktop::key::F1 ? "DialogHilfeBedienung" : "DialogHilfeTastenbelegung");
           return 0;
         }
         stopRun();
@@ -474,7 +476,7 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
         return 0;
       return window.defaultHandling(m);
     case K::Command:
-      if (Later.DispatchCommand) Later.DispatchCommand(m.command);
+      DispatchCommand(m.command);
       UpdateSystemMenuState();
       return 0;
     case K::Timer: {
@@ -512,8 +514,8 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
       ++CursorRingSuppression;
       if (m.kind == K::LeftButtonDown && Later.OnLeftClick)
         Later.OnLeftClick(m.point.x, m.point.y, ShiftState, ControlState);
-      else if (m.kind == K::RightButtonDown && Later.ShowChartPopupMenu)
-        Later.ShowChartPopupMenu(m.point.x, m.point.y, ShiftState, ControlState);
+      else if (m.kind == K::RightButtonDown)
+        ShowChartPopupMenu(m.point.x, m.point.y, ShiftState, ControlState);
       else if (m.kind == K::MiddleButtonDown && Later.OnMiddleClick)
         Later.OnMiddleClick(m.point.x, m.point.y);
       --CursorRingSuppression;

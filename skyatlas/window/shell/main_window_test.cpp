@@ -470,7 +470,11 @@ TEST_F(WindowProcTest, DuringATimeLapseAKeyStopsItButF1OpensTheHelp) {
   CurrentRunState.timeLapseRunning = 1;
   CurrentRunState.busy = 1;
   std::vector<std::string> helps;
-  Later.RunHelpDialog = [&](const std::string& t) { helps.push_back(t); };
+  Later.RunDialog = [&](int32_t number, const std::string& t) {
+    EXPECT_EQ(number, 0);
+    helps.push_back(t);
+    return 1;
+  };
   key(desktop::key::F1);
   key(desktop::key::F2);
   EXPECT_EQ(helps, (std::vector<std::string>{"DialogHilfeBedienung", "DialogHilfeTastenbelegung"}));
