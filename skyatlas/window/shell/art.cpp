@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "skyatlas/window/chart/body_pictures.h"
 #include "skyatlas/window/chart/deep_sky_drawing.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/views/solar_system_view.h"
 
 namespace noctar {
 
@@ -124,9 +124,10 @@ desktop::Bitmap LoadNamedBitmap(const std::string& name) {
     return MakeStarBitmap(name[11] - '0');
   if (name == "BitmapZelimGross" || name == "BitmapZelim16Gross") return MakeStartPicture();
   if (name == "IconID0") return MakeIcon();
-  if (name == "BitmapGamma") return MakeGammaBitmap();
   const desktop::Bitmap deepSky = DeepSkyPicture(name);
   if (!deepSky.isNull()) return deepSky;
+  const desktop::Bitmap body = BodyPicture(name);
+  if (!body.isNull()) return body;
   return desktop::Bitmap::load(name);
 }
 

@@ -214,8 +214,8 @@ void loadBitmaps() {
     loadGroup(DrawingObjects.moonPhases, kMoonNames);
     loadInto(DrawingObjects.cometIcon, "BitmapIconKomet");
     loadInto(DrawingObjects.minorPlanetIcon, "BitmapIconKleinplanet");
+    loadInto(DrawingObjects.gamma, "BitmapGamma");
   }
-  loadInto(DrawingObjects.gamma, "BitmapGamma");
 }
 
 void createPensAndBrushes() {

@@ -12,66 +12,16 @@
 #include "skyatlas/model/text_format.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/model/value_format.h"
+#include "skyatlas/window/chart/bodies.h"
 #include "skyatlas/window/chart/legend.h"
 #include "skyatlas/window/chart/object_labels.h"
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/chart/projection.h"
 #include "skyatlas/window/chart/star_drawing.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
-
-const std::array<std::array<int8_t, 2>, 37> GammaPixels = {{
-    // the shaft
-    {0, 3},
-    {1, 3},
-    {2, 3},
-    {3, 3},
-    {4, 3},
-    {5, 3},
-    {6, 3},
-    {7, 3},
-    {8, 3},
-    {9, 3},
-    {10, 3},
-    {11, 3},
-    {12, 3},
-    {13, 3},
-    {14, 3},
-    {15, 3},
-    // the arrowhead
-    {12, 0},
-    {13, 1},
-    {14, 2},
-    {14, 4},
-    {13, 5},
-    {12, 6},
-    // the gamma
-    {1, 7},
-    {9, 7},
-    {2, 8},
-    {8, 8},
-    {3, 9},
-    {7, 9},
-    {3, 10},
-    {7, 10},
-    {4, 11},
-    {6, 11},
-    {4, 12},
-    {6, 12},
-    {5, 13},
-    {5, 14},
-    {5, 15},
-}};
-
-desktop::Bitmap MakeGammaBitmap() {
-  desktop::Bitmap b = desktop::Bitmap::create(16, 16);
-  if (b.isNull()) return b;
-  for (const auto& p : GammaPixels) b.setPixel(p[0], p[1], 0xFFFFFF);
-  return b;
-}
 
 namespace {
 
@@ -275,14 +225,17 @@ void drawMarkerAndScaleBar() {
       s.selectFont(DrawingObjects.chartFonts[size_t(FontSolarSystem - 1)]);
   const int32_t scale = std::max(1, RoundHalfUpToLong(L.symbolScale));
 
-  if (style >= 1 && style <= 3) {
-    const desktop::Bitmap& gamma = DrawingObjects.gamma.bitmap;
-    if (!gamma.isNull())
-      s.copyFrom(L.right - 18, L.centreY - 3, 16, 16, gamma, 0, 0, desktop::RasterOp::Or);
+  const desktop::Bitmap& gamma = DrawingObjects.gamma.bitmap;
+  if (gamma.isNull()) {
+  } else if (style >= 1 && style <= 3) {
+    s.copyFrom(L.right - 18, L.centreY - 3, 16, 16, gamma, 0, 0, desktop::RasterOp::Or);
   } else if (style == 4 || style == 5) {
-    for (const auto& p : GammaPixels)
-      FillSquare(L.right - 16 * scale + p[0] * scale, L.centreY - scale / 2 + (p[1] - 3) * scale,
-                 scale);
+    // Each lit pixel of the marker as a square, the shaft ending at the right edge.
+    for (int32_t r = 0; r < 16; ++r)
+      for (int32_t col = 0; col < 16; ++col)
+        if (gamma.pixel(col, r) & 0xFFFFFF)
+          FillSquare(L.right - 16 * scale + col * scale, L.centreY - scale / 2 + (r - 3) * scale,
+                     scale);
   }
 
   const double pixelsPerAu = c.pixelsPerAu;
@@ -376,7 +329,7 @@ void DrawSolarSystemView() {
       RunObjectPass();
       HideMouseCursor();
     }
-    if (Later.DrawBodies) Later.DrawBodies(0, 1, 0);
+    DrawBodies(0, 1, 0);
   }
   if (c.solarSwitch154 && (!CurrentRunState.timeLapseRunning || CurrentMiscSettings.erase))
     drawMarkerAndScaleBar();

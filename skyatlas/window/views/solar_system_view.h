@@ -28,9 +28,4 @@ int32_t LimitOrbitStep(int32_t days, double distance);
 // tenths up to 2 AU, then to whole AU, tens, hundreds and thousands.
 double ScaleBarLength(int32_t width, double pixelsPerAu);
 
-// The lit pixels (column, row) of the equinox marker: an arrow pointing right above a gamma.
-extern const std::array<std::array<int8_t, 2>, 37> GammaPixels;
-// The marker as a 16 x 16 bitmap, white on black.
-desktop::Bitmap MakeGammaBitmap();
-
 }  // namespace noctar

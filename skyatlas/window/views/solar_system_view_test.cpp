@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "skyatlas/model/body_positions.h"
 #include "skyatlas/model/mean_elements.h"
@@ -14,6 +16,7 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/chart/projection.h"
+#include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -61,7 +64,7 @@ TEST(ScaleBar, AnEighthOfTheWidthRoundedToAPlainValue) {
 }
 
 TEST(GammaMarker, ThirtySevenLitPixelsWithTheShaftOnRowThree) {
-  const desktop::Bitmap b = MakeGammaBitmap();
+  const desktop::Bitmap b = LoadNamedBitmap("BitmapGamma");
   ASSERT_FALSE(b.isNull());
   int lit = 0;
   for (int y = 0; y < 16; ++y)
@@ -82,7 +85,10 @@ class SolarSystemViewTest : public testing::Test {
     DrawingObjects.orbit = {desktop::PenStyle::Solid, 0, kOrbit};
     DrawingObjects.solarViewGrey = {desktop::PenStyle::Solid, 0, 0x808080};
     DrawingObjects.blackPen = desktop::stockPen(desktop::Stock::BlackPen);
-    DrawingObjects.gamma.bitmap = MakeGammaBitmap();
+    DrawingObjects.gamma.bitmap = LoadNamedBitmap("BitmapGamma");
+    for (int r = 0; r < 16; ++r)
+      for (int c = 0; c < 16; ++c)
+        if (DrawingObjects.gamma.bitmap.pixel(c, r) & 0xFFFFFF) gammaPixels.push_back({c, r});
     bitmap = desktop::Bitmap::create(800, 600);
     surface = desktop::Surface::onBitmap(bitmap);
     ChartDeviceContext = &surface;
@@ -125,6 +131,7 @@ class SolarSystemViewTest : public testing::Test {
   }
   desktop::Bitmap bitmap;
   desktop::Surface surface;
+  std::vector<std::array<int, 2>> gammaPixels;  // lit (column, row) of the marker
 };
 
 TEST_F(SolarSystemViewTest, TracingPutsTheTimeAndTheRecordBackByteForByte) {
@@ -223,23 +230,24 @@ TEST_F(SolarSystemViewTest, ARetrogradeOrbitIsTracedBackwardsAndStillCloses) {
 }
 
 TEST_F(SolarSystemViewTest, TheViewDrawsOrbitsMarkerAndBarAndLeavesTheTimeAsItWas) {
-  int bodyCalls = 0;
-  Later.DrawBodies = [&](uint16_t moon, uint16_t earth, uint16_t shadow) {
-    ++bodyCalls;
-    EXPECT_EQ(moon, 0);
-    EXPECT_EQ(earth, 1);
-    EXPECT_EQ(shadow, 0);
-  };
+  CurrentDisplayOptions.anyBodyShown = 1;
+  Recompute.RaiseClassifyFlags();  // as a switch to the view asks
+  Recompute.RaiseProjectFlags();
   const TimeSettings time = CurrentTime;
   DrawSolarSystemView();
-  EXPECT_EQ(bodyCalls, 1);
+  // The bodies: the Earth is drawn here, the Moon and the Earth's shadow are not.
+  for (int32_t b : {int32_t{BodySun}, int32_t{BodyEarth}, int32_t{BodyMars}})
+    EXPECT_NE(BodyTable[size_t(b)].flags & body_flags::Drawn, 0u) << b;
+  for (int32_t b : {int32_t{BodyMoon}, int32_t{BodyShadow}})
+    EXPECT_EQ(BodyTable[size_t(b)].flags & body_flags::Drawn, 0u) << b;
   EXPECT_EQ(std::memcmp(&CurrentTime, &time, sizeof time), 0);
   const double ppa = CurrentChart.pixelsPerAu;
   EXPECT_GT(ring(kOrbit, 0.98 * ppa, 1.02 * ppa), 600) << "the Earth's orbit";
   EXPECT_GT(ring(kOrbit, 1.35 * ppa, 1.68 * ppa), 600) << "the orbit of Mars";
   EXPECT_EQ(ring(kOrbit, 0, 0.3 * ppa), 0) << "the Sun has no orbit";
   // The marker: the bitmap ORed with its shaft on the centre row, ending two pixels short.
-  for (const auto& p : GammaPixels)
+  ASSERT_EQ(gammaPixels.size(), 37u);
+  for (const auto& p : gammaPixels)
     EXPECT_EQ(bitmap.pixel(799 - 18 + p[0], 300 - 3 + p[1]), 0xFFFFFFu)
         << int(p[0]) << "," << int(p[1]);
   // The bar: an eighth of the width in whole tenths of an AU, 12 rows above the centre row.
@@ -259,7 +267,8 @@ TEST_F(SolarSystemViewTest, OnWhiteTheMarkerIsDrawnInBlackSquares) {
   surface.fillRect({0, 0, 800, 600}, desktop::Brush::solid(0xFFFFFF));
   DrawSolarSystemView();
   const int s = 2;
-  for (const auto& p : GammaPixels) {
+  ASSERT_EQ(gammaPixels.size(), 37u);
+  for (const auto& p : gammaPixels) {
     const int x = 799 - 16 * s + p[0] * s, y = 300 - s / 2 + (p[1] - 3) * s;
     for (int dy = 0; dy < s; ++dy)
       for (int dx = 0; dx < s; ++dx) EXPECT_EQ(bitmap.pixel(x + dx, y + dy), 0u);
