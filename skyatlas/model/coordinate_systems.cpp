@@ -230,6 +230,9 @@ void SwitchCoordinateSystem(uint16_t from, uint16_t to) {
     MarkedPoint.ra = ra;
     MarkedPoint.dec = dec;
   }
+  // The bodies' positions are kept in the chart's system: they are computed afresh.
+  for (int32_t i = 0; i < BodyTable.count; ++i) InvalidateBodyComputations(i);
+  Recompute.classifyBodies = 1;
   Recompute.RaiseProjectFlags();
 }
 

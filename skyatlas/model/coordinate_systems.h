@@ -44,7 +44,8 @@ void ConvertZStarsToChartSystem(uint16_t system);
 
 // Changes the chart's system from `from` to `to`: the catalogues' current coordinates become
 // those of the new system (made afresh from the catalogue coordinates, so they are converted
-// exactly once), the marked point follows, the seven project flags are raised.
+// exactly once), the marked point follows, the bodies are computed afresh in the new system,
+// the seven project flags are raised.
 void SwitchCoordinateSystem(uint16_t from, uint16_t to);
 
 }  // namespace noctar

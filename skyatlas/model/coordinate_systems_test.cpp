@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "skyatlas/model/apparent_data.h"
 #include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
@@ -166,6 +167,27 @@ TEST_F(CatalogueSwitch, SwitchConvertsExactlyOnce) {
   SwitchCoordinateSystem(CoordGalactic, CoordEquatorial);
   EXPECT_NEAR(+StarTable[0].currentRa, 6.0, 1e-6);
   EXPECT_NEAR(+StarTable[0].currentDec, 0.0, 1e-6);
+}
+
+// The bodies follow the switch at once, not only at the next change of time.
+TEST_F(CatalogueSwitch, BodiesAreRecomputedInTheNewSystem) {
+  CurrentRunState.initialised = 1;
+  ComputeApparentData(BodyMars);
+  const double ra = BodyTable[BodyMars].apparentRa, dec = BodyTable[BodyMars].apparentDec;
+  for (uint16_t to : {uint16_t{CoordEcliptic}, uint16_t{CoordGalactic}}) {
+    SCOPED_TRACE(to);
+    SwitchCoordinateSystem(CurrentChart.coordinateSystem, to);
+    EXPECT_EQ(Recompute.classifyBodies, 1);
+    ComputeApparentData(BodyMars);
+    double l = 0, b = 0;
+    EquatorialToChartSystem(ra, dec, to, l, b);
+    EXPECT_NEAR(BodyTable[BodyMars].apparentRa * 15.0, l, 1e-6);
+    EXPECT_NEAR(+BodyTable[BodyMars].apparentDec, b, 1e-6);
+  }
+  SwitchCoordinateSystem(CurrentChart.coordinateSystem, CoordEquatorial);
+  ComputeApparentData(BodyMars);
+  EXPECT_NEAR(+BodyTable[BodyMars].apparentRa, ra, 1e-9);
+  EXPECT_NEAR(+BodyTable[BodyMars].apparentDec, dec, 1e-9);
 }
 
 TEST_F(CatalogueSwitch, WithPrecessionOnTheSwitchStillConvertsOnce) {
