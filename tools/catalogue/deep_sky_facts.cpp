@@ -175,17 +175,20 @@ std::string GalaxyClass(const std::string& in) {
   }
   if (s.empty() || s[0] != 'S') return {};
   std::size_t at = 1;
-  std::string family = "S";
+  bool barred = false;
   if (s.compare(1, 2, "AB") == 0) {
     at = 3;
   } else if (s.compare(1, 1, "A") == 0) {
     at = 2;
   } else if (s.compare(1, 1, "B") == 0) {
     at = 2;
-    family = "SB";
+    barred = true;
   }
-  if (at < s.size() && std::strchr("0abcdm", s[at]) && s[at] != '\0') family.push_back(s[at]);
-  return family;
+  char code[4] = {'S', 0, 0, 0};
+  std::size_t n = 1;
+  if (barred) code[n++] = 'B';
+  if (at < s.size() && s[at] != '\0' && std::strchr("0abcdm", s[at])) code[n] = s[at];
+  return code;
 }
 
 std::string OpenClusterClass(const std::string& t) {
