@@ -12,11 +12,12 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/text_format.h"
 #include "skyatlas/model/time_state.h"
+#include "skyatlas/window/chart/projection.h"
+#include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
-#include "skyatlas/window/chart/projection.h"
-#include "skyatlas/window/interaction/run_restore.h"
+#include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
 
@@ -96,7 +97,7 @@ class WindowModelHost : public ModelHost {
     return noctar::ProjectSkyPoint(x, y, ra, dec) == 1;
   }
   bool ProjectBodySolarView(BodyRecord& body, bool checkX) override {
-    return Later.ProjectBodySolarView ? Later.ProjectBodySolarView(body, checkX) : false;
+    return noctar::ProjectBodySolarView(body, checkX ? 1 : 0) != 0;
   }
   // A settings file (at start-up or dropped) and the data start-up call these.
   void GetScreenSize(int32_t& width, int32_t& height) override {
