@@ -10,10 +10,11 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/time_state.h"
-#include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/interaction/run_restore.h"
+#include "skyatlas/window/interaction/toolbar.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/later_parts.h"
 
 namespace noctar {
 
@@ -44,9 +45,9 @@ void EnterRun() {
   CurrentRunState.busy = 1;
   UpdateCursorRings(1);
   ++CursorRingSuppression;
-  const bool open = Later.ToolbarIsOpen && Later.ToolbarIsOpen();
+  const bool open = ToolbarIsOpen();
   RunRestore.toolbarToReopen = open ? 1 : 0;
-  if (open && Later.CloseToolbar) Later.CloseToolbar();
+  if (open) CloseToolbar();
 }
 
 void FinishPanStep() {
@@ -54,7 +55,7 @@ void FinishPanStep() {
   SetUpChartScale();
   RunObjectPass();
   InvalidateChart();
-  if (Later.RefreshToolbar) Later.RefreshToolbar();
+  RefreshToolbar();
 }
 
 void PanGnomonic(int32_t d, double f) {

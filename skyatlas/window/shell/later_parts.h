@@ -63,14 +63,6 @@ struct LaterParts {
   std::function<void()> DrawHorizonSilhouette;
   std::function<void()> DrawObjectHighlight;
   std::function<void(uint16_t drawMoon, uint16_t drawEarth, uint16_t drawShadow)> DrawBodies;
-
-  // Toolbar
-  std::function<bool()> ToolbarIsOpen;
-  std::function<void()> OpenToolbar;
-  std::function<void()> CloseToolbar;
-  std::function<void()> RefreshToolbar;
-  std::function<void()> InvalidateToolbar;
-  std::function<void()> ToolbarMouseLeft;
 };
 
 extern LaterParts Later;

@@ -195,14 +195,12 @@ TEST_F(WindowProcTest, TitlesAndCaptionByView) {
 
 TEST_F(WindowProcTest, ACloseDuringAPaintWaitsForItsEnd) {
   CurrentRunState.initialised = 1;
-  int destroyed = 0;
   bool existedAfterClose = false;
   Later.DrawSkyChart = [&] {
     send(MessageKind::Close);  // as the paint's message pump could deliver it
     existedAfterClose = window->exists();
     ChartDeviceContext->setPixel(1, 1, 0xFFFFFF);  // the objects are all still there
   };
-  Later.CloseToolbar = [&] { ++destroyed; };
   paint();
   EXPECT_TRUE(existedAfterClose);
   EXPECT_FALSE(window->exists()) << "closed once the paint ended";
