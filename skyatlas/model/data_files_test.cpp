@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -330,6 +331,55 @@ TEST_F(SettingsFileTest, ImplausibleValuesChangeNothing) {
   EXPECT_EQ(FontSlots[0].description.height, 7);
   auto nan = [](TimeSettings& t, MiscSettings&) { t.dayFraction = std::nan(""); };
   EXPECT_EQ(LoadSettings(SettingsBytes(10, 0, nan)), 0);
+}
+
+// Values beyond what the model can use are refused before anything is applied: each of these
+// once kept the program computing forever (a wrap that could not move the value, a delta T
+// polynomial far beyond any time, a day fraction stepped one day at a time).
+TEST_F(SettingsFileTest, ValuesOutsideTheModelsRangesAreRefusedWhole) {
+  constexpr size_t chartAt = 228, placeAt = 228 + 2 * 342, timeAt = placeAt + 262,
+                   displayAt = timeAt + 322;
+  struct Case {
+    const char* what;
+    size_t offset;
+    double value;
+  };
+  for (const Case& c : {
+           Case{"raLeft", chartAt + offsetof(ChartSettings, raLeft), -1.5e35},
+           Case{"raRight", chartAt + offsetof(ChartSettings, raRight), 1e300},
+           Case{"decTop", chartAt + offsetof(ChartSettings, decTop), 1e10},
+           Case{"second chart", chartAt + 342 + offsetof(ChartSettings, raLeft), -1.5e35},
+           Case{"delta T c0", timeAt + offsetof(TimeSettings, deltaTCoefficients), -1e305},
+           Case{"delta T c3", timeAt + offsetof(TimeSettings, deltaTCoefficients) + 24, 1e300},
+           Case{"day fraction", timeAt + offsetof(TimeSettings, dayFraction), 1e300},
+           Case{"latitude", placeAt + offsetof(PlaceSettings, latitude), 91},
+           Case{"longitude drift", placeAt + offsetof(PlaceSettings, longitudeDrift), 1e300},
+           Case{"grid step", displayAt + offsetof(DisplayOptions, gridSpacing), 1e-300},
+       }) {
+    CurrentChart = ChartSettings::Defaults();
+    StoredChart = ChartSettings::Defaults();
+    CurrentTime = TimeSettings::Defaults();
+    const ChartSettings chart = CurrentChart, stored = StoredChart;
+    const TimeSettings time = CurrentTime;
+    const PlaceSettings place = ObserverPlace;
+    const DisplayOptions display = CurrentDisplayOptions;
+    std::vector<unsigned char> f = SettingsBytes(10, 0);
+    Put(f, c.offset, c.value);
+    host_.Clear();
+    EXPECT_EQ(LoadSettings(f), 0) << c.what;
+    ASSERT_EQ(host_.boxes.size(), 1u) << c.what;
+    EXPECT_EQ(host_.boxes[0].text, ErrorText(ErrDefective)) << c.what;
+    EXPECT_EQ(std::memcmp(&chart, &CurrentChart, sizeof chart), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&stored, &StoredChart, sizeof stored), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&time, &CurrentTime, sizeof time), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&place, &ObserverPlace, sizeof place), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&display, &CurrentDisplayOptions, sizeof display), 0) << c.what;
+  }
+  // The defaults themselves, and the widest values the program writes, are taken.
+  std::vector<unsigned char> f = SettingsBytes(10, 0);
+  Put(f, chartAt + offsetof(ChartSettings, raLeft), 24.0);
+  Put(f, timeAt + offsetof(TimeSettings, dayFraction), 0.999999);
+  EXPECT_EQ(LoadSettings(f), 1);
 }
 
 TEST_F(SettingsFileTest, ComputerClockModeTakesThePresentTime) {

@@ -280,8 +280,8 @@ TEST(GeneratedData, FiguresLinksAndWellKnownObjects) {
     const char* designation;
     const char* abbreviation;
   };
-  for (const Named& n :
-       {Named{"Sirius", "@a", "CMa"}, Named{"Vega", "@a", "Lyr"}, Named{"Polaris", "@a", "UMi"}}) {
+  for (const Named& n : {Named{"Sirius", "@a", "CMa"}, Named{"V\xe9ga", "@a", "Lyr"},
+                         Named{"Polaire", "@a", "UMi"}}) {
     bool found = false;
     for (const auto& s : stars) {
       if (std::strcmp(s.properName, n.name) != 0) continue;

@@ -54,15 +54,11 @@ struct LaterParts {
   std::function<void()> RunConstellationSearch;
 
   // Layers of the sky chart: the legend (drawIt 0 draws, 1 only reserves its rectangle), the
-  // grid, the horizon silhouette, the highlighted object and the bodies (Moon, Earth, shadow).
+  // grid, the horizon silhouette and the highlighted object.
   std::function<void(uint16_t drawIt)> DrawLegend;
-  // A body's picture for the legend at (x, y), chosen by the index alone: 0 to 10 the built-in
-  // bodies, 12 the comet, 11 and 13 or more the minor planets.
-  std::function<void(int32_t body, int32_t x, int32_t y)> DrawLegendPlanetPicture;
   std::function<void()> DrawCoordinateGrid;
   std::function<void()> DrawHorizonSilhouette;
   std::function<void()> DrawObjectHighlight;
-  std::function<void(uint16_t drawMoon, uint16_t drawEarth, uint16_t drawShadow)> DrawBodies;
 };
 
 extern LaterParts Later;
