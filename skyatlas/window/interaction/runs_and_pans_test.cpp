@@ -19,6 +19,7 @@
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/shell/model_links.h"
+#include "skyatlas/window/views/trail_marks.h"
 
 namespace noctar {
 namespace {
@@ -44,7 +45,7 @@ class RunsAndPansTest : public testing::Test {
     LayOutChart();
     BodyTable.Allocate(20);
     BodyTable.count = 13;
-    Later.DrawTrailMarks = [this](int32_t mode) { trailMarks.push_back(mode); };
+    TrailMarksDrawn = {};
     Later.DrawSkyChart = {};  // the pictures themselves are not looked at here
     previousBeep = desktop::setBeepHook([this](desktop::Beep b) { beeps.push_back(b); });
     CurrentChart.viewKind = ViewSky;
@@ -100,7 +101,6 @@ class RunsAndPansTest : public testing::Test {
   std::unique_ptr<desktop::Window> window;
   std::function<void(desktop::Beep)> previousBeep;
   std::vector<desktop::Beep> beeps;
-  std::vector<int32_t> trailMarks;
   // The toolbar's repaint requests since the last reset (0 while it is closed).
   void ResetToolbarRefreshes() {
     toolbarRefreshBase = ToolbarWindow() ? ToolbarWindow()->invalidationCount() : 0;
@@ -109,6 +109,12 @@ class RunsAndPansTest : public testing::Test {
     return ToolbarWindow() ? ToolbarWindow()->invalidationCount() - toolbarRefreshBase : 0;
   }
   int toolbarRefreshBase = 0;
+  // The trail-mark steps drawn so far: the first steps (1), then the further ones (2).
+  static std::vector<int32_t> TrailMarks() {
+    std::vector<int32_t> v(size_t(TrailMarksDrawn.first), 1);
+    v.insert(v.end(), size_t(TrailMarksDrawn.further), 2);
+    return v;
+  }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -178,6 +184,38 @@ TEST_F(RunsAndPansTest, TimeLapseStepFromItsParts) {
   }
 }
 
+TEST_F(RunsAndPansTest, ATimeLapseWhoseFirstStepLeavesTheCalendarDoesNotRun) {
+  struct Case {
+    const char* name;
+    int32_t day;
+    int16_t days;
+  } cases[] = {
+      {"forwards past the last day", MaxJulianDay - 3, 5},
+      {"backwards before the first day", MinJulianDay + 1, -5},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CurrentRunState = RunState{};
+    CursorRingSuppression = 0;
+    host.Clear();
+    CurrentMiscSettings.statusLine = 1;
+    OpenToolbar();
+    SetLapseStep(0, k.days, 0, 0);
+    CurrentTime.julianDay = k.day;
+    CurrentTime.dayFraction = 0.25;
+    RunTimeLapse();
+    EXPECT_TRUE(HintShown(OpLapseDateLimit));
+    EXPECT_EQ(CurrentRunState.timeLapseRunning, 0);
+    EXPECT_EQ(CurrentRunState.busy, 0);
+    EXPECT_EQ(+CurrentTime.julianDay, k.day);
+    EXPECT_EQ(+CurrentTime.dayFraction, 0.25);
+    EXPECT_EQ(int32_t{CurrentTime.lapseStepDays}, k.days);
+    EXPECT_EQ(CurrentMiscSettings.statusLine, 1);
+    EXPECT_EQ(CursorRingSuppression, 0);
+    EXPECT_TRUE(ToolbarIsOpen()) << "reopened";
+  }
+}
+
 TEST_F(RunsAndPansTest, TimeLapseKeepsWhatItsEndGivesBack) {
   SetLapseStep(0, 1, 0, 0);
   CurrentMiscSettings.statusLine = 1;
@@ -236,7 +274,7 @@ TEST_F(RunsAndPansTest, TrailRunWithoutStepDoesNotStart) {
   EXPECT_EQ(CurrentRunState.trailMode, 0u);
   EXPECT_EQ(CurrentRunState.busy, 0);
   EXPECT_EQ(CurrentDisplayOptions.anyBodyShown, 1) << "nothing is switched off";
-  EXPECT_TRUE(trailMarks.empty());
+  EXPECT_TRUE(TrailMarks().empty());
 }
 
 TEST_F(RunsAndPansTest, TrailRunHidesBodiesAndLegendAndClearsTheTrailState) {
@@ -249,7 +287,7 @@ TEST_F(RunsAndPansTest, TrailRunHidesBodiesAndLegendAndClearsTheTrailState) {
     CurrentRunState = RunState{};
     RunRestore = RunRestoreState{};
     RunRestore.fullRedrawRequest = 1;
-    trailMarks.clear();
+    TrailMarksDrawn = {};
     OpenToolbar();
     ChartSettings& c = CurrentChart;
     c.viewKind = ViewSolarSystem;
@@ -273,7 +311,7 @@ TEST_F(RunsAndPansTest, TrailRunHidesBodiesAndLegendAndClearsTheTrailState) {
     EXPECT_EQ(RunRestore.toolbarToReopen, 1);
     EXPECT_FALSE(ToolbarIsOpen());
     EXPECT_EQ(CurrentRunState.busy, 1);
-    EXPECT_EQ(trailMarks, std::vector<int32_t>{1});
+    EXPECT_EQ(TrailMarks(), std::vector<int32_t>{1});
     for (int32_t i = 0; i < BodyTable.count; ++i)
       EXPECT_EQ(BodyTable[size_t(i)].flags & 0x83u, 0x01u) << "body " << i;
   }

@@ -18,6 +18,7 @@
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
+#include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
 
@@ -97,7 +98,7 @@ class WindowModelHost : public ModelHost {
     return noctar::ProjectSkyPoint(x, y, ra, dec) == 1;
   }
   bool ProjectBodySolarView(BodyRecord& body, bool checkX) override {
-    return Later.ProjectBodySolarView ? Later.ProjectBodySolarView(body, checkX) : false;
+    return noctar::ProjectBodySolarView(body, checkX ? 1 : 0) != 0;
   }
   // A settings file (at start-up or dropped) and the data start-up call these.
   void GetScreenSize(int32_t& width, int32_t& height) override {
