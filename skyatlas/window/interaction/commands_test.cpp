@@ -14,6 +14,7 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -251,12 +252,11 @@ TEST_F(CommandsTest, LegendToolbarAndEarthZoomCommands) {
   EXPECT_TRUE(CurrentChart.displayFlags & chart_flags::Legend);
   EXPECT_EQ(Recompute.projectStars, 1);
 
-  bool opened = false;
-  Later.OpenToolbar = [&] { opened = true; };
   CurrentMiscSettings.toolbarShown = 0;
   DispatchCommand(CmdShowToolbar);
   EXPECT_EQ(CurrentMiscSettings.toolbarShown, 1);
-  EXPECT_TRUE(opened);
+  EXPECT_TRUE(ToolbarIsOpen());
+  CloseToolbar();
 
   CurrentChart.viewKind = ViewEarth;
   CurrentChart.displayFlags = 0;  // the globe
