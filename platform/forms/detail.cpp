@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QVariant>
 #include <mutex>
@@ -114,6 +115,43 @@ QFont toQFont(const Font& f, bool forPrinter) {
   q.setKerning(false);
   q.setHintingPreference(QFont::PreferFullHinting);
   return q;
+}
+
+namespace {
+double gScreenScale = 0;
+}
+
+double screenScale() {
+  if (gScreenScale > 0) return gScreenScale;
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  return app ? app->devicePixelRatio() : 1.0;
+}
+
+void setScreenScale(double scale) {
+  gScreenScale = scale;
+}
+
+QFont screenFont(const Font& f) {
+  QFont q = toQFont(f);
+  if (q.family() == families().msSansSerif && screenScale() != 1.0)
+    q.setFamily(QStringLiteral("Liberation Sans"));
+  return q;
+}
+
+void drawCaptionLine(QPainter& p, const Font& f, int x, int top, const QString& line) {
+  const QFont layout = toQFont(f);
+  const QFontMetrics lm(layout);
+  const QFont screen = screenFont(f);
+  p.save();
+  p.setFont(screen);
+  p.translate(x, top + lm.ascent());
+  if (screen.family() != layout.family()) {
+    const double want = lm.horizontalAdvance(line);
+    const double have = QFontMetricsF(screen).horizontalAdvance(line);
+    if (have > want && have > 0) p.scale(want / have, 1.0);
+  }
+  p.drawText(QPointF(0, 0), line);
+  p.restore();
 }
 
 QString toQString(std::string_view s) {

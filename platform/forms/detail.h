@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPen>
 #include <QStringList>
 #include <QWidget>
@@ -36,8 +37,20 @@ QColor toQColor(Colour c);
 Colour fromQColor(const QColor& c);
 
 // Screen fonts use pixel sizes (96 dots per inch) and no anti-aliasing; printer fonts
-// point sizes.
+// point sizes. This is the font that lays text out (line breaks, sizes, TextWidth).
 QFont toQFont(const Font& f, bool forPrinter = false);
+// The font that draws a control's text on the screen: the same, but on a scaled screen
+// the 8-point bitmap font gives way to its scalable match (bitmap glyphs do not grow
+// with the screen, only their advances, which spaces the letters apart).
+QFont screenFont(const Font& f);
+// Device pixels per pixel of the screen (Qt's scaling of the desktop, 1 when off).
+double screenScale();
+// Tests: stands in for the screen's scale (0: the screen's own again).
+void setScreenScale(double scale);
+// Draws one line of a control's caption with its top left at (x, top), in the screen
+// font on the layout font's baseline, narrowed where the screen font runs wider than
+// the layout font, so that the text keeps the place it was laid out in.
+void drawCaptionLine(QPainter& p, const Font& f, int x, int top, const QString& line);
 // The family that a font name maps to (the one mapping table).
 QString familyFor(const std::string& name);
 void loadApplicationFonts();

@@ -158,8 +158,7 @@ void Label::paint(QWidget* on) {
     border = 2;
   }
   QRect textRect = r.adjusted(border, border, -border, -border);
-  QFont f = detail::toQFont(font_);
-  p.setFont(f);
+  const QFont f = detail::toQFont(font_);
   p.setPen(enabled() ? detail::toQColor(foreColor_) : QColor(128, 128, 128));
   // A label wraps its caption at its width unless it sizes itself to one line.
   const QFontMetrics fm(f);
@@ -178,8 +177,7 @@ void Label::paint(QWidget* on) {
       else if (alignment_ == Alignment::Center)
         x = textRect.left() + (textRect.width() - width) / 2;
     }
-    p.drawText(QRect(x, y, std::max(width, 1), fm.height()),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, line);
+    detail::drawCaptionLine(p, font_, x, y, line);
     y += fm.height();
     if (y > textRect.bottom()) break;
   }

@@ -10,7 +10,7 @@ namespace rozezo {
 namespace {
 
 constexpr double kRayLength = 5000;        // incident and reflected rays, past the stage
-constexpr double kRefractedFactor = 4000;  // times the two angle values of the refracted ray
+constexpr double kRefractedLength = 4000;  // from the point of incidence to the refracted ray's end
 constexpr double kArrowApex = 1000;        // from the point of incidence along the incident ray
 constexpr double kBarbLength = 100.0 / 90.0 * 90.0 + 100.0;
 constexpr double kArcRadius = 800;
@@ -184,9 +184,11 @@ StagePicture RefractionPicture(double w, double h, double angle, double n1, doub
   const double cy = h / 2;
   AddIncidentRay(p, cx, cy, angle);
   const Refraction q = Refract(angle, n1, n2);
-  // The two angle values themselves, not their sine and cosine, give the direction.
-  p.push_back(
-      LineStroke(cx, cy, cx + kRefractedFactor * q.r, cy + kRefractedFactor * q.c, kLightBlue));
+  // At the angle of refraction from the downward normal, as its arc shows it. Where the
+  // law gives no angle the ray has no length.
+  const double dx = q.failed ? 0 : kRefractedLength * std::sin(q.r);
+  const double dy = q.failed ? 0 : kRefractedLength * std::cos(q.r);
+  p.push_back(LineStroke(cx, cy, cx + dx, cy + dy, kLightBlue));
   AddArrowhead(p, cx, cy, angle);
   if (angle > 0) {
     AddIncidenceArc(p, w, h, angle);

@@ -15,6 +15,7 @@
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -252,12 +253,11 @@ TEST_F(CommandsTest, LegendToolbarAndEarthZoomCommands) {
   EXPECT_TRUE(CurrentChart.displayFlags & chart_flags::Legend);
   EXPECT_EQ(Recompute.projectStars, 1);
 
-  bool opened = false;
-  Later.OpenToolbar = [&] { opened = true; };
   CurrentMiscSettings.toolbarShown = 0;
   DispatchCommand(CmdShowToolbar);
   EXPECT_EQ(CurrentMiscSettings.toolbarShown, 1);
-  EXPECT_TRUE(opened);
+  EXPECT_TRUE(ToolbarIsOpen());
+  CloseToolbar();
 
   CurrentChart.viewKind = ViewEarth;
   CurrentChart.displayFlags = 0;  // the globe

@@ -11,8 +11,12 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/object_labels.h"
+<<<<<<< HEAD
 #include "skyatlas/window/dialogs/object_info.h"
 #include "skyatlas/window/dialogs/searches.h"
+=======
+#include "skyatlas/window/interaction/toolbar.h"
+>>>>>>> main
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
@@ -242,7 +246,7 @@ void RunZoomRectangle() {
     Recompute.RaiseClassifyFlags();
     Recompute.RaiseProjectFlags();
     InvalidateChart();
-    if (Later.RefreshToolbar) Later.RefreshToolbar();
+    RefreshToolbar();
   }
   // What waited for the loop runs now, in its order.
   for (desktop::Message& w : waiting)

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/chart/body_pictures.h"
 #include "skyatlas/window/chart/deep_sky_drawing.h"
+#include "skyatlas/window/shell/chart_window.h"
 
 namespace noctar {
 
@@ -125,6 +126,8 @@ desktop::Bitmap LoadNamedBitmap(const std::string& name) {
   if (name == "IconID0") return MakeIcon();
   const desktop::Bitmap deepSky = DeepSkyPicture(name);
   if (!deepSky.isNull()) return deepSky;
+  const desktop::Bitmap body = BodyPicture(name);
+  if (!body.isNull()) return body;
   return desktop::Bitmap::load(name);
 }
 

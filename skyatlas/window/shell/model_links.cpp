@@ -58,9 +58,6 @@ void LinkLandedParts() {
     OnLeftClick(x, y, shift, control);
   };
   Later.OnMiddleClick = [](int32_t x, int32_t y) { OnMiddleClick(x, y); };
-  Later.ProjectBodySolarView = [](BodyRecord& body, bool checkX) {
-    return ProjectBodySolarView(body, checkX ? 1 : 0) != 0;
-  };
   Later.FindObjectNearClick = [](int32_t x, int32_t y, int32_t& index, int32_t mode) {
     return FindObjectNearClick(x, y, index, mode);
   };
