@@ -20,8 +20,8 @@
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/dialogs/object_info.h"
 #include "skyatlas/window/dialogs/searches.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
@@ -380,7 +380,7 @@ void RunConstellationSearch() {
     Recompute.RaiseProjectFlags();
     RunObjectPass();
     InvalidateChart();
-    if (Later.RefreshToolbar) Later.RefreshToolbar();
+    RefreshToolbar();
   }
   if (starsSwitched) InvalidateChart();
   showFound(kConstellation, index);

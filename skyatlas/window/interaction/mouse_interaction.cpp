@@ -11,12 +11,9 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/object_labels.h"
-<<<<<<< HEAD
 #include "skyatlas/window/dialogs/object_info.h"
 #include "skyatlas/window/dialogs/searches.h"
-=======
 #include "skyatlas/window/interaction/toolbar.h"
->>>>>>> main
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"

@@ -14,11 +14,8 @@
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/window/chart/object_labels.h"
-<<<<<<< HEAD
 #include "skyatlas/window/chart/object_pass.h"
-=======
 #include "skyatlas/window/interaction/toolbar.h"
->>>>>>> main
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
