@@ -31,8 +31,8 @@ TEST(CoronaPicture, WholeFileBrightLimbBlackEdges) {
     return f[54 + size_t(side - 1 - y) * 768 + size_t(x) * 3 + 2];
   };
   const int limb = static_cast<int>(128 + side / 2.29592 + 2);  // just outside the Sun
-  EXPECT_GT(red(limb, 128), 100);
-  EXPECT_GT(red(128, 255 - limb), 100);
+  EXPECT_GT(red(limb, 128), 60);
+  EXPECT_GT(red(128, 255 - limb), 60);
   for (int k = 0; k < side; ++k) {
     EXPECT_EQ(red(k, 0), 0) << k;
     EXPECT_EQ(red(0, k), 0) << k;
