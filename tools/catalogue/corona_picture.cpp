@@ -24,8 +24,11 @@ double brightness(double d, double a) {
   const double streamers = std::pow(std::fabs(std::cos(a - 0.70)), 10) +
                            0.45 * std::pow(std::fabs(std::cos(a + 0.95)), 14);
   const double rays = 0.75 + 0.25 * std::cos(17.0 * a + 1.3) * std::cos(29.0 * a);
-  const double reach = 0.07 + 0.30 * streamers;
-  return std::clamp(rays * std::exp(-x / reach) * (0.9 + 0.3 * streamers), 0.0, 1.0);
+  const double reach = 0.05 + 0.25 * streamers;
+  // Round, not square: only the streamers run out towards the corners.
+  const double end = 1.13 + 0.45 * streamers;
+  const double fade = std::clamp((end - d) / (0.04 + 0.3 * streamers), 0.0, 1.0);
+  return std::clamp(rays * std::exp(-x / reach) * (0.9 + 0.3 * streamers) * fade, 0.0, 1.0);
 }
 
 }  // namespace
