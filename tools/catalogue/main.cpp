@@ -54,9 +54,9 @@ int main(int argc, char** argv) {
     std::printf(
         "filled: star distances %d, luminosity classes %d, double-star separations %d, French "
         "star names %d; deep-sky class codes %d, deep-sky distances %d, cluster star counts %d, "
-        "central or exciting star magnitudes %d\n",
+        "central or exciting star magnitudes %d, French deep-sky names %d\n",
         n.star_distances, n.luminosity_classes, n.separations, n.french_names, n.deep_sky_classes,
-        n.deep_sky_distances, n.star_counts, n.further_magnitudes);
+        n.deep_sky_distances, n.star_counts, n.further_magnitudes, n.french_deep_sky_names);
     catalogue::WriteCatalogueFile(dir + "/NOCTAR.DAT", c);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "noctar-catalogue: %s\n", e.what());

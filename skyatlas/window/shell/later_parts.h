@@ -30,10 +30,6 @@ struct LaterParts {
 
   // Chart window
   std::function<void()> DrawSkyChart;
-  std::function<void()> DrawSolarSystemView;
-  std::function<void()> DrawEarthView;
-  // Call-backs the sky model makes through its host.
-  std::function<bool(BodyRecord& body, bool checkX)> ProjectBodySolarView;
   // The object at a client point: its kind, or 0 (index 1 then: the user has been told why).
   // Mode 0 a left click (may ask the user to choose), 1 the nearest object for the status
   // line, 2 only stars and constellations.
@@ -43,7 +39,6 @@ struct LaterParts {
   std::function<void(int32_t x, int32_t y)> OnMiddleClick;
   std::function<void()> EnterPanMode;
   std::function<void(int32_t direction)> PanChart;
-  std::function<void(int32_t mode)> DrawTrailMarks;
 
   // Dialogs and searches: a modal dialog by its number and template (the help pages have
   // number 0), the time dialog, the object search (with its dialog, or for the given name)
@@ -59,14 +54,6 @@ struct LaterParts {
   std::function<void()> DrawCoordinateGrid;
   std::function<void()> DrawHorizonSilhouette;
   std::function<void()> DrawObjectHighlight;
-
-  // Toolbar
-  std::function<bool()> ToolbarIsOpen;
-  std::function<void()> OpenToolbar;
-  std::function<void()> CloseToolbar;
-  std::function<void()> RefreshToolbar;
-  std::function<void()> InvalidateToolbar;
-  std::function<void()> ToolbarMouseLeft;
 };
 
 extern LaterParts Later;

@@ -21,6 +21,7 @@
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/shell/model_links.h"
+#include "skyatlas/window/views/trail_marks.h"
 
 namespace noctar {
 namespace {
@@ -195,14 +196,12 @@ TEST_F(WindowProcTest, TitlesAndCaptionByView) {
 
 TEST_F(WindowProcTest, ACloseDuringAPaintWaitsForItsEnd) {
   CurrentRunState.initialised = 1;
-  int destroyed = 0;
   bool existedAfterClose = false;
   Later.DrawSkyChart = [&] {
     send(MessageKind::Close);  // as the paint's message pump could deliver it
     existedAfterClose = window->exists();
     ChartDeviceContext->setPixel(1, 1, 0xFFFFFF);  // the objects are all still there
   };
-  Later.CloseToolbar = [&] { ++destroyed; };
   paint();
   EXPECT_TRUE(existedAfterClose);
   EXPECT_FALSE(window->exists()) << "closed once the paint ended";
@@ -212,6 +211,59 @@ TEST_F(WindowProcTest, ACloseDuringAPaintWaitsForItsEnd) {
   // A second destroy changes nothing.
   ShutdownApplication();
   EXPECT_EQ(ShutdownDone, 1);
+}
+
+TEST_F(WindowProcTest, ClosingDuringARunEndsTheRunFirst) {
+  struct Case {
+    const char* name;
+    bool trail;
+  } cases[] = {{"time-lapse", false}, {"planet trails", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurrentRunState = RunState{};
+    CurrentRunState.initialised = 1;
+    CurrentRunState.busy = 1;
+    CursorRingSuppression = 1;
+    CurrentMiscSettings.statusLine = 0;
+    RunRestore = RunRestoreState{};
+    RunRestore.savedStatusLine = 1;
+    RunRestore.savedLegend = 1;
+    RunRestore.savedAnyBodyShown = 1;
+    RunRestore.toolbarToReopen = 1;
+    CurrentDisplayOptions.anyBodyShown = 0;
+    CurrentChart.displayFlags &= ~chart_flags::Legend;
+    if (c.trail)
+      CurrentRunState.trailMode = 2;
+    else
+      CurrentRunState.timeLapseRunning = 1;
+    const TimeSettings time = CurrentTime;
+    send(MessageKind::Close);
+    EXPECT_FALSE(window->exists()) << "the window closes";
+    EXPECT_EQ(CurrentRunState.timeLapseRunning, 0);
+    EXPECT_EQ(CurrentRunState.trailMode, 0u);
+    EXPECT_EQ(CurrentRunState.busy, 0);
+    EXPECT_EQ(CursorRingSuppression, 0);
+    EXPECT_EQ(RunRestore.toolbarToReopen, 0) << "reopened, then closed with the window";
+    EXPECT_EQ(std::memcmp(&CurrentTime, &time, sizeof time), 0) << "the time stays";
+    if (c.trail) {
+      EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
+      EXPECT_EQ(CurrentDisplayOptions.anyBodyShown, 1);
+    } else {
+      EXPECT_EQ(CurrentMiscSettings.statusLine, 1);
+    }
+    // A fresh window for the next case.
+    window = std::make_unique<desktop::Window>("t", MainWindowProc, 400, 300);
+    MainWindowHandle = window.get();
+    window->show(desktop::ShowState::Normal);
+    ShutdownDone = 0;
+  }
+}
+
+TEST_F(WindowProcTest, PanModeStillRefusesToClose) {
+  CurrentRunState.panMode = 1;
+  CurrentRunState.busy = 1;
+  send(MessageKind::Close);
+  EXPECT_TRUE(window->exists());
 }
 
 TEST_F(WindowProcTest, BusyRefusesClosingAndTheEndOfTheSession) {
@@ -457,9 +509,13 @@ TEST_F(WindowProcTest, ATimeLapseStepsOncePerPaintAndStopsAtTheDateLimit) {
 TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtItsEnd) {
   CurrentRunState.initialised = 1;
   int charts = 0;
-  std::vector<int32_t> marks;
+  TrailMarksDrawn = {};
+  const auto marks = [] {
+    std::vector<int32_t> v(size_t(TrailMarksDrawn.first), 1);
+    v.insert(v.end(), size_t(TrailMarksDrawn.further), 2);
+    return v;
+  };
   Later.DrawSkyChart = [&] { ++charts; };
-  Later.DrawTrailMarks = [&](int32_t mode) { marks.push_back(mode); };
   // As the run's start leaves it: the switches off, their values kept, trail mode 1.
   CurrentDisplayOptions.anyBodyShown = 0;
   CurrentChart.solarBodies = 0;
@@ -484,14 +540,14 @@ TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtI
   paint();
   EXPECT_EQ(window->title().rfind("Ciel: ", 0), 0u) << "the title follows the trail";
   EXPECT_EQ(charts, 1) << "the first frame is painted whole";
-  EXPECT_EQ(marks, std::vector<int32_t>{1});
+  EXPECT_EQ(marks(), std::vector<int32_t>{1});
   EXPECT_EQ(CurrentRunState.trailMode, 2);
   EXPECT_NEAR(days(), 2.5, 1e-9);
   EXPECT_EQ(CurrentRunState.painting, 0);
   EXPECT_TRUE(window->hasUpdateRect()) << "each step asks for the next frame";
   paint();
   EXPECT_EQ(charts, 1) << "later frames only add the marks";
-  EXPECT_EQ(marks, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(marks(), (std::vector<int32_t>{1, 2}));
   EXPECT_NEAR(days(), 5, 1e-9);
 
   // A key asks for the end; the next frame ends the run.
@@ -506,7 +562,7 @@ TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtI
   EXPECT_EQ(CurrentDisplayOptions.anyBodyShown, 1);
   EXPECT_EQ(CurrentChart.solarBodies, 1);
   EXPECT_EQ(CurrentChart.solarSwitch112, 0);
-  EXPECT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks().size(), 2u);
 }
 
 TEST_F(WindowProcTest, APlanetTrailEndsAtTheDateLimitOnItsLastGoodStep) {

@@ -6,16 +6,16 @@
 #include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/startup.h"
 #include "skyatlas/model/value_format.h"
-#include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/chart/coordinate_grid.h"
 #include "skyatlas/window/chart/horizon_silhouette.h"
-#include "skyatlas/window/interaction/keyboard_commands.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/chart/legend.h"
-#include "skyatlas/window/interaction/mouse_interaction.h"
 #include "skyatlas/window/chart/object_labels.h"
-#include "skyatlas/window/interaction/runs_and_pans.h"
 #include "skyatlas/window/chart/sky_chart.h"
+#include "skyatlas/window/interaction/keyboard_commands.h"
+#include "skyatlas/window/interaction/mouse_interaction.h"
+#include "skyatlas/window/interaction/runs_and_pans.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
@@ -57,9 +57,6 @@ void LinkLandedParts() {
     OnLeftClick(x, y, shift, control);
   };
   Later.OnMiddleClick = [](int32_t x, int32_t y) { OnMiddleClick(x, y); };
-  Later.ProjectBodySolarView = [](BodyRecord& body, bool checkX) {
-    return ProjectBodySolarView(body, checkX ? 1 : 0) != 0;
-  };
   LinkRunsAndPans();
 }
 

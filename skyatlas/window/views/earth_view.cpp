@@ -1,0 +1,349 @@
+#include "skyatlas/window/views/earth_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "skyatlas/model/body_positions.h"
+#include "skyatlas/model/numeric.h"
+#include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/spherical.h"
+#include "skyatlas/model/time_state.h"
+#include "skyatlas/window/chart/star_drawing.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/views/solar_earth_projection.h"
+
+namespace noctar {
+
+int32_t EarthOutlineProjections = 0;
+
+namespace {
+
+double Atan2Deg(double y, double x) {
+  return std::atan2(y, x) * 180.0 / 3.14159265358979323846;
+}
+
+constexpr double LargestGlobe = 16300.1, SmallestGlobe = 24.9999;
+constexpr int32_t BandPoints = 73;  // azimuths 0, 5, ... 360
+constexpr int32_t RimPoints = 72;
+
+// What the screen positions kept in the outline points were computed for.
+struct OutlineCacheKey {
+  int32_t mode = -1;  // -1 none yet, 0 flat map, 1 globe
+  double radius = 0, latitude = 0, longitude = 0;
+  int32_t width = 0, height = 0;
+};
+OutlineCacheKey OutlineCache;
+
+desktop::Surface& surface() {
+  static desktop::Surface none;
+  return ChartDeviceContext ? *ChartDeviceContext : none;
+}
+
+bool cacheValid(bool globe) {
+  const OutlineCacheKey& k = OutlineCache;
+  const ChartLayoutRecord& L = ChartLayout;
+  if (k.mode != (globe ? 1 : 0) || k.width != L.width || k.height != L.height) return false;
+  if (!globe) return true;
+  return k.radius == CurrentChart.globeRadius && k.latitude == ObserverPlace.latitude &&
+         k.longitude == ObserverPlace.longitude;
+}
+
+// Projects an outline point and keeps its position; false when it lies on the far side.
+bool projectOutlinePoint(EarthOutlinePoint& p, bool globe) {
+  const ChartLayoutRecord& L = ChartLayout;
+  const double lat = p.latitude / 100.0, lon = p.longitude / 100.0;
+  int32_t x = 0, y = 0;
+  if (globe) {
+    const double sinPhi = SinDeg(lat), cosPhi = CosDeg(lat);
+    p.sinLatitude = static_cast<float>(sinPhi);
+    p.cosLatitude = static_cast<float>(cosPhi);
+    const double dLon = lon - ObserverPlace.longitude;
+    const double sinPhi0 = ObserverPlace.sinLatitude, cosPhi0 = ObserverPlace.cosLatitude;
+    const double cosDLon = CosDeg(dLon);
+    if (sinPhi * sinPhi0 + cosPhi * cosDLon * cosPhi0 < 0) {
+      p.screenX = static_cast<int16_t>(NoValueMark);
+      return false;
+    }
+    const double R = CurrentChart.globeRadius;
+    x = L.roundCentreX + RoundToLong(R * cosPhi * SinDeg(dLon));
+    y = L.halfBottom - RoundToLong(R * (sinPhi * cosPhi0 - cosPhi * cosDLon * sinPhi0));
+  } else {
+    ProjectEarthPoint(0, x, lat, lon, y);
+  }
+  p.screenX = static_cast<int16_t>(std::clamp(x, -32768, 32767));
+  p.screenY = static_cast<int16_t>(std::clamp(y, -32768, 32767));
+  return true;
+}
+
+void drawNightSide(bool globe) {
+  desktop::Surface& s = surface();
+  const ChartLayoutRecord& L = ChartLayout;
+  double lat = 0, lon = 0;
+  AntisolarPoint(lat, lon);
+  const desktop::Pen keptPen = s.selectPen(DrawingObjects.nullPen);
+  s.fillRect({0, 0, L.width, L.height}, desktop::stockBrush(desktop::Stock::WhiteBrush));
+  const struct {
+    double rho;
+    desktop::Stock brush;
+  } bands[] = {{90, desktop::Stock::LightGreyBrush},
+               {84, desktop::Stock::GreyBrush},
+               {78, desktop::Stock::DarkGreyBrush},
+               {72, desktop::Stock::BlackBrush}};
+  const desktop::Brush keptBrush = s.brush();
+  for (const auto& band : bands) {
+    s.selectBrush(desktop::stockBrush(band.brush));
+    for (const auto& polygon : NightBandPolygons(globe, band.rho, lat, lon)) s.polygon(polygon);
+  }
+  s.selectBrush(keptBrush);
+  s.selectPen(keptPen);
+}
+
+bool citiesShown(bool globe) {
+  const ChartSettings& c = CurrentChart;
+  if (c.cityMode == 2) return true;
+  if (c.cityMode == 0 || !globe) return false;
+  const double zoom = c.earthZoom, least = c.cityZoom;
+  return zoom >= least;
+}
+
+void drawCities(bool globe, bool xorText, bool white) {
+  desktop::Surface& s = surface();
+  const desktop::BackgroundMode keptMode =
+      s.setBackgroundMode(desktop::BackgroundMode::Transparent);
+  const uint32_t keptColour =
+      s.setTextColour(white ? 0x000000 : FontSlotColours[size_t(FontEarthMap - 1)]);
+  const desktop::Font& font = DrawingObjects.chartFonts[size_t(FontEarthMap - 1)];
+  const int32_t n = std::min(CityTable.count, CityTable.SlotCount());
+  for (int32_t i = 0; i < n; ++i) {
+    const CityRecord& city = CityTable[size_t(i)];
+    int32_t x = 0, y = 0;
+    if (!ProjectEarthPoint(globe ? 1 : 0, x, city.latitude, city.longitude, y)) continue;
+    const int32_t h = DrawCross(x, y);
+    const std::string name = FieldText(city.name);
+    if (xorText)
+      DrawXorText(AnchorMiddleLeft, x + h + 1, y, name, font);
+    else
+      DrawAnchoredText(AnchorMiddleLeft, x + h + 1, y, name);
+  }
+  s.setTextColour(keptColour);
+  s.setBackgroundMode(keptMode);
+}
+
+}  // namespace
+
+void InvalidateEarthOutlineCache() {
+  OutlineCache = OutlineCacheKey{};
+}
+
+void AntisolarPoint(double& latitude, double& longitude) {
+  double ra = 0, dec = 0;
+  if (BodyTable.IsValidIndex(BodySun)) {
+    ComputeGeocentricPosition(BodySun);
+    ra = BodyTable[size_t(BodySun)].equatorialRa;
+    dec = BodyTable[size_t(BodySun)].equatorialDec;
+  }
+  latitude = -dec;
+  longitude =
+      WrapModulo(ObserverPlace.longitude - 15.0 * (CurrentTime.siderealTime - ra) - 180.0, 360.0);
+  if (longitude > 180) longitude -= 360;
+}
+
+std::vector<std::vector<desktop::Point>> NightBandPolygons(bool globe, double rho,
+                                                           double antisolarLatitude,
+                                                           double antisolarLongitude) {
+  const ChartLayoutRecord& L = ChartLayout;
+  std::vector<desktop::Point> points(BandPoints);
+  const double sinA = SinDeg(antisolarLatitude), cosA = CosDeg(antisolarLatitude);
+  // A hair inside the circle, so that the band of 90 degrees around a point facing the viewer
+  // lies on the near side of the rim rather than on both.
+  const double inner = globe ? rho - 1e-6 : rho;
+  const double sinRho = SinDeg(inner), cosRho = CosDeg(inner);
+  for (int32_t k = 0; k < BandPoints; ++k) {
+    const double az = 5.0 * k;  // counterclockwise from the east
+    double lat = antisolarLatitude + rho * SinDeg(az);
+    double lon = antisolarLongitude + rho * CosDeg(az);
+    if (globe) {
+      // On the globe the band is the true circle around the antisolar point: a circle drawn in
+      // the plane of longitude and latitude would run over a pole into the band's other side
+      // and turn the band inside out where it is closed along the rim.
+      lat = AsinDeg(sinA * cosRho + cosA * sinRho * SinDeg(az));
+      lon = antisolarLongitude + Atan2Deg(CosDeg(az) * sinRho * cosA, cosRho - sinA * SinDeg(lat));
+    }
+    if (lon > 180)
+      lon -= 360;
+    else if (lon < -180)
+      lon += 360;
+    int32_t x = 0, y = 0;
+    ProjectEarthPoint(globe ? 1 : 0, x, lat, lon, y);
+    points[size_t(k)] = {x, y};
+  }
+  std::vector<std::vector<desktop::Point>> polygons;
+  const auto first72 = [&](const std::vector<desktop::Point>& p) {
+    return std::vector<desktop::Point>(p.begin(), p.begin() + RimPoints);
+  };
+  if (globe) {
+    const auto visible = [&](int32_t k) { return points[size_t(k)].x != NoValueMark; };
+    int32_t shown = 0;
+    for (int32_t k = 0; k < RimPoints; ++k) shown += visible(k) ? 1 : 0;
+    if (shown == 0) return polygons;
+    if (shown == RimPoints) {
+      polygons.push_back(first72(points));
+      return polygons;
+    }
+    // The visible points as one run, starting after a hidden one, closed along the rim.
+    int32_t start = 0;
+    while (!(visible(start) && !visible((start + RimPoints - 1) % RimPoints))) ++start;
+    std::vector<desktop::Point> run;
+    for (int32_t k = 0; k < RimPoints; ++k) {
+      const int32_t i = (start + k) % RimPoints;
+      if (visible(i)) run.push_back(points[size_t(i)]);
+    }
+    const double R = CurrentChart.globeRadius;
+    const auto angleOf = [&](const desktop::Point& p) {
+      double a = 0, unusedLat = 0, unusedR = 0;
+      RectangularToSphericalDeg(p.x - L.roundCentreX, L.halfBottom - p.y, 0.0, a, unusedLat,
+                                unusedR);
+      return a;
+    };
+    const double a1 = angleOf(run.back()), a2 = angleOf(run.front());
+    const double step = WrapModulo(a2 - a1, 360.0) / (RimPoints - 1);
+    for (int32_t k = 0; k < RimPoints; ++k) {
+      const double a = a1 + k * step;
+      run.push_back(
+          {L.roundCentreX + RoundToLong(R * CosDeg(a)), L.halfBottom - RoundToLong(R * SinDeg(a))});
+    }
+    polygons.push_back(std::move(run));
+    return polygons;
+  }
+  std::vector<desktop::Point> a = first72(points);
+  int32_t least = a.front().x, most = a.front().x;
+  for (const desktop::Point& p : a) {
+    least = std::min(least, p.x);
+    most = std::max(most, p.x);
+  }
+  if (most - least >= 3 * L.width / 4) {
+    std::vector<desktop::Point> b = a;
+    for (desktop::Point& p : a)
+      if (p.x > L.centreX) p.x = 0;
+    for (desktop::Point& p : b)
+      if (p.x < L.centreX) p.x = L.right + 1;
+    polygons.push_back(std::move(a));
+    polygons.push_back(std::move(b));
+  } else {
+    polygons.push_back(std::move(a));
+  }
+  return polygons;
+}
+
+void DrawEarthOutline(uint16_t globe, uint16_t markPlace) {
+  desktop::Surface& s = surface();
+  const ChartLayoutRecord& L = ChartLayout;
+  const bool isGlobe = globe != 0;
+  const bool cached = cacheValid(isGlobe);
+  if (!cached) ++EarthOutlineProjections;
+  const int32_t n = std::min(EarthOutline.count, EarthOutline.SlotCount());
+  ProgressSteps progress(n);
+  const int32_t third = L.width / 3;
+  int32_t i = 0;
+  while (i < n && EarthOutline[size_t(i)].latitude != OutlineEnd) {
+    // One polyline: up to the next pen-up code.
+    bool first = true, previousVisible = false;
+    int32_t px = 0, py = 0, index = 0;
+    int16_t firstLat = 0, firstLon = 0;
+    for (; i < n; ++i) {
+      EarthOutlinePoint& p = EarthOutline[size_t(i)];
+      if (p.latitude == OutlinePenUp || p.latitude == OutlineEnd) break;
+      progress.visit();
+      const bool visible =
+          cached ? p.screenX != static_cast<int16_t>(NoValueMark) : projectOutlinePoint(p, isGlobe);
+      int32_t x = p.screenX, y = p.screenY;
+      if (index == 1 && p.latitude == firstLat && p.longitude == firstLon) ++x;  // a dot
+      if (first) {
+        firstLat = p.latitude;
+        firstLon = p.longitude;
+        if (visible) s.moveTo(x, y);
+        first = false;
+      } else if (isGlobe) {
+        if (visible) {
+          if (previousVisible)
+            s.lineTo(x, y);
+          else
+            s.moveTo(x, y);
+        }
+      } else {
+        s.moveTo(px, py);
+        if (std::abs(x - px) < third) {
+          s.lineTo(x, y);
+        } else {
+          // The segment crosses the map's edge: drawn on both sides.
+          const bool fromRight = px > L.right / 2;
+          s.lineTo(fromRight ? x + L.width : x - L.width, y);
+          s.moveTo(fromRight ? px - L.width : px + L.width, py);
+          s.lineTo(x, y);
+        }
+      }
+      previousVisible = visible;
+      px = p.screenX;
+      py = p.screenY;
+      ++index;
+    }
+    if (i < n && EarthOutline[size_t(i)].latitude == OutlinePenUp) ++i;
+  }
+
+  const desktop::Pen keptPen = s.selectPen(
+      CurrentDisplayOptions.starStyle == 4 ? DrawingObjects.blackPen : DrawingObjects.chartGrey);
+  const double R = CurrentChart.globeRadius;
+  if (isGlobe) DrawCircle(L.roundCentreX, L.centreY, RoundHalfUpToLong(R));
+  if (markPlace) {
+    const int32_t arm = L.width / 8;
+    int32_t cx = L.roundCentreX, cy = L.centreY;
+    if (!isGlobe) ProjectEarthPoint(0, cx, ObserverPlace.latitude, ObserverPlace.longitude, cy);
+    s.line(cx, cy - arm, cx, cy + arm);
+    s.line(cx - arm, cy, cx + arm, cy);
+  }
+  s.selectPen(keptPen);
+  OutlineCache = {isGlobe ? 1 : 0,         R,       ObserverPlace.latitude,
+                  ObserverPlace.longitude, L.width, L.height};
+}
+
+void DrawEarthView() {
+  desktop::Surface& s = surface();
+  ChartSettings& c = CurrentChart;
+  const bool globe = !(c.displayFlags & chart_flags::EarthFlatMap);
+  const bool shade = (c.displayFlags & chart_flags::EarthNightShade) != 0;
+  const bool white = CurrentDisplayOptions.starStyle == 4;
+  const desktop::Pen keptPen = s.selectPen(DrawingObjects.earthView);
+  const desktop::Brush keptBrush = s.selectBrush(DrawingObjects.nullBrush);
+  const desktop::Font keptFont = s.selectFont(DrawingObjects.chartFonts[size_t(FontEarthMap - 1)]);
+
+  const int16_t base = c.globeBaseRadius;
+  double radius = base * c.earthZoom;
+  if (radius > 16300.2) radius = LargestGlobe;
+  if (radius < 24.9998) radius = SmallestGlobe;
+  c.globeRadius = radius;
+  if (base != 0) c.earthZoom = radius / base;
+
+  if (shade) drawNightSide(globe);
+
+  desktop::Pen outlinePen = DrawingObjects.earthView;
+  if (white)
+    outlinePen = DrawingObjects.blackPen;
+  else if (ChartLayout.colourCount != 0 && ChartLayout.colourCount <= 16)
+    outlinePen = {desktop::PenStyle::Solid, 0, 0xC00000};
+  s.selectPen(outlinePen);
+  s.selectBrush(DrawingObjects.nullBrush);
+  const desktop::MixMode keptMix =
+      shade && white ? s.setMixMode(desktop::MixMode::Invert) : s.mixMode();
+
+  DrawEarthOutline(globe ? 1 : 0, 1);
+  if (citiesShown(globe)) drawCities(globe, shade && white, white);
+
+  s.setMixMode(keptMix);
+  s.selectFont(keptFont);
+  s.selectBrush(keptBrush);
+  s.selectPen(keptPen);
+  UpdateSkyState(ReasonFindOut);
+}
+
+}  // namespace noctar
