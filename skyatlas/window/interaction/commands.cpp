@@ -11,6 +11,7 @@
 #include "skyatlas/window/interaction/keyboard_commands.h"
 #include "skyatlas/window/interaction/mouse_interaction.h"
 #include "skyatlas/window/interaction/runs_and_pans.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -88,7 +89,7 @@ void carryOut(int32_t command) {
       break;
     case CmdShowToolbar:
       CurrentMiscSettings.toolbarShown = 1;
-      if (Later.OpenToolbar) Later.OpenToolbar();
+      OpenToolbar();
       break;
     case CmdShowLegend:
       CurrentChart.displayFlags |= chart_flags::Legend;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -251,12 +254,11 @@ TEST_F(CommandsTest, LegendToolbarAndEarthZoomCommands) {
   EXPECT_TRUE(CurrentChart.displayFlags & chart_flags::Legend);
   EXPECT_EQ(Recompute.projectStars, 1);
 
-  bool opened = false;
-  Later.OpenToolbar = [&] { opened = true; };
   CurrentMiscSettings.toolbarShown = 0;
   DispatchCommand(CmdShowToolbar);
   EXPECT_EQ(CurrentMiscSettings.toolbarShown, 1);
-  EXPECT_TRUE(opened);
+  EXPECT_TRUE(ToolbarIsOpen());
+  CloseToolbar();
 
   CurrentChart.viewKind = ViewEarth;
   CurrentChart.displayFlags = 0;  // the globe
@@ -367,6 +369,21 @@ TEST_F(CommandsTest, CommandsAreRefusedDuringRunsAndWaitForThePaint) {
   // Numbers outside the table do nothing, not even beep.
   for (int32_t n : {0, 10000, 10002, 10105, 10506, -1}) DispatchCommand(n);
   EXPECT_TRUE(host.beeps.empty());
+}
+
+// A command that arrives while a dialog or box runs its own loop is refused, not nested in it.
+TEST_F(CommandsTest, CommandsAreRefusedInsideAModalLoop) {
+  CurrentChart.viewKind = ViewEarth;
+  QDialog dialog;
+  QTimer::singleShot(0, &dialog, [&] {
+    DispatchCommand(CmdBackToSky);
+    dialog.done(0);
+  });
+  dialog.exec();
+  EXPECT_EQ(CurrentChart.viewKind, ViewEarth);
+  EXPECT_EQ(host.beeps.size(), 1u);
+  DispatchCommand(CmdBackToSky);
+  EXPECT_EQ(CurrentChart.viewKind, ViewSky);
 }
 
 TEST_F(CommandsTest, ZoomRectangleOnlyWhereTheMenuOffersIt) {

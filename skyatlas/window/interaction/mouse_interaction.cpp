@@ -11,6 +11,7 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/object_labels.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
@@ -244,7 +245,7 @@ void RunZoomRectangle() {
     Recompute.RaiseClassifyFlags();
     Recompute.RaiseProjectFlags();
     InvalidateChart();
-    if (Later.RefreshToolbar) Later.RefreshToolbar();
+    RefreshToolbar();
   }
   // What waited for the loop runs now, in its order.
   for (desktop::Message& w : waiting)

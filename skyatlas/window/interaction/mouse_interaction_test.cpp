@@ -13,6 +13,7 @@
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/window/chart/object_labels.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
@@ -402,10 +403,11 @@ class ZoomLoopTest : public MouseTest {
     ChartDeviceContext = nullptr;
     DrawingObjects.zoomFrame = {desktop::PenStyle::Solid, 0, 0x0000FF};
     DrawingObjects.nullBrush = desktop::Brush{};
-    Later.RefreshToolbar = [this] { ++toolbarRefreshes; };
+    OpenToolbar();
+    ResetToolbarRefreshes();
   }
   void TearDown() override {
-    Later.RefreshToolbar = nullptr;
+    CloseToolbar();
     MainWindowHandle = nullptr;
     window.reset();
     MouseTest::TearDown();
@@ -440,7 +442,14 @@ class ZoomLoopTest : public MouseTest {
 
   std::unique_ptr<desktop::Window> window;
   std::vector<desktop::MessageKind> handled;
-  int toolbarRefreshes = 0;
+  // The toolbar's repaint requests since the last reset (0 while it is closed).
+  void ResetToolbarRefreshes() {
+    toolbarRefreshBase = ToolbarWindow() ? ToolbarWindow()->invalidationCount() : 0;
+  }
+  int ToolbarRefreshes() const {
+    return ToolbarWindow() ? ToolbarWindow()->invalidationCount() - toolbarRefreshBase : 0;
+  }
+  int toolbarRefreshBase = 0;
 };
 
 TEST_F(ZoomLoopTest, ADraggedRectangleBecomesTheNewSection) {
@@ -469,7 +478,7 @@ TEST_F(ZoomLoopTest, ADraggedRectangleBecomesTheNewSection) {
   EXPECT_EQ(CurrentChart.chartKind, ChartSection);
   EXPECT_EQ(Recompute.classifyStars, 1);
   EXPECT_EQ(Recompute.projectChart, 1);
-  EXPECT_EQ(toolbarRefreshes, 1);
+  EXPECT_EQ(ToolbarRefreshes(), 1);
   ASSERT_FALSE(handled.empty());
   EXPECT_EQ(handled[0], K::KeyDown) << "the key waited for the loop";
   for (K k : handled) EXPECT_TRUE(k == K::KeyDown || k == K::Paint) << "no mouse message";
@@ -484,7 +493,7 @@ TEST_F(ZoomLoopTest, ARightClickWithoutMovingSelectsTheOverviewChart) {
   sendLater({mouse(K::RightButtonDown, 300, 300), mouse(K::RightButtonUp, 300, 300)});
   RunZoomRectangle();
   EXPECT_EQ(CurrentChart.chartKind, ChartOverview);
-  EXPECT_EQ(toolbarRefreshes, 1);
+  EXPECT_EQ(ToolbarRefreshes(), 1);
 }
 
 }  // namespace

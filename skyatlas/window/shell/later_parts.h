@@ -54,14 +54,6 @@ struct LaterParts {
   std::function<void()> DrawCoordinateGrid;
   std::function<void()> DrawHorizonSilhouette;
   std::function<void()> DrawObjectHighlight;
-
-  // Toolbar
-  std::function<bool()> ToolbarIsOpen;
-  std::function<void()> OpenToolbar;
-  std::function<void()> CloseToolbar;
-  std::function<void()> RefreshToolbar;
-  std::function<void()> InvalidateToolbar;
-  std::function<void()> ToolbarMouseLeft;
 };
 
 extern LaterParts Later;

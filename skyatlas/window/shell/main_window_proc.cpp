@@ -16,6 +16,7 @@
 #include "skyatlas/window/interaction/commands.h"
 #include "skyatlas/window/interaction/mouse_interaction.h"
 #include "skyatlas/window/interaction/run_restore.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/trail_marks.h"
@@ -47,7 +48,7 @@ void precessWhenDue() {
 }
 
 void reopenToolbarIfKept() {
-  if (RunRestore.toolbarToReopen && Later.OpenToolbar) Later.OpenToolbar();
+  if (RunRestore.toolbarToReopen) OpenToolbar();
   RunRestore.toolbarToReopen = 0;
 }
 
@@ -244,7 +245,7 @@ void panHandler(const desktop::Message& m) {
     CurrentRunState.panMode = 0;
     CurrentRunState.busy = 0;
     desktop::setCursor(Cursors.crosshair);
-    if (Later.InvalidateToolbar) Later.InvalidateToolbar();
+    RefreshToolbar();
     return;
   }
   switch (m.kind) {
@@ -345,13 +346,11 @@ void dropFiles(const std::vector<std::string>& files) {
   if (Later.LoadSettingsFile) Later.LoadSettingsFile(path, true, true);
   precessWhenDue();
   InvalidateChart();
-  if (Later.ToolbarIsOpen && Later.ToolbarIsOpen() && Later.InvalidateToolbar)
-    Later.InvalidateToolbar();
+  RefreshToolbar();
 }
 
 void mouseMove(const desktop::Message& m) {
-  if (Later.ToolbarIsOpen && Later.ToolbarIsOpen() && Later.ToolbarMouseLeft)
-    Later.ToolbarMouseLeft();
+  ToolbarMouseLeft();
   ChartLayout.originX = m.screenPoint.x - m.point.x;
   ChartLayout.originY = m.screenPoint.y - m.point.y;
   if (CurrentChart.titleMode != 2 || occupied() || CurrentChart.viewKind == ViewEarth ||

@@ -196,14 +196,12 @@ TEST_F(WindowProcTest, TitlesAndCaptionByView) {
 
 TEST_F(WindowProcTest, ACloseDuringAPaintWaitsForItsEnd) {
   CurrentRunState.initialised = 1;
-  int destroyed = 0;
   bool existedAfterClose = false;
   Later.DrawSkyChart = [&] {
     send(MessageKind::Close);  // as the paint's message pump could deliver it
     existedAfterClose = window->exists();
     ChartDeviceContext->setPixel(1, 1, 0xFFFFFF);  // the objects are all still there
   };
-  Later.CloseToolbar = [&] { ++destroyed; };
   paint();
   EXPECT_TRUE(existedAfterClose);
   EXPECT_FALSE(window->exists()) << "closed once the paint ended";
@@ -238,8 +236,6 @@ TEST_F(WindowProcTest, ClosingDuringARunEndsTheRunFirst) {
       CurrentRunState.trailMode = 2;
     else
       CurrentRunState.timeLapseRunning = 1;
-    int reopened = 0;
-    Later.OpenToolbar = [&] { ++reopened; };
     const TimeSettings time = CurrentTime;
     send(MessageKind::Close);
     EXPECT_FALSE(window->exists()) << "the window closes";
@@ -247,7 +243,7 @@ TEST_F(WindowProcTest, ClosingDuringARunEndsTheRunFirst) {
     EXPECT_EQ(CurrentRunState.trailMode, 0u);
     EXPECT_EQ(CurrentRunState.busy, 0);
     EXPECT_EQ(CursorRingSuppression, 0);
-    EXPECT_EQ(reopened, 1);
+    EXPECT_EQ(RunRestore.toolbarToReopen, 0) << "reopened, then closed with the window";
     EXPECT_EQ(std::memcmp(&CurrentTime, &time, sizeof time), 0) << "the time stays";
     if (c.trail) {
       EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
