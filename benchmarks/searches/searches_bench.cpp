@@ -88,6 +88,8 @@ BENCHMARK_CAPTURE(BM_NameSearch, Nothing, "xyz*")->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(BM_NameSearch, Messier, "M*")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NameSearch, Orion, "*Orion*")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NameSearch, Alpha, "alpha*")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NameSearch, M42, "M 42")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NameSearch, M4x, "M 4*")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
