@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -367,6 +369,21 @@ TEST_F(CommandsTest, CommandsAreRefusedDuringRunsAndWaitForThePaint) {
   // Numbers outside the table do nothing, not even beep.
   for (int32_t n : {0, 10000, 10002, 10105, 10506, -1}) DispatchCommand(n);
   EXPECT_TRUE(host.beeps.empty());
+}
+
+// A command that arrives while a dialog or box runs its own loop is refused, not nested in it.
+TEST_F(CommandsTest, CommandsAreRefusedInsideAModalLoop) {
+  CurrentChart.viewKind = ViewEarth;
+  QDialog dialog;
+  QTimer::singleShot(0, &dialog, [&] {
+    DispatchCommand(CmdBackToSky);
+    dialog.done(0);
+  });
+  dialog.exec();
+  EXPECT_EQ(CurrentChart.viewKind, ViewEarth);
+  EXPECT_EQ(host.beeps.size(), 1u);
+  DispatchCommand(CmdBackToSky);
+  EXPECT_EQ(CurrentChart.viewKind, ViewSky);
 }
 
 TEST_F(CommandsTest, ZoomRectangleOnlyWhereTheMenuOffersIt) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -400,6 +401,14 @@ TEST_F(KeyboardCommandsTest, SearchKeysByView) {
     EXPECT_EQ(Press(c.key, c.shift, c.control), 1) << c.what;
     EXPECT_EQ(searches, c.calls) << c.what;
   }
+  // A name that fills its whole field (no terminating zero) is taken up to the field's end.
+  std::memset(BodyTable[4].name, 'X', sizeof BodyTable[4].name);
+  searches.clear();
+  CurrentChart.viewKind = ViewSky;
+  Press(0x73, 1, 0);
+  EXPECT_EQ(searches,
+            (std::vector<std::string>{"0 '" + std::string(sizeof BodyTable[4].name, 'X') + "'"}));
+
   // The constellation search needs valid figures, and the additional stars hidden unless they
   // are identified with the main stars.
   CurrentChart.viewKind = ViewSky;
