@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "tools/catalogue/build.h"
+#include "tools/catalogue/corona_picture.h"
 #include "tools/catalogue/info_texts.h"
 #include "tools/catalogue/settings_files.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
       const int texts = catalogue::CopyInfoTexts(argv[4], dir + "/INFOS");
       std::printf("info texts %d\n", texts);
     }
+    catalogue::WriteCoronaPicture(dir + "/INFOS/KORONA.BMP");
     catalogue::WriteInstallationFile(dir + "/NOCTAR.INS", c, "NOCTAR.DAT");
     for (const catalogue::NamedSettings& s : catalogue::DeliveredSettings()) {
       catalogue::WriteSettingsFile(dir + "/" + s.file_name, s.content);
