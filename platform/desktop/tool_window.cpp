@@ -195,6 +195,8 @@ ToolWindow::~ToolWindow() {
   ToolWidget* w = impl_->widget.data();
   if (!w) return;
   w->owner_ = nullptr;
+  // Once the application is gone (a window left open at exit) nothing can be deleted safely.
+  if (!QCoreApplication::instance()) return;
   w->hide();
   // Inside one of its own events the widget must outlive the call.
   if (impl_->delivering > 0)

@@ -229,7 +229,8 @@ TEST_F(FormTest, SettingsKnobsCoverNoText) {
   d.click("Option1", 2);
   for (std::int16_t k = 0; k < SettingCount; ++k) {
     const KnobScale& scale = SettingKnob(k);
-    for (double left : {double{scale.minLeft}, form.Image3(k).left(), double{scale.maxLeft}}) {
+    for (double left : {static_cast<double>(scale.minLeft), form.Image3(k).left(),
+                        static_cast<double>(scale.maxLeft)}) {
       const Rect disc = DiscOf(form.Image3(k), left);
       for (std::int16_t j = 0; j < SettingCount; ++j) {
         EXPECT_FALSE(disc.meets(BoxOf(form.Label6(j))))

@@ -14,6 +14,7 @@
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/sky_model.h"
+#include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/interaction/toolbar.h"
@@ -438,7 +439,11 @@ TEST_F(CommandsTest, RightButtonWithShiftOrControlLabelsTheConstellation) {
 
 TEST_F(CommandsTest, RightButtonWithShiftAndControlIsTheMiddleClick) {
   CurrentDisplayOptions.showStars = 1;
-  Find(4, 5);
+  // A star of constellation 5 drawn under the mouse.
+  StarTable[3].constellation = 5;
+  StarTable[3].flags |= star_flags::Drawn;
+  StarTable[3].screenX = StarTable[3].screenY = 10;
+  SkyCatalogueFlags.stars = 1;
   ShiftState = ControlState = 1;
   ConstellationTable[5].flags = constellation_flags::FigureDefined;
   ShowChartPopupMenu(10, 10, 1, 1);

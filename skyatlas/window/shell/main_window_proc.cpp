@@ -18,6 +18,7 @@
 #include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/trail_marks.h"
 
@@ -354,12 +355,11 @@ void mouseMove(const desktop::Message& m) {
   ChartLayout.originX = m.screenPoint.x - m.point.x;
   ChartLayout.originY = m.screenPoint.y - m.point.y;
   if (CurrentChart.titleMode != 2 || occupied() || CurrentChart.viewKind == ViewEarth ||
-      !CurrentMiscSettings.statusLine || !Later.FindObjectNearClick)
+      !CurrentMiscSettings.statusLine)
     return;
   int32_t index = 0;
-  const int32_t kind = Later.FindObjectNearClick(m.point.x, m.point.y, index, 1);
-  const bool found = kind != 0;
-  if (found) {
+  const int32_t kind = FindObjectNearClick(m.point.x, m.point.y, index, ClickSearchNearest);
+  if (kind != 0) {
     if (kind == LastObjectKind && index == LastObjectIndex) return;
     LastObjectKind = kind;
     LastObjectIndex = index;
