@@ -8,6 +8,7 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/spherical.h"
+#include "skyatlas/model/text_format.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/star_drawing.h"
 #include "skyatlas/window/shell/chart_window.h"
@@ -20,6 +21,7 @@ int32_t EarthOutlineProjections = 0;
 namespace {
 
 double Atan2Deg(double y, double x) {
+  if (x == 0 && y == 0) return 0;
   return std::atan2(y, x) * 180.0 / 3.14159265358979323846;
 }
 
@@ -120,7 +122,7 @@ void drawCities(bool globe, bool xorText, bool white) {
     int32_t x = 0, y = 0;
     if (!ProjectEarthPoint(globe ? 1 : 0, x, city.latitude, city.longitude, y)) continue;
     const int32_t h = DrawCross(x, y);
-    const std::string name = FieldText(city.name);
+    const std::string name = ToUtf8(FieldText(city.name));
     if (xorText)
       DrawXorText(AnchorMiddleLeft, x + h + 1, y, name, font);
     else
@@ -156,20 +158,18 @@ std::vector<std::vector<desktop::Point>> NightBandPolygons(bool globe, double rh
   std::vector<desktop::Point> points(BandPoints);
   const double sinA = SinDeg(antisolarLatitude), cosA = CosDeg(antisolarLatitude);
   // A hair inside the circle, so that the band of 90 degrees around a point facing the viewer
-  // lies on the near side of the rim rather than on both.
-  const double inner = globe ? rho - 1e-6 : rho;
+  // lies on the near side of the rim rather than on both, and one through a pole misses it.
+  const double inner = rho - 1e-6;
   const double sinRho = SinDeg(inner), cosRho = CosDeg(inner);
+  // The band is the true circle around the antisolar point. A circle drawn in the plane of
+  // longitude and latitude would run over a pole into the band's other side: on the globe it
+  // turns the band inside out where it is closed along the rim, and on the map it leaves the
+  // polar night of the solstices in daylight.
   for (int32_t k = 0; k < BandPoints; ++k) {
     const double az = 5.0 * k;  // counterclockwise from the east
-    double lat = antisolarLatitude + rho * SinDeg(az);
-    double lon = antisolarLongitude + rho * CosDeg(az);
-    if (globe) {
-      // On the globe the band is the true circle around the antisolar point: a circle drawn in
-      // the plane of longitude and latitude would run over a pole into the band's other side
-      // and turn the band inside out where it is closed along the rim.
-      lat = AsinDeg(sinA * cosRho + cosA * sinRho * SinDeg(az));
-      lon = antisolarLongitude + Atan2Deg(CosDeg(az) * sinRho * cosA, cosRho - sinA * SinDeg(lat));
-    }
+    const double lat = AsinDeg(sinA * cosRho + cosA * sinRho * SinDeg(az));
+    double lon =
+        antisolarLongitude + Atan2Deg(CosDeg(az) * sinRho * cosA, cosRho - sinA * SinDeg(lat));
     if (lon > 180)
       lon -= 360;
     else if (lon < -180)
@@ -214,6 +214,32 @@ std::vector<std::vector<desktop::Point>> NightBandPolygons(bool globe, double rh
           {L.roundCentreX + RoundToLong(R * CosDeg(a)), L.halfBottom - RoundToLong(R * SinDeg(a))});
     }
     polygons.push_back(std::move(run));
+    return polygons;
+  }
+  // On the map a band around a pole runs across the whole map: it is closed along the map's
+  // edge on the pole's side.
+  const bool north = 90 - antisolarLatitude < inner, south = 90 + antisolarLatitude < inner;
+  if (north || south) {
+    std::vector<desktop::Point> ring = first72(points);
+    size_t wrap = 0;
+    int32_t jump = -1;
+    for (size_t k = 0; k < ring.size(); ++k) {
+      const int32_t d = std::abs(ring[(k + 1) % ring.size()].x - ring[k].x);
+      if (d > jump) {
+        jump = d;
+        wrap = k;
+      }
+    }
+    std::vector<desktop::Point> across;
+    for (size_t k = 1; k <= ring.size(); ++k) across.push_back(ring[(wrap + k) % ring.size()]);
+    if (across.back().x < across.front().x) std::reverse(across.begin(), across.end());
+    const int32_t edge = north ? -1 : L.bottom + 1;
+    std::vector<desktop::Point> polygon{{0, across.front().y}};
+    polygon.insert(polygon.end(), across.begin(), across.end());
+    polygon.push_back({L.right + 1, across.back().y});
+    polygon.push_back({L.right + 1, edge});
+    polygon.push_back({0, edge});
+    polygons.push_back(std::move(polygon));
     return polygons;
   }
   std::vector<desktop::Point> a = first72(points);
