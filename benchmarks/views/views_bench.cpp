@@ -1,5 +1,5 @@
 // The solar-system view (inner and outer, goal under 4 ms a repaint), the Earth view (globe and
-// map with the night side and the cities, the outline from its cache, under 6 ms), a
+// map with the night side, the outline from its cache, under 6 ms), a
 // time-lapse step of the visible sky (time, object pass and paint, under 8 ms) and a step of a
 // planet-trail run (bodies and marks, under 1 ms), at 1920 x 1080 off-screen with the full
 // generated catalogue.
@@ -86,16 +86,30 @@ void BM_EarthRepaint(benchmark::State& state) {
     c.displayFlags |= chart_flags::EarthFlatMap;
   else
     c.displayFlags &= ~chart_flags::EarthFlatMap;
-  c.cityMode = 2;
+  c.cityMode = state.range(1) ? 2 : 0;
+  if (state.range(2))
+    c.displayFlags |= chart_flags::EarthNightShade;
+  else
+    c.displayFlags &= ~chart_flags::EarthNightShade;
   showView(ViewEarth);
   const int32_t projections = EarthOutlineProjections;
   for (auto _ : state) paint();
   state.counters["outlinePoints"] = EarthOutline.count;
   state.counters["cities"] = CityTable.count;
   state.counters["reprojected"] = EarthOutlineProjections - projections;
-  state.SetLabel(state.range(0) ? "map" : "globe");
+  state.SetLabel(std::string(state.range(0) ? "map" : "globe") +
+                 (state.range(1) ? ", cities" : "") + (state.range(2) ? ", night" : ""));
 }
-BENCHMARK(BM_EarthRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Globe and map with the night side (the cities at the start settings' zoom are not shown),
+// then with all 600 cities named, then without the night for the shares.
+BENCHMARK(BM_EarthRepaint)
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
+    ->Args({0, 1, 1})
+    ->Args({1, 1, 1})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // One frame of a time-lapse of the visible sky: the paint, then the step it takes (one
 // minute on, the sky state, precession when due).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "skyatlas/model/body_positions.h"
 #include "skyatlas/model/numeric.h"
@@ -78,13 +79,51 @@ bool projectOutlinePoint(EarthOutlinePoint& p, bool globe) {
   return true;
 }
 
+// The pixel runs [x0, x1) of each row inside a polygon (even-odd, pixel centres inside), as the
+// surface's polygon fill covers them.
+using RowSpans = std::vector<std::vector<std::pair<int32_t, int32_t>>>;
+void addPolygonRows(const std::vector<desktop::Point>& pts, RowSpans& rows) {
+  if (pts.size() < 3) return;
+  // The crossings of each edge with the rows' centre lines, edge by edge.
+  const int32_t height = static_cast<int32_t>(rows.size());
+  static std::vector<std::vector<double>> crossings;
+  crossings.resize(size_t(height));
+  int32_t top = height, bottom = 0;
+  for (size_t i = 0; i < pts.size(); ++i) {
+    const desktop::Point a = pts[i], b = pts[(i + 1) % pts.size()];
+    if (a.y == b.y) continue;
+    const int32_t y0 = std::max(std::min(a.y, b.y), 0);
+    const int32_t y1 = std::min(std::max(a.y, b.y) + 1, height);
+    for (int32_t y = y0; y < y1; ++y) {
+      const double sy = y + 0.5;
+      if ((a.y <= sy) == (b.y <= sy)) continue;
+      crossings[size_t(y)].push_back(a.x +
+                                     (sy - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y));
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  for (int32_t y = top; y < bottom; ++y) {
+    std::vector<double>& xs = crossings[size_t(y)];
+    std::sort(xs.begin(), xs.end());
+    for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+      const int32_t x0 = static_cast<int32_t>(std::ceil(xs[k] - 0.5));
+      const int32_t x1 = static_cast<int32_t>(std::ceil(xs[k + 1] - 0.5));
+      if (x0 < x1) rows[size_t(y)].push_back({x0, x1});
+    }
+    xs.clear();
+  }
+}
+
+// The day side in white and the four bands, each over the one before, so that the night
+// deepens toward the antisolar point. Each pixel is written once: row by row, every run takes
+// the colour of the last band that covers it (the bands cover much of the chart at every
+// repaint, and drawing them over each other would write it up to five times).
 void drawNightSide(bool globe) {
   desktop::Surface& s = surface();
   const ChartLayoutRecord& L = ChartLayout;
   double lat = 0, lon = 0;
   AntisolarPoint(lat, lon);
-  const desktop::Pen keptPen = s.selectPen(DrawingObjects.nullPen);
-  s.fillRect({0, 0, L.width, L.height}, desktop::stockBrush(desktop::Stock::WhiteBrush));
   const struct {
     double rho;
     desktop::Stock brush;
@@ -92,13 +131,48 @@ void drawNightSide(bool globe) {
                {84, desktop::Stock::GreyBrush},
                {78, desktop::Stock::DarkGreyBrush},
                {72, desktop::Stock::BlackBrush}};
-  const desktop::Brush keptBrush = s.brush();
-  for (const auto& band : bands) {
-    s.selectBrush(desktop::stockBrush(band.brush));
-    for (const auto& polygon : NightBandPolygons(globe, band.rho, lat, lon)) s.polygon(polygon);
+  constexpr size_t BandCount = 4;
+  const int32_t width = L.width, height = std::max(L.height, 0);
+  std::vector<RowSpans> spans(BandCount, RowSpans(size_t(height)));
+  desktop::Brush brushes[BandCount + 1];
+  brushes[0] = desktop::stockBrush(desktop::Stock::WhiteBrush);
+  for (size_t b = 0; b < BandCount; ++b) {
+    brushes[b + 1] = desktop::stockBrush(bands[b].brush);
+    for (const auto& polygon : NightBandPolygons(globe, bands[b].rho, lat, lon))
+      addPolygonRows(polygon, spans[b]);
   }
-  s.selectBrush(keptBrush);
-  s.selectPen(keptPen);
+  std::vector<int32_t> cuts;
+  for (int32_t y = 0; y < height; ++y) {
+    cuts.assign({0, width});
+    for (const RowSpans& band : spans)
+      for (const auto& run : band[size_t(y)]) {
+        cuts.push_back(std::clamp(run.first, 0, width));
+        cuts.push_back(std::clamp(run.second, 0, width));
+      }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    // The colour of each piece between two cuts; neighbours of one colour are filled together.
+    int32_t runStart = 0;
+    size_t runColour = 0;
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+      const int32_t x = cuts[k];
+      size_t colour = 0;
+      for (size_t b = BandCount; b-- > 0 && colour == 0;) {
+        // The runs of one polygon are disjoint; a band of two polygons covers their union.
+        int inside = 0;
+        for (const auto& run : spans[b][size_t(y)]) inside |= (run.first <= x && x < run.second);
+        if (inside) colour = b + 1;
+      }
+      if (k == 0) {
+        runColour = colour;
+      } else if (colour != runColour) {
+        s.fillRect({runStart, y, x, y + 1}, brushes[runColour]);
+        runStart = x;
+        runColour = colour;
+      }
+    }
+    s.fillRect({runStart, y, width, y + 1}, brushes[runColour]);
+  }
 }
 
 bool citiesShown(bool globe) {
