@@ -26,19 +26,20 @@ void Draw(benchmark::State& state, std::int16_t delay) {
   form.AnzahlSchwingungen = 50;
   form.Verzoegerungswert = delay;
   double processor = 0;
+  double real = 0;
   long steps = 0;
   for (auto _ : state) {
     const long before = form.stepsDrawn;
     QTimer::singleShot(5000, [&form] { form.Label4_Click(); });
-    const double start = ProcessorSeconds();
+    const double startProcessor = ProcessorSeconds();
+    const auto start = std::chrono::steady_clock::now();
     form.Label3_Click();
-    processor += ProcessorSeconds() - start;
+    real += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    processor += ProcessorSeconds() - startProcessor;
     steps += form.stepsDrawn - before;
   }
-  state.counters["cpu_share_percent"] =
-      benchmark::Counter(100 * processor, benchmark::Counter::kIsRate);
-  state.counters["steps_per_s"] =
-      benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+  state.counters["cpu_share_percent"] = 100 * processor / real;
+  state.counters["steps_per_second"] = static_cast<double>(steps) / real;
 }
 
 void BM_SlowestDrawing(benchmark::State& state) {

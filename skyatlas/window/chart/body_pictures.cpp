@@ -103,12 +103,22 @@ desktop::Bitmap pictureBitmap(int32_t body, Look look, double moonPhase) {
                   PictureNames[static_cast<size_t>(body)]);
 }
 
-// The box of lit pixels of a picture: an OR copy of the black rest changes nothing.
+// The box of lit pixels of a picture: an OR copy of the black rest changes nothing. Kept per
+// picture (a few dozen of them).
 desktop::Rect litBox(const desktop::Bitmap& b) {
+  struct Known {
+    desktop::Bitmap bitmap;
+    desktop::Rect box;
+  };
+  static std::vector<Known> known;
+  for (const Known& k : known)
+    if (k.bitmap.sameAs(b)) return k.box;
   desktop::Rect box{b.width(), b.height(), 0, 0};
   for (int y = 0; y < b.height(); ++y)
     for (int x = 0; x < b.width(); ++x)
       if (b.pixel(x, y) & 0xFFFFFF) box = box.united({x, y, x + 1, y + 1});
+  if (known.size() >= 64) known.clear();
+  known.push_back({b, box});
   return box;
 }
 

@@ -1,5 +1,7 @@
 #include "skyatlas/window/interaction/commands.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/desktop/window.h"
@@ -11,6 +13,7 @@
 #include "skyatlas/window/interaction/keyboard_commands.h"
 #include "skyatlas/window/interaction/mouse_interaction.h"
 #include "skyatlas/window/interaction/runs_and_pans.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -88,7 +91,7 @@ void carryOut(int32_t command) {
       break;
     case CmdShowToolbar:
       CurrentMiscSettings.toolbarShown = 1;
-      if (Later.OpenToolbar) Later.OpenToolbar();
+      OpenToolbar();
       break;
     case CmdShowLegend:
       CurrentChart.displayFlags |= chart_flags::Legend;
@@ -147,36 +150,23 @@ void carryOut(int32_t command) {
   }
 }
 
+constexpr ChartCommand kCommands[] = {
+    CmdZoomRectangle,        CmdBackToSky,
+    CmdEarthZoomIn,          CmdEarthZoomOut,
+    CmdEarthPlaceDialog,     CmdAbout,
+    CmdPlanetTrails,         CmdTimeLapse,
+    CmdShowToolbar,          CmdShowLegend,
+    CmdOverviewChart,        CmdVisibleSky,
+    CmdInnerSolarSystem,     CmdOuterSolarSystem,
+    CmdTimeDialog,           CmdObservingPlace,
+    CmdConstellationDialog,  CmdObjectSearch,
+    CmdConstellationSearch,  CmdLabelPlanets,
+    CmdLabelStars,           CmdLabelConstellations,
+    CmdLabelObjectsWithText, CmdClearLabels,
+};
+
 bool isKnownCommand(int32_t command) {
-  switch (command) {
-    case CmdZoomRectangle:
-    case CmdBackToSky:
-    case CmdEarthZoomIn:
-    case CmdEarthZoomOut:
-    case CmdEarthPlaceDialog:
-    case CmdAbout:
-    case CmdPlanetTrails:
-    case CmdTimeLapse:
-    case CmdShowToolbar:
-    case CmdShowLegend:
-    case CmdOverviewChart:
-    case CmdVisibleSky:
-    case CmdInnerSolarSystem:
-    case CmdOuterSolarSystem:
-    case CmdTimeDialog:
-    case CmdObservingPlace:
-    case CmdConstellationDialog:
-    case CmdObjectSearch:
-    case CmdConstellationSearch:
-    case CmdLabelPlanets:
-    case CmdLabelStars:
-    case CmdLabelConstellations:
-    case CmdLabelObjectsWithText:
-    case CmdClearLabels:
-      return true;
-    default:
-      return false;
-  }
+  return std::find(std::begin(kCommands), std::end(kCommands), command) != std::end(kCommands);
 }
 
 desktop::PopupMenu earthMenu() {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +14,10 @@
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/sky_model.h"
+#include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -251,12 +255,11 @@ TEST_F(CommandsTest, LegendToolbarAndEarthZoomCommands) {
   EXPECT_TRUE(CurrentChart.displayFlags & chart_flags::Legend);
   EXPECT_EQ(Recompute.projectStars, 1);
 
-  bool opened = false;
-  Later.OpenToolbar = [&] { opened = true; };
   CurrentMiscSettings.toolbarShown = 0;
   DispatchCommand(CmdShowToolbar);
   EXPECT_EQ(CurrentMiscSettings.toolbarShown, 1);
-  EXPECT_TRUE(opened);
+  EXPECT_TRUE(ToolbarIsOpen());
+  CloseToolbar();
 
   CurrentChart.viewKind = ViewEarth;
   CurrentChart.displayFlags = 0;  // the globe
@@ -369,6 +372,21 @@ TEST_F(CommandsTest, CommandsAreRefusedDuringRunsAndWaitForThePaint) {
   EXPECT_TRUE(host.beeps.empty());
 }
 
+// A command that arrives while a dialog or box runs its own loop is refused, not nested in it.
+TEST_F(CommandsTest, CommandsAreRefusedInsideAModalLoop) {
+  CurrentChart.viewKind = ViewEarth;
+  QDialog dialog;
+  QTimer::singleShot(0, &dialog, [&] {
+    DispatchCommand(CmdBackToSky);
+    dialog.done(0);
+  });
+  dialog.exec();
+  EXPECT_EQ(CurrentChart.viewKind, ViewEarth);
+  EXPECT_EQ(host.beeps.size(), 1u);
+  DispatchCommand(CmdBackToSky);
+  EXPECT_EQ(CurrentChart.viewKind, ViewSky);
+}
+
 TEST_F(CommandsTest, ZoomRectangleOnlyWhereTheMenuOffersIt) {
   CurrentChart.chartKind = ChartGnomonic;
   CurrentChart.sectionDefined = 1;
@@ -421,7 +439,11 @@ TEST_F(CommandsTest, RightButtonWithShiftOrControlLabelsTheConstellation) {
 
 TEST_F(CommandsTest, RightButtonWithShiftAndControlIsTheMiddleClick) {
   CurrentDisplayOptions.showStars = 1;
-  Find(4, 5);
+  // A star of constellation 5 drawn under the mouse.
+  StarTable[3].constellation = 5;
+  StarTable[3].flags |= star_flags::Drawn;
+  StarTable[3].screenX = StarTable[3].screenY = 10;
+  SkyCatalogueFlags.stars = 1;
   ShiftState = ControlState = 1;
   ConstellationTable[5].flags = constellation_flags::FigureDefined;
   ShowChartPopupMenu(10, 10, 1, 1);

@@ -13,6 +13,7 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/interaction/commands.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -141,12 +142,11 @@ bool ZoomGlobe(bool in, double factor) {
 
 void ToggleToolbar() {
   CurrentMiscSettings.toolbarShown = CurrentMiscSettings.toolbarShown ? 0 : 1;
-  const bool open = Later.ToolbarIsOpen && Later.ToolbarIsOpen();
-  if (CurrentMiscSettings.toolbarShown && !open) {
-    if (Later.OpenToolbar) Later.OpenToolbar();
-  } else if (!CurrentMiscSettings.toolbarShown && open) {
-    if (Later.CloseToolbar) Later.CloseToolbar();
-  }
+  const bool open = ToolbarIsOpen();
+  if (CurrentMiscSettings.toolbarShown && !open)
+    OpenToolbar();
+  else if (!CurrentMiscSettings.toolbarShown && open)
+    CloseToolbar();
 }
 
 // Shift with F1 to F12: the object search for a solar-system body by its name (F1 Mercury to
@@ -372,7 +372,7 @@ void SetSkyChartKind(uint16_t kind, uint16_t flag) {
   Recompute.RaiseProjectFlags();
   SetUpChartScale();
   InvalidateChart();
-  if (Later.InvalidateToolbar) Later.InvalidateToolbar();
+  RefreshToolbar();
 }
 
 int32_t HandleKeyCommand(int32_t k, uint16_t shift, uint16_t control) {
@@ -395,7 +395,7 @@ int32_t HandleKeyCommand(int32_t k, uint16_t shift, uint16_t control) {
   if (e.fullRecompute) SetUpChartScale();
   if (AnyRecomputeFlag() || e.redraw) {
     InvalidateChart();
-    if (Later.InvalidateToolbar) Later.InvalidateToolbar();
+    RefreshToolbar();
   }
   return 1;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -32,15 +34,12 @@ class KeyboardCommandsTest : public testing::Test {
     ChartLayout.radius = 300;
     Later = LaterParts{};
     Later.PanChart = [this](int32_t d) { pans.push_back(d); };
-    Later.InvalidateToolbar = [this] { ++toolbarInvalidations; };
     Later.RunDialog = [this](int32_t number, const std::string& t) {
       EXPECT_EQ(number, 0);
       helps.push_back(t);
       return 1;
     };
-    Later.ToolbarIsOpen = [this] { return toolbarOpen; };
-    Later.OpenToolbar = [this] { toolbarOpen = true; };
-    Later.CloseToolbar = [this] { toolbarOpen = false; };
+    OpenToolbar();
     CurrentChart.viewKind = ViewSky;
     CurrentChart.chartKind = ChartSection;
     CurrentChart.sectionDefined = 1;
@@ -49,6 +48,7 @@ class KeyboardCommandsTest : public testing::Test {
     Recompute = {};
   }
   void TearDown() override {
+    CloseToolbar();
     Later = LaterParts{};
     desktop::setClockSource({});
   }
@@ -56,14 +56,20 @@ class KeyboardCommandsTest : public testing::Test {
   int32_t Press(int32_t key, uint16_t shift = 0, uint16_t control = 0) {
     Recompute = {};
     pans.clear();
-    toolbarInvalidations = 0;
+    ResetToolbarRefreshes();
     return HandleKeyCommand(key, shift, control);
   }
+  // The toolbar's repaint requests since the last reset (0 while it is closed).
+  void ResetToolbarRefreshes() {
+    toolbarRefreshBase = ToolbarWindow() ? ToolbarWindow()->invalidationCount() : 0;
+  }
+  int ToolbarRefreshes() const {
+    return ToolbarWindow() ? ToolbarWindow()->invalidationCount() - toolbarRefreshBase : 0;
+  }
+  int toolbarRefreshBase = 0;
 
   std::vector<int32_t> pans;
   std::vector<std::string> helps;
-  int toolbarInvalidations = 0;
-  bool toolbarOpen = false;
 };
 
 TEST_F(KeyboardCommandsTest, KeysOutsideTheTableGoToTheDefaultHandling) {
@@ -121,7 +127,7 @@ TEST_F(KeyboardCommandsTest, TimeStepsByModifiersCarryIntoTheDayNumber) {
     EXPECT_EQ(+CurrentTime.julianDay, 2460000 + c.dayChange);
     EXPECT_NEAR(+CurrentTime.dayFraction, c.newFraction, 1e-12);
     EXPECT_EQ(Recompute.classifyBodies, 1);
-    EXPECT_EQ(toolbarInvalidations, 1);
+    EXPECT_EQ(ToolbarRefreshes(), 1);
   }
 }
 
@@ -279,11 +285,11 @@ TEST_F(KeyboardCommandsTest, GlobeZoomStopsAtItsRadiusLimits) {
   EXPECT_EQ(Press(Add, 0, 1), 1);
   EXPECT_DOUBLE_EQ(+c.globeRadius, 16300.1);
   EXPECT_DOUBLE_EQ(+c.earthZoom, 16300.0 / 250);
-  EXPECT_EQ(toolbarInvalidations, 1);
+  EXPECT_EQ(ToolbarRefreshes(), 1);
   // At the limit: taken, without the common end.
   EXPECT_EQ(Press(Add), 1);
   EXPECT_DOUBLE_EQ(+c.earthZoom, 16300.0 / 250);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
 
   c.earthZoom = 0.2;
   c.globeRadius = 50;
@@ -292,14 +298,14 @@ TEST_F(KeyboardCommandsTest, GlobeZoomStopsAtItsRadiusLimits) {
   EXPECT_DOUBLE_EQ(+c.earthZoom, 0.1);
   EXPECT_EQ(Press(Subtract), 1);  // at the limit
   EXPECT_DOUBLE_EQ(+c.earthZoom, 0.1);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
   c.earthZoom = 0.12;
   c.globeRadius = 30;
   Press(Subtract);
   EXPECT_DOUBLE_EQ(+c.globeRadius, 24.9999);
   EXPECT_DOUBLE_EQ(+c.earthZoom, 0.1);
   EXPECT_EQ(Press(Subtract), 1);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
 
   // The flat map has no zoom keys.
   c.displayFlags = chart_flags::EarthFlatMap;
@@ -307,7 +313,7 @@ TEST_F(KeyboardCommandsTest, GlobeZoomStopsAtItsRadiusLimits) {
   c.earthZoom = 4;
   EXPECT_EQ(Press(Add), 1);
   EXPECT_EQ(+c.earthZoom, 4);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
 }
 
 TEST_F(KeyboardCommandsTest, PolarEdgeMovesByTheZoomStepAndStopsShortOfThePole) {
@@ -346,11 +352,11 @@ TEST_F(KeyboardCommandsTest, FunctionKeysHelpLegendAndToolbar) {
   CurrentMiscSettings.toolbarShown = 0;
   Press(F12);
   EXPECT_EQ(+CurrentMiscSettings.toolbarShown, 1);
-  EXPECT_TRUE(toolbarOpen);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_TRUE(ToolbarIsOpen());
+  EXPECT_EQ(ToolbarRefreshes(), 0);
   Press(F12);
   EXPECT_EQ(+CurrentMiscSettings.toolbarShown, 0);
-  EXPECT_FALSE(toolbarOpen);
+  EXPECT_FALSE(ToolbarIsOpen());
 
   // Control alone and the F-keys without a command: taken, nothing done.
   for (int32_t k : std::initializer_list<int32_t>{F9, F12}) Press(k, 0, 1);
@@ -395,6 +401,14 @@ TEST_F(KeyboardCommandsTest, SearchKeysByView) {
     EXPECT_EQ(Press(c.key, c.shift, c.control), 1) << c.what;
     EXPECT_EQ(searches, c.calls) << c.what;
   }
+  // A name that fills its whole field (no terminating zero) is taken up to the field's end.
+  std::memset(BodyTable[4].name, 'X', sizeof BodyTable[4].name);
+  searches.clear();
+  CurrentChart.viewKind = ViewSky;
+  Press(0x73, 1, 0);
+  EXPECT_EQ(searches,
+            (std::vector<std::string>{"0 '" + std::string(sizeof BodyTable[4].name, 'X') + "'"}));
+
   // The constellation search needs valid figures, and the additional stars hidden unless they
   // are identified with the main stars.
   CurrentChart.viewKind = ViewSky;
@@ -415,7 +429,7 @@ TEST_F(KeyboardCommandsTest, SwitchesAskForARedraw) {
   CurrentDisplayOptions.gridShown = 0;
   Press('G');
   EXPECT_EQ(+CurrentDisplayOptions.gridShown, 1);
-  EXPECT_EQ(toolbarInvalidations, 1);
+  EXPECT_EQ(ToolbarRefreshes(), 1);
   Press('G');
   EXPECT_EQ(+CurrentDisplayOptions.gridShown, 0);
 
@@ -423,7 +437,7 @@ TEST_F(KeyboardCommandsTest, SwitchesAskForARedraw) {
   CurrentChart.cityMode = 1;
   Press('S');
   EXPECT_EQ(+CurrentChart.cityMode, 0);
-  EXPECT_EQ(toolbarInvalidations, 1);
+  EXPECT_EQ(ToolbarRefreshes(), 1);
   Press('S');
   EXPECT_EQ(+CurrentChart.cityMode, 2);
 
@@ -432,7 +446,7 @@ TEST_F(KeyboardCommandsTest, SwitchesAskForARedraw) {
   CurrentChart.solarSwitch154 = 1;
   Press('B');
   EXPECT_EQ(+CurrentChart.solarSwitch154, 0);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
 }
 
 TEST_F(KeyboardCommandsTest, FiguresKeyNeedsTheStarsShown) {
@@ -440,10 +454,10 @@ TEST_F(KeyboardCommandsTest, FiguresKeyNeedsTheStarsShown) {
   CurrentDisplayOptions.showZStars = 1;
   CurrentMiscSettings.useIdentification = 0;
   EXPECT_EQ(Press('B'), 1);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
   CurrentMiscSettings.useIdentification = 1;
   Press('B');
-  EXPECT_EQ(toolbarInvalidations, 1);
+  EXPECT_EQ(ToolbarRefreshes(), 1);
 }
 
 TEST_F(KeyboardCommandsTest, HomeAndInsertSwitchToTheSkyCharts) {
@@ -454,7 +468,7 @@ TEST_F(KeyboardCommandsTest, HomeAndInsertSwitchToTheSkyCharts) {
   EXPECT_EQ(+CurrentChart.chartKind, ChartOverview);
   EXPECT_EQ(+CurrentChart.raRight, 12);
   EXPECT_EQ(Recompute.projectChart, 1);
-  EXPECT_GE(toolbarInvalidations, 1);
+  EXPECT_GE(ToolbarRefreshes(), 1);
 
   CurrentChart.coordinateSystem = 2;
   CurrentChart.viewKind = ViewEarth;

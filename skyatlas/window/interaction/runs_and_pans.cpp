@@ -12,6 +12,7 @@
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/interaction/run_restore.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/trail_marks.h"
@@ -45,9 +46,9 @@ void EnterRun() {
   CurrentRunState.busy = 1;
   UpdateCursorRings(1);
   ++CursorRingSuppression;
-  const bool open = Later.ToolbarIsOpen && Later.ToolbarIsOpen();
+  const bool open = ToolbarIsOpen();
   RunRestore.toolbarToReopen = open ? 1 : 0;
-  if (open && Later.CloseToolbar) Later.CloseToolbar();
+  if (open) CloseToolbar();
 }
 
 void FinishPanStep() {
@@ -55,7 +56,7 @@ void FinishPanStep() {
   SetUpChartScale();
   RunObjectPass();
   InvalidateChart();
-  if (Later.RefreshToolbar) Later.RefreshToolbar();
+  RefreshToolbar();
 }
 
 void PanGnomonic(int32_t d, double f) {
@@ -188,7 +189,7 @@ void RunTimeLapse() {
     CurrentRunState.busy = 0;
     --CursorRingSuppression;
     UpdateCursorRings(2);
-    if (RunRestore.toolbarToReopen && Later.OpenToolbar) Later.OpenToolbar();
+    if (RunRestore.toolbarToReopen) OpenToolbar();
     RunRestore.toolbarToReopen = 0;
   }
   InvalidateChart();

@@ -1,8 +1,8 @@
 // Routines that the window shell calls but that other parts of the program provide: the data
-// start-up and settings files of the sky model, its value texts and body positions, and the
-// chart drawing, commands, keys, mouse, toolbar and runs of the window. Each part installs its
-// routine here when it is built; until then the slot is empty and the caller does nothing
-// in its place (a key goes unanswered, a view draws nothing).
+// start-up and settings files of the sky model, its value texts and body positions, the chart
+// drawing, keys, mouse and runs of the window, and its dialogs and searches. Each part installs
+// its routine here when it is built; until then the slot is empty and the caller does nothing
+// in its place (a view draws nothing; a command, key or button of a dialog or search beeps).
 #pragma once
 
 #include <cstdint>
@@ -54,14 +54,6 @@ struct LaterParts {
   std::function<void()> DrawCoordinateGrid;
   std::function<void()> DrawHorizonSilhouette;
   std::function<void()> DrawObjectHighlight;
-
-  // Toolbar
-  std::function<bool()> ToolbarIsOpen;
-  std::function<void()> OpenToolbar;
-  std::function<void()> CloseToolbar;
-  std::function<void()> RefreshToolbar;
-  std::function<void()> InvalidateToolbar;
-  std::function<void()> ToolbarMouseLeft;
 };
 
 extern LaterParts Later;

@@ -16,7 +16,9 @@
 #include "skyatlas/window/interaction/commands.h"
 #include "skyatlas/window/interaction/mouse_interaction.h"
 #include "skyatlas/window/interaction/run_restore.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/trail_marks.h"
 
@@ -47,7 +49,7 @@ void precessWhenDue() {
 }
 
 void reopenToolbarIfKept() {
-  if (RunRestore.toolbarToReopen && Later.OpenToolbar) Later.OpenToolbar();
+  if (RunRestore.toolbarToReopen) OpenToolbar();
   RunRestore.toolbarToReopen = 0;
 }
 
@@ -244,7 +246,7 @@ void panHandler(const desktop::Message& m) {
     CurrentRunState.panMode = 0;
     CurrentRunState.busy = 0;
     desktop::setCursor(Cursors.crosshair);
-    if (Later.InvalidateToolbar) Later.InvalidateToolbar();
+    RefreshToolbar();
     return;
   }
   switch (m.kind) {
@@ -345,22 +347,19 @@ void dropFiles(const std::vector<std::string>& files) {
   if (Later.LoadSettingsFile) Later.LoadSettingsFile(path, true, true);
   precessWhenDue();
   InvalidateChart();
-  if (Later.ToolbarIsOpen && Later.ToolbarIsOpen() && Later.InvalidateToolbar)
-    Later.InvalidateToolbar();
+  RefreshToolbar();
 }
 
 void mouseMove(const desktop::Message& m) {
-  if (Later.ToolbarIsOpen && Later.ToolbarIsOpen() && Later.ToolbarMouseLeft)
-    Later.ToolbarMouseLeft();
+  ToolbarMouseLeft();
   ChartLayout.originX = m.screenPoint.x - m.point.x;
   ChartLayout.originY = m.screenPoint.y - m.point.y;
   if (CurrentChart.titleMode != 2 || occupied() || CurrentChart.viewKind == ViewEarth ||
-      !CurrentMiscSettings.statusLine || !Later.FindObjectNearClick)
+      !CurrentMiscSettings.statusLine)
     return;
   int32_t index = 0;
-  const int32_t kind = Later.FindObjectNearClick(m.point.x, m.point.y, index, 1);
-  const bool found = kind != 0;
-  if (found) {
+  const int32_t kind = FindObjectNearClick(m.point.x, m.point.y, index, ClickSearchNearest);
+  if (kind != 0) {
     if (kind == LastObjectKind && index == LastObjectIndex) return;
     LastObjectKind = kind;
     LastObjectIndex = index;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/desktop/clock.h"
+#include "platform/desktop/menu.h"
 #include "platform/desktop/message_box.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/data_files.h"
@@ -196,14 +197,12 @@ TEST_F(WindowProcTest, TitlesAndCaptionByView) {
 
 TEST_F(WindowProcTest, ACloseDuringAPaintWaitsForItsEnd) {
   CurrentRunState.initialised = 1;
-  int destroyed = 0;
   bool existedAfterClose = false;
   Later.DrawSkyChart = [&] {
     send(MessageKind::Close);  // as the paint's message pump could deliver it
     existedAfterClose = window->exists();
     ChartDeviceContext->setPixel(1, 1, 0xFFFFFF);  // the objects are all still there
   };
-  Later.CloseToolbar = [&] { ++destroyed; };
   paint();
   EXPECT_TRUE(existedAfterClose);
   EXPECT_FALSE(window->exists()) << "closed once the paint ended";
@@ -238,8 +237,6 @@ TEST_F(WindowProcTest, ClosingDuringARunEndsTheRunFirst) {
       CurrentRunState.trailMode = 2;
     else
       CurrentRunState.timeLapseRunning = 1;
-    int reopened = 0;
-    Later.OpenToolbar = [&] { ++reopened; };
     const TimeSettings time = CurrentTime;
     send(MessageKind::Close);
     EXPECT_FALSE(window->exists()) << "the window closes";
@@ -247,7 +244,7 @@ TEST_F(WindowProcTest, ClosingDuringARunEndsTheRunFirst) {
     EXPECT_EQ(CurrentRunState.trailMode, 0u);
     EXPECT_EQ(CurrentRunState.busy, 0);
     EXPECT_EQ(CursorRingSuppression, 0);
-    EXPECT_EQ(reopened, 1);
+    EXPECT_EQ(RunRestore.toolbarToReopen, 0) << "reopened, then closed with the window";
     EXPECT_EQ(std::memcmp(&CurrentTime, &time, sizeof time), 0) << "the time stays";
     if (c.trail) {
       EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
@@ -464,6 +461,46 @@ TEST_F(WindowProcTest, KeysGoToTheKeyboardCommandsUnlessAPaintIsDrawing) {
   window->send(w);
   EXPECT_EQ(std::get<0>(keys[3]), 0xDE);
   EXPECT_EQ(std::get<0>(keys[4]), 0xC0);
+}
+
+TEST_F(WindowProcTest, TheRightButtonsMenuChoiceArrivesAsACommandAfterTheClick) {
+  CurrentRunState.initialised = 1;
+  CurrentChart.displayFlags &= ~chart_flags::Legend;
+  std::vector<int> menus;
+  desktop::setMenuHook([&](const desktop::PopupMenu& menu, desktop::Point) {
+    menus.push_back(static_cast<int>(menu.items().size()));
+    return menu.find(10104) ? 10104 : 0;  // "Légende"
+  });
+  Message m;
+  m.kind = MessageKind::RightButtonDown;
+  m.point = {100, 80};
+  window->send(m);
+  EXPECT_EQ(menus.size(), 1u);
+  EXPECT_EQ(CursorRingSuppression, 0) << "the button's handling is over";
+  EXPECT_EQ(CurrentChart.displayFlags & chart_flags::Legend, 0u) << "not yet";
+  desktop::dispatchPendingMessages();
+  EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
+
+  // While busy the right button opens no menu.
+  CurrentRunState.busy = 1;
+  window->send(m);
+  EXPECT_EQ(menus.size(), 1u);
+  CurrentRunState.busy = 0;
+
+  // A command that arrives during a paint runs once the paint is over.
+  CurrentChart.displayFlags &= ~chart_flags::Legend;
+  bool legendDuringPaint = true;
+  Later.DrawSkyChart = [&] {
+    Message c;
+    c.kind = MessageKind::Command;
+    c.command = 10104;
+    window->send(c);  // as the paint's message pump could deliver it
+    legendDuringPaint = (CurrentChart.displayFlags & chart_flags::Legend) != 0;
+  };
+  paint();
+  EXPECT_FALSE(legendDuringPaint);
+  EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
+  desktop::setMenuHook({});
 }
 
 TEST_F(WindowProcTest, DuringATimeLapseAKeyStopsItButF1OpensTheHelp) {

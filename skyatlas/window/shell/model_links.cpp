@@ -11,6 +11,7 @@
 #include "skyatlas/window/chart/legend.h"
 #include "skyatlas/window/chart/object_labels.h"
 #include "skyatlas/window/chart/sky_chart.h"
+#include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/interaction/keyboard_commands.h"
 #include "skyatlas/window/interaction/mouse_interaction.h"
 #include "skyatlas/window/interaction/runs_and_pans.h"
@@ -57,6 +58,13 @@ void LinkLandedParts() {
     OnLeftClick(x, y, shift, control);
   };
   Later.OnMiddleClick = [](int32_t x, int32_t y) { OnMiddleClick(x, y); };
+  Later.FindObjectNearClick = [](int32_t x, int32_t y, int32_t& index, int32_t mode) {
+    return FindObjectNearClick(x, y, index, mode);
+  };
+  Later.RunObjectSearch = [](uint16_t showDialog, const std::string& pattern) {
+    RunObjectSearch(showDialog, pattern);
+  };
+  Later.RunConstellationSearch = [] { RunConstellationSearch(); };
   LinkRunsAndPans();
 }
 
