@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/desktop/window.h"
+#include "skyatlas/model/model_host.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
@@ -206,6 +207,31 @@ TEST_F(ToolbarTest, OpensWithItsSizeAndPlaceAndKeepsThePlace) {
   RefreshToolbar();  // nothing to refresh, nothing happens
   ToolbarMouseLeft();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A settings file (at start-up or dropped) opens the toolbar where it says, or closes it.
+TEST_F(ToolbarTest, SettingsFilesOpenAndCloseTheToolbar) {
+  CurrentMiscSettings.toolbarShown = 1;
+  CurrentMiscSettings.toolbarLeft = 30;
+  CurrentMiscSettings.toolbarTop = 50;
+  WindowHost().ReopenToolbar();
+  ASSERT_TRUE(ToolbarIsOpen());
+  EXPECT_EQ(ToolbarWindow()->position(), (desktop::Point{30, 50}));
+  // Another file with another place: the toolbar moves there.
+  CurrentMiscSettings.toolbarLeft = 200;
+  CurrentMiscSettings.toolbarTop = 10;
+  WindowHost().ReopenToolbar();
+  ASSERT_TRUE(ToolbarIsOpen());
+  EXPECT_EQ(ToolbarWindow()->position(), (desktop::Point{200, 10}));
+  // A file that hides it.
+  CurrentMiscSettings.toolbarShown = 0;
+  WindowHost().ReopenToolbar();
+  EXPECT_FALSE(ToolbarIsOpen());
+  EXPECT_EQ(CurrentMiscSettings.toolbarLeft, 200);
+  // The start-up without a settings file.
+  WindowHost().OpenToolbar();
+  EXPECT_TRUE(ToolbarIsOpen());
+  EXPECT_EQ(CurrentMiscSettings.toolbarShown, 1);
 }
 
 TEST_F(ToolbarTest, HoverTextsFollowTheMouseAndTheGridSwitch) {

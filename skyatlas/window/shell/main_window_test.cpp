@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/desktop/clock.h"
+#include "platform/desktop/menu.h"
 #include "platform/desktop/message_box.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/data_files.h"
@@ -461,6 +462,46 @@ TEST_F(WindowProcTest, KeysGoToTheKeyboardCommandsUnlessAPaintIsDrawing) {
   window->send(w);
   EXPECT_EQ(std::get<0>(keys[3]), 0xDE);
   EXPECT_EQ(std::get<0>(keys[4]), 0xC0);
+}
+
+TEST_F(WindowProcTest, TheRightButtonsMenuChoiceArrivesAsACommandAfterTheClick) {
+  CurrentRunState.initialised = 1;
+  CurrentChart.displayFlags &= ~chart_flags::Legend;
+  std::vector<int> menus;
+  desktop::setMenuHook([&](const desktop::PopupMenu& menu, desktop::Point) {
+    menus.push_back(static_cast<int>(menu.items().size()));
+    return menu.find(10104) ? 10104 : 0;  // "Légende"
+  });
+  Message m;
+  m.kind = MessageKind::RightButtonDown;
+  m.point = {100, 80};
+  window->send(m);
+  EXPECT_EQ(menus.size(), 1u);
+  EXPECT_EQ(CursorRingSuppression, 0) << "the button's handling is over";
+  EXPECT_EQ(CurrentChart.displayFlags & chart_flags::Legend, 0u) << "not yet";
+  desktop::dispatchPendingMessages();
+  EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
+
+  // While busy the right button opens no menu.
+  CurrentRunState.busy = 1;
+  window->send(m);
+  EXPECT_EQ(menus.size(), 1u);
+  CurrentRunState.busy = 0;
+
+  // A command that arrives during a paint runs once the paint is over.
+  CurrentChart.displayFlags &= ~chart_flags::Legend;
+  bool legendDuringPaint = true;
+  Later.DrawSkyChart = [&] {
+    Message c;
+    c.kind = MessageKind::Command;
+    c.command = 10104;
+    window->send(c);  // as the paint's message pump could deliver it
+    legendDuringPaint = (CurrentChart.displayFlags & chart_flags::Legend) != 0;
+  };
+  paint();
+  EXPECT_FALSE(legendDuringPaint);
+  EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
+  desktop::setMenuHook({});
 }
 
 TEST_F(WindowProcTest, DuringATimeLapseAKeyStopsItButF1OpensTheHelp) {
