@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "frame/hand_cursor.h"
+#include "frame/knob.h"
 #include "platform/forms/application.h"
 #include "platform/forms/canvas.h"
 #include "platform/forms/command_line.h"
@@ -261,7 +262,7 @@ void Wavefield::Image1_MouseDown(int16_t index, int16_t button, float x, float y
 
 void Wavefield::Image1_MouseMove(int16_t index, int16_t button, float x, float y) {
   forms::Image& knob = Image1(index);
-  if (knob.picture().data() != Image2(0).picture().data()) knob.setPicture(Image2(0).picture());
+  frame::ShowKnob(knob, Image2(0).picture());
   const bool leftHeld = button == forms::kLeftButton;
   if (index == 1) {
     const auto left = static_cast<float>(knob.left());
@@ -294,7 +295,7 @@ void Wavefield::Form_MouseMove() {
 
 void Wavefield::Picture1_MouseMove() {
   for (forms::Image& knob : Image1) {
-    if (knob.picture().data() != Image2(1).picture().data()) knob.setPicture(Image2(1).picture());
+    frame::ShowKnob(knob, Image2(1).picture());
   }
 }
 
