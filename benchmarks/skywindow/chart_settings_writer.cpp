@@ -3,7 +3,8 @@
 //   chart_settings_writer FILE visible|daysky|overview|orion|south|polar|gnomonic|gnomonic-horizon
 //                              |inner|outer|globe|map|mars2020
 //   [LIMIT in thousandths of a magnitude] [at=YYYY-MM-DD/HOURS (universal time)]
-// "mars2020" is the section around Mars's loop of 2020 with only Mars shown and line trails.
+// "mars2020" is the section around Mars's loop of 2020 with only Mars shown, line trails and
+// the trail's pace set by the mouse.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
   if (chartName == "mars2020") {
     time.trailMarkMode = 2;
     time.trailDisplayBits = 0;
+    time.mouseTrailSpeed = 1;  // the mouse's distance from the screen's middle sets the pace
   }
   DisplayOptions display = DisplayOptions::Defaults();
   display.figureSummary = 2;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "skyatlas/model/body_positions.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/spherical.h"
+#include "skyatlas/model/text_format.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/star_drawing.h"
 #include "skyatlas/window/shell/chart_window.h"
@@ -20,6 +22,7 @@ int32_t EarthOutlineProjections = 0;
 namespace {
 
 double Atan2Deg(double y, double x) {
+  if (x == 0 && y == 0) return 0;
   return std::atan2(y, x) * 180.0 / 3.14159265358979323846;
 }
 
@@ -76,13 +79,51 @@ bool projectOutlinePoint(EarthOutlinePoint& p, bool globe) {
   return true;
 }
 
+// The pixel runs [x0, x1) of each row inside a polygon (even-odd, pixel centres inside), as the
+// surface's polygon fill covers them.
+using RowSpans = std::vector<std::vector<std::pair<int32_t, int32_t>>>;
+void addPolygonRows(const std::vector<desktop::Point>& pts, RowSpans& rows) {
+  if (pts.size() < 3) return;
+  // The crossings of each edge with the rows' centre lines, edge by edge.
+  const int32_t height = static_cast<int32_t>(rows.size());
+  static std::vector<std::vector<double>> crossings;
+  crossings.resize(size_t(height));
+  int32_t top = height, bottom = 0;
+  for (size_t i = 0; i < pts.size(); ++i) {
+    const desktop::Point a = pts[i], b = pts[(i + 1) % pts.size()];
+    if (a.y == b.y) continue;
+    const int32_t y0 = std::max(std::min(a.y, b.y), 0);
+    const int32_t y1 = std::min(std::max(a.y, b.y) + 1, height);
+    for (int32_t y = y0; y < y1; ++y) {
+      const double sy = y + 0.5;
+      if ((a.y <= sy) == (b.y <= sy)) continue;
+      crossings[size_t(y)].push_back(a.x +
+                                     (sy - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y));
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  for (int32_t y = top; y < bottom; ++y) {
+    std::vector<double>& xs = crossings[size_t(y)];
+    std::sort(xs.begin(), xs.end());
+    for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+      const int32_t x0 = static_cast<int32_t>(std::ceil(xs[k] - 0.5));
+      const int32_t x1 = static_cast<int32_t>(std::ceil(xs[k + 1] - 0.5));
+      if (x0 < x1) rows[size_t(y)].push_back({x0, x1});
+    }
+    xs.clear();
+  }
+}
+
+// The day side in white and the four bands, each over the one before, so that the night
+// deepens toward the antisolar point. Each pixel is written once: row by row, every run takes
+// the colour of the last band that covers it (the bands cover much of the chart at every
+// repaint, and drawing them over each other would write it up to five times).
 void drawNightSide(bool globe) {
   desktop::Surface& s = surface();
   const ChartLayoutRecord& L = ChartLayout;
   double lat = 0, lon = 0;
   AntisolarPoint(lat, lon);
-  const desktop::Pen keptPen = s.selectPen(DrawingObjects.nullPen);
-  s.fillRect({0, 0, L.width, L.height}, desktop::stockBrush(desktop::Stock::WhiteBrush));
   const struct {
     double rho;
     desktop::Stock brush;
@@ -90,13 +131,48 @@ void drawNightSide(bool globe) {
                {84, desktop::Stock::GreyBrush},
                {78, desktop::Stock::DarkGreyBrush},
                {72, desktop::Stock::BlackBrush}};
-  const desktop::Brush keptBrush = s.brush();
-  for (const auto& band : bands) {
-    s.selectBrush(desktop::stockBrush(band.brush));
-    for (const auto& polygon : NightBandPolygons(globe, band.rho, lat, lon)) s.polygon(polygon);
+  constexpr size_t BandCount = 4;
+  const int32_t width = L.width, height = std::max(L.height, 0);
+  std::vector<RowSpans> spans(BandCount, RowSpans(size_t(height)));
+  desktop::Brush brushes[BandCount + 1];
+  brushes[0] = desktop::stockBrush(desktop::Stock::WhiteBrush);
+  for (size_t b = 0; b < BandCount; ++b) {
+    brushes[b + 1] = desktop::stockBrush(bands[b].brush);
+    for (const auto& polygon : NightBandPolygons(globe, bands[b].rho, lat, lon))
+      addPolygonRows(polygon, spans[b]);
   }
-  s.selectBrush(keptBrush);
-  s.selectPen(keptPen);
+  std::vector<int32_t> cuts;
+  for (int32_t y = 0; y < height; ++y) {
+    cuts.assign({0, width});
+    for (const RowSpans& band : spans)
+      for (const auto& run : band[size_t(y)]) {
+        cuts.push_back(std::clamp(run.first, 0, width));
+        cuts.push_back(std::clamp(run.second, 0, width));
+      }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    // The colour of each piece between two cuts; neighbours of one colour are filled together.
+    int32_t runStart = 0;
+    size_t runColour = 0;
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+      const int32_t x = cuts[k];
+      size_t colour = 0;
+      for (size_t b = BandCount; b-- > 0 && colour == 0;) {
+        // The runs of one polygon are disjoint; a band of two polygons covers their union.
+        int inside = 0;
+        for (const auto& run : spans[b][size_t(y)]) inside |= (run.first <= x && x < run.second);
+        if (inside) colour = b + 1;
+      }
+      if (k == 0) {
+        runColour = colour;
+      } else if (colour != runColour) {
+        s.fillRect({runStart, y, x, y + 1}, brushes[runColour]);
+        runStart = x;
+        runColour = colour;
+      }
+    }
+    s.fillRect({runStart, y, width, y + 1}, brushes[runColour]);
+  }
 }
 
 bool citiesShown(bool globe) {
@@ -120,7 +196,7 @@ void drawCities(bool globe, bool xorText, bool white) {
     int32_t x = 0, y = 0;
     if (!ProjectEarthPoint(globe ? 1 : 0, x, city.latitude, city.longitude, y)) continue;
     const int32_t h = DrawCross(x, y);
-    const std::string name = FieldText(city.name);
+    const std::string name = ToUtf8(FieldText(city.name));
     if (xorText)
       DrawXorText(AnchorMiddleLeft, x + h + 1, y, name, font);
     else
@@ -156,20 +232,18 @@ std::vector<std::vector<desktop::Point>> NightBandPolygons(bool globe, double rh
   std::vector<desktop::Point> points(BandPoints);
   const double sinA = SinDeg(antisolarLatitude), cosA = CosDeg(antisolarLatitude);
   // A hair inside the circle, so that the band of 90 degrees around a point facing the viewer
-  // lies on the near side of the rim rather than on both.
-  const double inner = globe ? rho - 1e-6 : rho;
+  // lies on the near side of the rim rather than on both, and one through a pole misses it.
+  const double inner = rho - 1e-6;
   const double sinRho = SinDeg(inner), cosRho = CosDeg(inner);
+  // The band is the true circle around the antisolar point. A circle drawn in the plane of
+  // longitude and latitude would run over a pole into the band's other side: on the globe it
+  // turns the band inside out where it is closed along the rim, and on the map it leaves the
+  // polar night of the solstices in daylight.
   for (int32_t k = 0; k < BandPoints; ++k) {
     const double az = 5.0 * k;  // counterclockwise from the east
-    double lat = antisolarLatitude + rho * SinDeg(az);
-    double lon = antisolarLongitude + rho * CosDeg(az);
-    if (globe) {
-      // On the globe the band is the true circle around the antisolar point: a circle drawn in
-      // the plane of longitude and latitude would run over a pole into the band's other side
-      // and turn the band inside out where it is closed along the rim.
-      lat = AsinDeg(sinA * cosRho + cosA * sinRho * SinDeg(az));
-      lon = antisolarLongitude + Atan2Deg(CosDeg(az) * sinRho * cosA, cosRho - sinA * SinDeg(lat));
-    }
+    const double lat = AsinDeg(sinA * cosRho + cosA * sinRho * SinDeg(az));
+    double lon =
+        antisolarLongitude + Atan2Deg(CosDeg(az) * sinRho * cosA, cosRho - sinA * SinDeg(lat));
     if (lon > 180)
       lon -= 360;
     else if (lon < -180)
@@ -214,6 +288,32 @@ std::vector<std::vector<desktop::Point>> NightBandPolygons(bool globe, double rh
           {L.roundCentreX + RoundToLong(R * CosDeg(a)), L.halfBottom - RoundToLong(R * SinDeg(a))});
     }
     polygons.push_back(std::move(run));
+    return polygons;
+  }
+  // On the map a band around a pole runs across the whole map: it is closed along the map's
+  // edge on the pole's side.
+  const bool north = 90 - antisolarLatitude < inner, south = 90 + antisolarLatitude < inner;
+  if (north || south) {
+    std::vector<desktop::Point> ring = first72(points);
+    size_t wrap = 0;
+    int32_t jump = -1;
+    for (size_t k = 0; k < ring.size(); ++k) {
+      const int32_t d = std::abs(ring[(k + 1) % ring.size()].x - ring[k].x);
+      if (d > jump) {
+        jump = d;
+        wrap = k;
+      }
+    }
+    std::vector<desktop::Point> across;
+    for (size_t k = 1; k <= ring.size(); ++k) across.push_back(ring[(wrap + k) % ring.size()]);
+    if (across.back().x < across.front().x) std::reverse(across.begin(), across.end());
+    const int32_t edge = north ? -1 : L.bottom + 1;
+    std::vector<desktop::Point> polygon{{0, across.front().y}};
+    polygon.insert(polygon.end(), across.begin(), across.end());
+    polygon.push_back({L.right + 1, across.back().y});
+    polygon.push_back({L.right + 1, edge});
+    polygon.push_back({0, edge});
+    polygons.push_back(std::move(polygon));
     return polygons;
   }
   std::vector<desktop::Point> a = first72(points);

@@ -21,7 +21,8 @@ extern int32_t EarthOutlineProjections;
 // The antisolar point (latitude, longitude in degrees) for the current time and place.
 void AntisolarPoint(double& latitude, double& longitude);
 // The polygons that fill one night band of radius rho degrees around the antisolar point on
-// the current globe or map: none, one, or two on the map when the band crosses its edges.
+// the current globe or map: none, one, or two on the map when the band crosses its left and
+// right edges; on the map a band around a pole is closed along the edge on the pole's side.
 std::vector<std::vector<desktop::Point>> NightBandPolygons(bool globe, double rho,
                                                            double antisolarLatitude,
                                                            double antisolarLongitude);

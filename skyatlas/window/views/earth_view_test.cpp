@@ -244,6 +244,13 @@ TEST_F(EarthViewTest, GlobeAndMapAtNoonAndMidnightOfTheSolstices) {
   DrawEarthView();
   EXPECT_EQ(bitmap.pixel(400, 2), kWhite);
   EXPECT_EQ(bitmap.pixel(10, 2), kWhite);
+  // ... and the south pole's night reaches round the whole map, whatever the time.
+  for (double hours : {0.0, 12.0}) {
+    SetTime(kJuneSolstice, hours);
+    DrawEarthView();
+    for (int x : {5, 200, 400, 600, 795}) EXPECT_EQ(bitmap.pixel(x, 597), kBlack) << x;
+  }
+  EXPECT_EQ(NightBandPolygons(false, 90, -23.44, 0).size(), 1u) << "one band across the map";
 }
 
 TEST_F(EarthViewTest, WithoutShadingOnlyTheCoastsRimAndCrossAreDrawn) {
