@@ -109,7 +109,7 @@ std::vector<Tick> WagonRun::Advance() {
   const double now = std::max(clock_() - startTime_, lastT_);
   std::vector<Tick> ticks;
   if (now - lastT_ > 2 * kTickSeconds) {
-    // s grows with t squared at 1.37 m/s^2 or more: a run ends within 26 s, that is
+    // The wagon speeds up by 1.37 m/s^2 or more: a run ends within 26 s, that is
     // within some 260 missed ticks.
     for (double t = lastT_ + kTickSeconds; t < now - kTickSeconds / 2; t += kTickSeconds) {
       ticks.push_back(At(t));
