@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/knob.h"
+
 namespace rampwagon {
 
 namespace {
@@ -124,26 +126,8 @@ std::int16_t KnobAngle(double left) {
 }
 
 float MoveKnob(float left, float x, bool leftHeld, KnobDrag& drag) {
-  if (leftHeld) {
-    if (drag.lastX < x && left < kKnobMaxLeft) {
-      drag.lastX = x;
-      left = left - drag.grabX + x;
-    }
-    if (drag.lastX > x && left > kKnobMinLeft) {
-      drag.lastX = x;
-      left = left - drag.grabX + x;
-    }
-  }
-  if (left > kKnobMaxLeft) left = kKnobMaxLeft;
-  if (left < kKnobMinLeft) left = kKnobMinLeft;
-  return left;
-}
-
-bool TypedKeys::Type(std::int16_t keyAscii) {
-  const char c = static_cast<char>(keyAscii & 0xFF);
-  if (c == kCreditPhrase[0]) keys_.clear();
-  if (keys_.size() < kTypedKeysMax) keys_ += c;
-  return showsCredit();
+  return frame::DragKnob(left, x, leftHeld, drag.grabX, drag.lastX,
+                         static_cast<float>(kKnobMinLeft), static_cast<float>(kKnobMaxLeft));
 }
 
 }  // namespace rampwagon
