@@ -49,7 +49,8 @@ Edge DragKnob(Edge edge, float pointer, bool leftHeld, float grab, float& last, 
 void ShowKnob(forms::Image& knob, const forms::Picture& picture);
 
 // 32 x 32 knob pictures, transparent around the disc: a filled disc 15 pixels
-// across; a larger disc with a white rim.
+// across, whose centre pixel (16, 16) lies on the track line when the knob sits
+// on its track; a larger disc with a white rim.
 forms::Picture KnobDisc(forms::Colour colour);
 forms::Picture RimmedKnobDisc(forms::Colour colour);
 

@@ -59,23 +59,6 @@ forms::Label::Props Link(double left, double top, double width, double height,
   return p;
 }
 
-// A 32 x 32 knob: transparent but for a filled disc 15 pixels across in the middle.
-// Its centre pixel (16, 16) lies on the track line when the knob sits on its track.
-forms::Picture Knob(forms::Colour colour) {
-  return forms::Picture::draw(
-      32, 32, kBlack,
-      [colour](forms::Canvas& c) {
-        for (int y = 0; y < 32; ++y) {
-          for (int x = 0; x < 32; ++x) {
-            const int dx = x - 16;
-            const int dy = y - 16;
-            if (dx * dx + dy * dy <= 7 * 7 + 7) c.pset(x, y, colour);
-          }
-        }
-      },
-      true);
-}
-
 // Draws the walk's pixels and boxes in black on the picture box.
 class PictureSink : public DrawSink {
  public:
@@ -130,13 +113,13 @@ Wavefield::Wavefield()
                  .top = 360,
                  .width = 480,
                  .height = 480,
-                 .picture = Knob(forms::kBlue),
+                 .picture = frame::KnobDisc(forms::kBlue),
                  .visible = false});
   Image2.add(0, {.left = 6720,
                  .top = 780,
                  .width = 480,
                  .height = 480,
-                 .picture = Knob(kRed),
+                 .picture = frame::KnobDisc(kRed),
                  .visible = false});
   const forms::Picture hand = frame::HandCursor();
   Image1.add(1, {.left = 4200,

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "frame/knob.h"
 #include "platform/forms/conversions.h"
+#include "platform/forms/typed_numbers.h"
 
 namespace plummet {
 namespace {
@@ -29,32 +31,6 @@ constexpr std::array<Body, kBodyCount> kBodies{{
     {"Charon (Pluton)", 0.4F},
 }};
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-// Digits with at most one comma, blanks around them; at least one digit.
-std::optional<double> ReadCommaNumber(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  std::string plain;
-  bool separator = false;
-  bool digit = false;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      digit = true;
-      plain += c;
-    } else if (c == ',' && !separator) {
-      separator = true;
-      plain += '.';
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!digit) return std::nullopt;
-  return std::strtod(plain.c_str(), nullptr);
-}
-
 }  // namespace
 
 const Body& BodyAt(std::int16_t entry) {
@@ -68,8 +44,7 @@ std::string BodyHeading(const std::string& listText, std::int16_t entry) {
 }
 
 std::optional<double> GravityFromText(std::string_view text) {
-  if (text.find(',') != std::string_view::npos) return ReadCommaNumber(text);
-  return forms::ReadPlainNumber(text);
+  return forms::ReadStrictCommaOrPoint(text);
 }
 
 std::string ShortTimeText(double value) {
@@ -155,17 +130,7 @@ float BallTop(float height) {
 }
 
 float MoveKnob(float left, float x, bool leftHeld, KnobDrag& drag) {
-  if (leftHeld) {
-    if (drag.lastX < x && left < kKnobMaxLeft) {
-      drag.lastX = x;
-      left = left - drag.grabX + x;
-    }
-    if (drag.lastX > x && left > kKnobMinLeft) {
-      drag.lastX = x;
-      left = left - drag.grabX + x;
-    }
-  }
-  return std::clamp(left, kKnobMinLeft, kKnobMaxLeft);
+  return frame::DragKnob(left, x, leftHeld, drag.grabX, drag.lastX, kKnobMinLeft, kKnobMaxLeft);
 }
 
 std::int16_t DropHeightForKnob(float left) {
