@@ -23,6 +23,22 @@ noctar_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# What fuzz/run.sh needs besides the build: Debian's clang with its libFuzzer runtime.
+NOCTAR_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+noctar_install_fuzz_packages() {
+  local missing=() p
+  for p in "${NOCTAR_FUZZ_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
 # A French locale for the tests that pin one (the programs speak French).
 noctar_french_locale() {
   locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$' && return 0

@@ -284,9 +284,10 @@ std::string Dialog::text(int id) const {
 void Dialog::setText(int id, const std::string& utf8) {
   QWidget* w = impl_->control(id);
   const QString s = QString::fromUtf8(utf8.c_str());
-  if (auto* l = qobject_cast<QLabel*>(w))
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setTextFormat(Qt::PlainText);  // texts from files are shown as they are, never as markup
     l->setText(s);
-  else if (auto* b = qobject_cast<QAbstractButton*>(w))
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w))
     b->setText(s);
   else if (auto* e = qobject_cast<QLineEdit*>(w))
     e->setText(s);
@@ -299,6 +300,14 @@ void Dialog::setText(int id, const std::string& utf8) {
   else if (auto* c = qobject_cast<QComboBox*>(w)) {
     if (c->isEditable()) c->setEditText(s);
   }
+}
+
+void Dialog::setBold(int id, bool bold) {
+  QWidget* w = impl_->control(id);
+  if (!w) return;
+  QFont f = w->font();
+  f.setBold(bold);
+  w->setFont(f);
 }
 
 bool Dialog::checked(int id) const {

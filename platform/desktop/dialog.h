@@ -56,6 +56,8 @@ class Dialog {
   bool isEnabled(int id) const;
   void showControl(int id, bool on);
   void setFocus(int id);
+  // The control's font in bold or in the dialog's own weight.
+  void setBold(int id, bool bold);
 
   // List boxes and combo boxes.
   void clearList(int id);

@@ -82,6 +82,13 @@ Bitmap Bitmap::readFile(const std::string& path) {
   return wrap(reader.read());
 }
 
+Bitmap Bitmap::readFile(const std::string& path, int maxWidth, int maxHeight) {
+  QImageReader reader(QString::fromStdString(path));
+  const QSize size = reader.size();
+  if (!size.isValid() || size.width() > maxWidth || size.height() > maxHeight) return {};
+  return wrap(reader.read());
+}
+
 int Bitmap::width() const {
   return image_ ? image_->image.width() : 0;
 }

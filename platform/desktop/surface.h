@@ -29,6 +29,8 @@ class Bitmap {
   static Bitmap fromXpm(const char* const* xpm);
   // Reads a picture file from disk (BMP, PNG, ...); null when it cannot be read.
   static Bitmap readFile(const std::string& path);
+  // The same, refusing a picture wider or higher than the limits before its pixels are read.
+  static Bitmap readFile(const std::string& path, int maxWidth, int maxHeight);
 
   bool isNull() const { return !image_; }
   int width() const;

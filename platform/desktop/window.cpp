@@ -29,10 +29,19 @@ namespace desktop {
 namespace {
 
 const QEvent::Type kPaintRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// A message queued with Window::post.
+struct PostedMessageEvent : QEvent {
+  explicit PostedMessageEvent(Message m) : QEvent(kPostedMessage), message(std::move(m)) {}
+  Message message;
+};
 
 int quitCode = 0;
 bool quitFlag = false;
 QPointer<QWidget> lastMainWidget;
+
+}  // namespace
 
 int virtualKeyOf(const QKeyEvent* e) {
   const int k = e->key();
@@ -143,8 +152,6 @@ void fillModifiers(Message& m, Qt::KeyboardModifiers mods) {
   m.alt = mods & Qt::AltModifier;
 }
 
-}  // namespace
-
 class WindowWidget : public QWidget {
  public:
   explicit WindowWidget(Window::Impl* owner) : owner_(owner) {
@@ -225,6 +232,10 @@ void Window::Impl::resizeFront(int w, int h) {
 bool WindowWidget::event(QEvent* e) {
   if (e->type() == kPaintRequest) {
     owner_->deliverPaint();
+    return true;
+  }
+  if (e->type() == kPostedMessage) {
+    if (!owner_->destroyed) owner_->deliver(static_cast<PostedMessageEvent*>(e)->message);
     return true;
   }
   return QWidget::event(e);
@@ -564,6 +575,11 @@ std::int64_t Window::send(Message m) {
   return impl_->deliver(m);
 }
 
+void Window::post(Message m) {
+  if (!impl_->widget || impl_->destroyed) return;
+  QCoreApplication::postEvent(impl_->widget, new PostedMessageEvent(std::move(m)));
+}
+
 // ---------------------------------------------------------------- loop and screen
 
 QWidget* mainWidget() {
@@ -588,6 +604,11 @@ void postQuit(int code) {
 
 bool quitPosted() {
   return quitFlag;
+}
+
+bool modalLoopRunning() {
+  return QApplication::activeModalWidget() != nullptr ||
+         QApplication::activePopupWidget() != nullptr;
 }
 
 void waitForMessages(int maxMilliseconds) {

@@ -124,6 +124,9 @@ class Window {
 
   // Sends a message to the handler at once (as the system would); for Command messages too.
   std::int64_t send(Message m);
+  // Queues a message: the handler gets it after the messages already waiting (a command chosen
+  // from a popup menu arrives so, once the handler that showed the menu has returned).
+  void post(Message m);
 
   struct Impl;
   Impl* impl() const { return impl_.get(); }
@@ -138,6 +141,8 @@ class Window {
 int runMessageLoop();
 void postQuit(int code);
 bool quitPosted();
+// True while a modal dialog, a message box or a popup menu runs its own loop.
+bool modalLoopRunning();
 // Handles every message already waiting, then returns (the paint pump of long drawings).
 void dispatchPendingMessages();
 // Waits until at least one message has arrived (or the time has passed) and handles what is

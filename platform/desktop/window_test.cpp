@@ -318,6 +318,36 @@ TEST(Window, SendDeliversAtOnceAndDefaultsAnswer) {
   EXPECT_EQ(w.send(q), 1);
 }
 
+TEST(Window, APostedMessageArrivesAfterTheHandlerThatPostedIt) {
+  Recorder r;
+  Window w("x", r.handler(), 100, 100);
+  r.react = [](Window& win, Message& m) -> std::int64_t {
+    if (m.kind == MessageKind::KeyDown) {
+      Message cmd;
+      cmd.kind = MessageKind::Command;
+      cmd.command = 10203;
+      win.post(cmd);
+    }
+    return 0;
+  };
+  Message key;
+  key.kind = MessageKind::KeyDown;
+  key.key = 'A';
+  w.send(key);
+  EXPECT_EQ(r.count(MessageKind::Command), 0);
+  dispatchPendingMessages();
+  ASSERT_EQ(r.count(MessageKind::Command), 1);
+  EXPECT_EQ(r.last(MessageKind::Command)->command, 10203);
+  EXPECT_FALSE(modalLoopRunning());
+  // Nothing arrives once the window is gone.
+  Message cmd;
+  cmd.kind = MessageKind::Command;
+  w.post(cmd);
+  w.destroy();
+  dispatchPendingMessages();
+  EXPECT_EQ(r.count(MessageKind::Command), 1);
+}
+
 TEST(Window, QuitEndsTheLoopWithItsCode) {
   QTimer::singleShot(0, [] { postQuit(7); });
   EXPECT_EQ(runMessageLoop(), 7);

@@ -6,10 +6,15 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <vector>
 
+#include "platform/forms/clock.h"
 #include "platform/forms/command_line.h"
 #include "platform/forms/detail.h"
 #include "platform/forms/form.h"
@@ -24,6 +29,26 @@ MousePointer gScreenPointer = MousePointer::Default;
 std::unique_ptr<QApplication> gApp;
 bool gRunning = false;  // run<F>() runs the program's event loop
 int gArgc = 0;
+std::vector<double> gWakeTimes;  // the deadlines of the running waitFor calls
+
+// Runs the pending events; with `sleep`, first sleeps until at least one arrives.
+void processPending(bool sleep) {
+  if (gYieldHook) {
+    auto hook = gYieldHook;
+    hook();
+    return;
+  }
+  QCoreApplication::processEvents(sleep ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents
+                                        : QEventLoop::AllEvents);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct WakeTime {
+  explicit WakeTime(double t) { gWakeTimes.push_back(t); }
+  ~WakeTime() { gWakeTimes.pop_back(); }
+  WakeTime(const WakeTime&) = delete;
+  WakeTime& operator=(const WakeTime&) = delete;
+};
 }  // namespace
 
 namespace detail {
@@ -53,15 +78,42 @@ int runApplication(Form& mainForm) {
 
 }  // namespace detail
 
+double detail::wakeAt() {
+  double t = -1;
+  for (double w : gWakeTimes)
+    if (t < 0 || w < t) t = w;
+  return t;
+}
+
 void doEvents() {
   if (!QCoreApplication::instance()) return;
-  if (gYieldHook) {
-    auto hook = gYieldHook;
-    hook();
+  processPending(false);
+}
+
+void waitUntil(const std::function<bool()>& done) {
+  if (!QCoreApplication::instance()) return;
+  while (!done()) processPending(true);
+}
+
+void waitFor(double seconds, const std::function<bool()>& done) {
+  if (!QCoreApplication::instance()) return;
+  if (!(seconds > 0)) {
+    if (!done || !done()) processPending(false);
     return;
   }
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const double deadline = elapsed() + seconds;
+  WakeTime wake(deadline);
+  // A single-shot timer wakes the sleeping event loop at the deadline.
+  QTimer alarm;
+  alarm.setSingleShot(true);
+  alarm.setTimerType(Qt::PreciseTimer);
+  for (;;) {
+    if (done && done()) return;
+    const double left = deadline - elapsed();
+    if (left <= 0) return;
+    if (!gYieldHook) alarm.start(static_cast<int>(std::ceil(std::min(left, 3600.0) * 1000)));
+    processPending(true);
+  }
 }
 
 void end() {

@@ -37,6 +37,24 @@ int run(int argc, char** argv, const char* title) {
 // included.
 void doEvents();
 
+// Waiting for something the program's events bring about (a timer's tick, a click, a
+// span of time): yields to the pending events exactly as doEvents does (same events, same
+// order, handlers nested inside it), but while none is pending it sleeps in the event
+// loop until the next input or timer tick instead of polling, so a program that waits in
+// an animation leaves the processor idle. Use these in place of a loop around doEvents:
+//
+//   ticked_ = false;
+//   forms::waitUntil([this] { return ticked_; });   // was: while (!ticked_) doEvents();
+//
+// waitUntil returns as soon as `done()` holds; it checks `done()` before every yield, so
+// it returns at once without yielding when `done()` already holds. `done()` must become
+// true through an event (a handler, a timer's tick) or the program ends; nothing else
+// wakes it.
+void waitUntil(const std::function<bool()>& done);
+// Waits `seconds` on the elapsed clock (events keep running meanwhile), returning early
+// when `done` is given and holds. A span of 0 or less yields once, as doEvents.
+void waitFor(double seconds, const std::function<bool()>& done = {});
+
 // End: ends the program at once, from anywhere (nested yields included): no further
 // handler runs, nothing is unloaded or saved.
 [[noreturn]] void end();

@@ -49,7 +49,7 @@ void ComboBox::restyle() {
   pal.setColor(QPalette::Text, detail::toQColor(foreColor_));
   pal.setColor(QPalette::ButtonText, detail::toQColor(foreColor_));
   cb->setPalette(pal);
-  cb->setFont(detail::toQFont(font_));
+  cb->setFont(detail::screenFont(font_));
   // The height follows the font, as a drop-down list's does.
   placeWidget();
 }

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QRegion>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/forms/detail.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/testing/driver.h"
 
@@ -425,6 +428,194 @@ TEST(Look, LinesShapesAndLabelsOnTheForm) {
   EXPECT_EQ(d.formPixel(190, 150), kGrey);
   EXPECT_EQ(d.formPixel(9, 150), kBlack);
   EXPECT_GT(f.opaque.widget()->x(), 200);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace forms;
+
+TEST(LabelWrap, LinesBreakAtBlanksAndLineBreaksOnly) {
+  const QFont font = detail::toQFont(Font{});
+  const QFontMetrics fm(font);
+  auto w = [&](const char* s) { return fm.horizontalAdvance(QString::fromUtf8(s)); };
+  struct Case {
+    const char* what;
+    QString text;
+    int width;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"a number is never split at its comma", "4,18879020478639", w("4,1"), {"4,18879020478639"}},
+      {"words that fit share a line", "Volume: 4,19", w("Volume: 4,19"), {"Volume: 4,19"}},
+      {"a break at the blank",
+       "Volume: 4,18879020478639",
+       w("Volume: 4,1"),
+       {"Volume:", "4,18879020478639"}},
+      {"the blanks at a break go", "ab   cd", w("ab "), {"ab", "cd"}},
+      {"leading blanks stay", "  ab cd", w("  ab cd"), {"  ab cd"}},
+      {"line breaks always break", "ab\ncd ef", w("cd ef"), {"ab", "cd ef"}},
+      {"an empty line stays", "ab\n\ncd", w("ab"), {"ab", "", "cd"}},
+      {"no width: line breaks only", "ab cd\nef", 0, {"ab cd", "ef"}},
+      {"a hyphen is no break", "a-b-c-d-e", w("a-b"), {"a-b-c-d-e"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(detail::wrapCaption(c.text, fm, c.width), c.lines);
+  }
+}
+
+class NumberForm : public Form {
+ public:
+  NumberForm() : Form({.width = 3000, .height = 1500, .backColor = kWhite}) {}
+  // Narrower than the number, two lines high.
+  Label Result{*this,
+               "Result",
+               {.left = 0,
+                .top = 0,
+                .width = 600,
+                .height = 480,
+                .caption = "4,18879020478639",
+                .backColor = kWhite,
+                .foreColor = kBlack}};
+};
+
+TEST(LabelWrap, ANumberTooWideIsCutAtTheRightEdgeNotWrapped) {
+  NumberForm f;
+  testkit::Driver d(f);
+  const QFontMetrics fm(detail::toQFont(Font{}));
+  const int lineHeight = fm.height();
+  const int labelWidth = 40, labelHeight = 32;
+  auto inkIn = [&](int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y < y2; ++y)
+      for (int x = x1; x < x2; ++x)
+        if (d.formPixel(x, y) == kBlack) ++n;
+    return n;
+  };
+  // The first line carries digits past "4," up to the label's edge; the second is empty.
+  EXPECT_GT(inkIn(fm.horizontalAdvance("4,") + 1, 0, labelWidth, lineHeight), 0);
+  EXPECT_EQ(inkIn(0, lineHeight, labelWidth, labelHeight), 0);
+  // Nothing is drawn beyond the label.
+  EXPECT_EQ(inkIn(labelWidth, 0, 200, labelHeight), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace forms;
+
+struct ScaledScreen {
+  explicit ScaledScreen(double scale) { detail::setScreenScale(scale); }
+  ~ScaledScreen() { detail::setScreenScale(0); }
+};
+
+TEST(ScaledScreen, TheBitmapFontGivesWayToItsScalableMatch) {
+  const Font plain{}, big{.size = 12, .bold = true};
+  {
+    ScaledScreen s(1);
+    EXPECT_EQ(detail::screenFont(plain).family(), detail::toQFont(plain).family());
+  }
+  for (double scale : {1.5, 2.0}) {
+    ScaledScreen s(scale);
+    const QFont f = detail::screenFont(plain);
+    EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(QFontInfo(f).family())) << scale;
+    EXPECT_EQ(f.pixelSize(), detail::toQFont(plain).pixelSize());
+    EXPECT_EQ(detail::screenFont(big), detail::toQFont(big));  // outline fonts stay
+  }
+}
+
+class CountForm : public Form {
+ public:
+  explicit CountForm(double width)
+      : Form({.width = 4000, .height = 1500, .backColor = kWhite}),
+        Count(*this, "Count",
+              {.left = 0,
+               .top = 0,
+               .width = width,
+               .height = 480,
+               .caption = "Nombre des coups:",
+               .backColor = kWhite,
+               .foreColor = kBlack}) {}
+  Label Count;
+};
+
+// The caption keeps the lines it has unscaled, even where the scalable font runs wider.
+TEST(ScaledScreen, ALabelKeepsItsLinesAndFillsItsPlace) {
+  const QFontMetrics fm(detail::toQFont(Font{}));
+  const int fits = fm.horizontalAdvance(QStringLiteral("Nombre des coups:"));
+  ScaledScreen s(2);
+  CountForm f(fits * kTwipsPerPixel);
+  testkit::Driver d(f);
+  auto inkIn = [&](int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y < y2; ++y)
+      for (int x = x1; x < x2; ++x)
+        if (d.formPixel(x, y) == kBlack) ++n;
+    return n;
+  };
+  EXPECT_EQ(inkIn(0, fm.height(), fits, 2 * fm.height()), 0);  // no second line
+  EXPECT_GT(inkIn(fits - 4, 0, fits, fm.height()), 0);         // the colon at the end
+  // Drawn in the scalable font, not the bitmap one.
+  auto inkColumns = [&] {
+    std::vector<int> columns;
+    for (int x = 0; x < fits; ++x) columns.push_back(inkIn(x, 0, x + 1, fm.height()));
+    return columns;
+  };
+  const std::vector<int> scaled = inkColumns();
+  detail::setScreenScale(1);
+  f.Count.refresh();
+  d.processEvents();
+  EXPECT_NE(inkColumns(), scaled);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace forms;
+
+class WeightForm : public Form {
+ public:
+  explicit WeightForm(double size)
+      : Form({.width = 6000, .height = 1500, .backColor = kWhite}),
+        Regular(*this, "Regular",
+                {.left = 0,
+                 .top = 0,
+                 .width = 3000,
+                 .height = 600,
+                 .caption = "UCAG",
+                 .backColor = kWhite,
+                 .foreColor = kBlack,
+                 .font = {.size = size}}),
+        Bold(*this, "Bold",
+             {.left = 3000,
+              .top = 0,
+              .width = 3000,
+              .height = 600,
+              .caption = "UCAG",
+              .backColor = kWhite,
+              .foreColor = kBlack,
+              .font = {.size = size, .bold = true}}) {}
+  Label Regular, Bold;
+};
+
+TEST(Fonts, BoldCaptionsAreDrawnBoldAtEverySize) {
+  for (double size : {8.25, 12.0, 13.5, 18.0}) {
+    SCOPED_TRACE(size);
+    WeightForm f(size);
+    testkit::Driver d(f);
+    auto inkIn = [&](int x1) {
+      int n = 0;
+      for (int y = 0; y < 40; ++y)
+        for (int x = x1; x < x1 + 200; ++x)
+          if (d.formPixel(x, y) == kBlack) ++n;
+      return n;
+    };
+    EXPECT_GT(inkIn(200), inkIn(0) * 5 / 4);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/forms/locale.h"
@@ -75,6 +76,17 @@ ParseStatus ParseCleaned(const std::string& cleaned, double& value) {
   return ParseStatus::kOk;
 }
 
+// Takes one from a string of decimal digits that is not all zeros.
+void Decrement(std::string& digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it != '0') {
+      --*it;
+      return;
+    }
+    *it = '9';
+  }
+}
+
 // The value's decimal digits rounded to `significant` digits: digits[0] has
 // the weight 10^exponent.
 struct Decimal {
@@ -98,6 +110,17 @@ Decimal ToDecimal(double value, int significant) {
     int exponent = 0;
     std::from_chars(*p == '+' ? p + 1 : p, result.ptr, exponent);
     decimal.exponent = exponent;
+  }
+  // Rounding up can pass the largest value of the type (1.7976931348623157E+308 to 15 digits
+  // is 1.79769313486232E+308), a text no reader takes back: such a value is cut instead.
+  const double largest =
+      significant <= 7 ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+  if (decimal.exponent >= std::numeric_limits<float>::max_exponent10) {
+    const std::string text = decimal.digits.substr(0, 1) + "." + decimal.digits.substr(1) + "e" +
+                             std::to_string(decimal.exponent);
+    double back = 0.0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), back);
+    if (read.ec == std::errc::result_out_of_range || back > largest) Decrement(decimal.digits);
   }
   return decimal;
 }
@@ -419,9 +442,18 @@ int MonthFromName(const QLocale& locale, const QString& word) {
 }
 
 bool IsDateSeparator(QChar c) {
+  // Besides the usual separators, the direction marks that right-to-left locales put into
+  // their short dates.
   return c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-') ||
          c == QLatin1Char(',') || c == QLatin1Char(' ') || c == QLatin1Char('\t') ||
-         c == QChar(0x00A0) || c == QChar(0x202F);
+         c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x200E) || c == QChar(0x200F) ||
+         c == QChar(0x061C);
+}
+
+// A decimal digit of any script: the locale writes dates in its own digits (Persian,
+// Arabic, Devanagari ...).
+int DigitValue(QChar c) {
+  return c.category() == QChar::Number_DecimalDigit ? c.digitValue() : -1;
 }
 
 bool Tokenize(const QLocale& locale, const QString& text, std::vector<DateToken>& tokens) {
@@ -431,11 +463,11 @@ bool Tokenize(const QLocale& locale, const QString& text, std::vector<DateToken>
     const QChar c = text[i];
     if (IsDateSeparator(c)) {
       ++i;
-    } else if (c.unicode() < 128 && IsAsciiDigit(char(c.unicode()))) {
+    } else if (DigitValue(c) >= 0) {
       DateToken token;
-      for (; i < n && text[i].unicode() < 128 && IsAsciiDigit(char(text[i].unicode())); ++i) {
+      for (; i < n && DigitValue(text[i]) >= 0; ++i) {
         if (++token.digits > 4) return false;
-        token.value = token.value * 10 + (text[i].unicode() - '0');
+        token.value = token.value * 10 + DigitValue(text[i]);
       }
       tokens.push_back(token);
     } else if (c.isLetter()) {

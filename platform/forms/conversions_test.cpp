@@ -255,6 +255,27 @@ TEST(FixedFormats, HalvesRoundAwayFromZero) {
   EXPECT_EQ(FormatFixed(2.345, 0), "2");
 }
 
+// The largest and smallest doubles give texts that the locale's reader takes back: rounding
+// to 15 digits must not carry a value past the double range.
+TEST(NumberText, ExtremesReadBack) {
+  for (const QLocale& locale : {kFrench, kAmerican}) {
+    ScopedUserLocale pinned(locale);
+    for (double v : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                     1.7976931348623e308, std::numeric_limits<double>::min(), 1e308}) {
+      const std::string text = NumberText(v);
+      const auto back = TryReadLocaleNumber(text);
+      ASSERT_TRUE(back.has_value()) << text;
+      EXPECT_NEAR(*back / v, 1.0, 1e-14) << text;
+      const std::string fixed = FormatFixed(v, 2);
+      EXPECT_TRUE(TryReadLocaleNumber(fixed).has_value()) << fixed;
+    }
+  }
+  ScopedUserLocale french(kFrench);
+  EXPECT_EQ(NumberText(std::numeric_limits<double>::max()), "1,79769313486231E+308");
+  // The same for single precision: its largest value stays within the single range.
+  EXPECT_EQ(NumberText(std::numeric_limits<float>::max()), "3,402823E+38");
+}
+
 TEST(FixedFormats, FollowTheLocale) {
   ScopedUserLocale american(kAmerican);
   EXPECT_EQ(FormatNumber(55.125, "0.00"), "55.13");
@@ -351,6 +372,18 @@ TEST(Dates, ShortTextByLocale) {
     EXPECT_EQ(TryParseDate(ShortDateText(date)), date);
   }
   EXPECT_EQ(ShortDateText(Date{2001, 2, 29}), "");
+}
+
+// Locales that write dates in digits of their own script read them back.
+TEST(Dates, LocalDigitsReadBack) {
+  const Date date{1962, 3, 5};
+  for (const QLocale& locale :
+       {QLocale(QLocale::Persian, QLocale::Iran), QLocale(QLocale::Arabic, QLocale::Egypt),
+        QLocale(QLocale::Marathi, QLocale::India)}) {
+    ScopedUserLocale pinned(locale);
+    EXPECT_EQ(TryParseDate(ShortDateText(date)), date)
+        << locale.name().toStdString() << " " << ShortDateText(date);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QVariant>
 #include <mutex>
@@ -116,6 +117,43 @@ QFont toQFont(const Font& f, bool forPrinter) {
   return q;
 }
 
+namespace {
+double gScreenScale = 0;
+}
+
+double screenScale() {
+  if (gScreenScale > 0) return gScreenScale;
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  return app ? app->devicePixelRatio() : 1.0;
+}
+
+void setScreenScale(double scale) {
+  gScreenScale = scale;
+}
+
+QFont screenFont(const Font& f) {
+  QFont q = toQFont(f);
+  if (q.family() == families().msSansSerif && screenScale() != 1.0)
+    q.setFamily(QStringLiteral("Liberation Sans"));
+  return q;
+}
+
+void drawCaptionLine(QPainter& p, const Font& f, int x, int top, const QString& line) {
+  const QFont layout = toQFont(f);
+  const QFontMetrics lm(layout);
+  const QFont screen = screenFont(f);
+  p.save();
+  p.setFont(screen);
+  p.translate(x, top + lm.ascent());
+  if (screen.family() != layout.family()) {
+    const double want = lm.horizontalAdvance(line);
+    const double have = QFontMetricsF(screen).horizontalAdvance(line);
+    if (have > want && have > 0) p.scale(want / have, 1.0);
+  }
+  p.drawText(QPointF(0, 0), line);
+  p.restore();
+}
+
 QString toQString(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -129,6 +167,38 @@ QString captionText(const std::string& s) {
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   t.replace(QChar('\r'), QChar('\n'));
   return t;
+}
+
+QStringList wrapCaption(const QString& text, const QFontMetrics& fm, int width) {
+  QStringList lines;
+  for (const QString& para : text.split(QChar('\n'))) {
+    if (width <= 0) {
+      lines << para;
+      continue;
+    }
+    QString line;
+    bool fresh = true;  // nothing placed on the line yet
+    const qsizetype n = para.size();
+    qsizetype i = 0;
+    while (i < n) {
+      qsizetype j = i;
+      while (j < n && para[j] == QChar(' ')) ++j;
+      qsizetype k = j;
+      while (k < n && para[k] != QChar(' ')) ++k;
+      const QString piece = para.mid(i, k - i);  // blanks, then a word
+      i = k;
+      if (fresh || fm.horizontalAdvance(line + piece) <= width) {
+        line += piece;
+        fresh = false;
+      } else if (j < k) {
+        lines << line;
+        line = para.mid(j, k - j);
+      }
+      // Blanks at the end that do not fit are dropped.
+    }
+    lines << line;
+  }
+  return lines;
 }
 
 Qt::PenStyle penStyle(DrawStyle s) {

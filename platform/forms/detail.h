@@ -5,8 +5,11 @@
 #include <QColor>
 #include <QCursor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPen>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -34,8 +37,20 @@ QColor toQColor(Colour c);
 Colour fromQColor(const QColor& c);
 
 // Screen fonts use pixel sizes (96 dots per inch) and no anti-aliasing; printer fonts
-// point sizes.
+// point sizes. This is the font that lays text out (line breaks, sizes, TextWidth).
 QFont toQFont(const Font& f, bool forPrinter = false);
+// The font that draws a control's text on the screen: the same, but on a scaled screen
+// the 8-point bitmap font gives way to its scalable match (bitmap glyphs do not grow
+// with the screen, only their advances, which spaces the letters apart).
+QFont screenFont(const Font& f);
+// Device pixels per pixel of the screen (Qt's scaling of the desktop, 1 when off).
+double screenScale();
+// Tests: stands in for the screen's scale (0: the screen's own again).
+void setScreenScale(double scale);
+// Draws one line of a control's caption with its top left at (x, top), in the screen
+// font on the layout font's baseline, narrowed where the screen font runs wider than
+// the layout font, so that the text keeps the place it was laid out in.
+void drawCaptionLine(QPainter& p, const Font& f, int x, int top, const QString& line);
 // The family that a font name maps to (the one mapping table).
 QString familyFor(const std::string& name);
 void loadApplicationFonts();
@@ -44,6 +59,10 @@ QString toQString(std::string_view s);
 std::string fromQString(const QString& s);
 // A caption's lines: CR LF, CR or LF break lines.
 QString captionText(const std::string& s);
+// The lines of a caption wrapped at a width in pixels: lines break at line breaks and at
+// blanks only (the blanks at a break go); a word wider than the width keeps its line
+// whole, to be cut at the right edge. width <= 0: line breaks only.
+QStringList wrapCaption(const QString& text, const QFontMetrics& fm, int width);
 
 // Whole pixels of a place or size in twips, held within 2^24 pixels either way (a place far
 // off the form stays far off on its side; no conversion overflows). No number gives 0.
@@ -86,5 +105,8 @@ Control* controlOf(const QWidget* w);
 bool virtualTime();
 void setVirtualTime(bool on);
 std::vector<Timer*> allTimers();
+// The earliest time (elapsed clock, s) at which a running waitFor wants to wake, or a
+// negative value when none waits; virtual time stops there as at a timer's tick.
+double wakeAt();
 
 }  // namespace forms::detail

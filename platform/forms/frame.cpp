@@ -55,9 +55,8 @@ void Frame::paint(QWidget* on) {
     QString text = detail::captionText(caption_);
     int w = fm.horizontalAdvance(text);
     p.fillRect(QRect(6, 0, w + 4, fm.height()), detail::toQColor(backColor_));
-    p.setFont(f);
     p.setPen(enabled() ? detail::toQColor(foreColor_) : QColor(128, 128, 128));
-    p.drawText(QPoint(8, fm.ascent()), text);
+    detail::drawCaptionLine(p, font_, 8, 0, text);
   }
 }
 

@@ -133,9 +133,8 @@ void Label::fit() {
   int w, h;
   if (wordWrap_) {
     w = detail::twipsToPixels(widthTwips());
-    QRect r = fm.boundingRect(QRect(0, 0, std::max(1, w - 2 * border), 100000),
-                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    h = std::max(fm.height(), r.height()) + 2 * border;
+    const auto lines = detail::wrapCaption(text, fm, std::max(1, w - 2 * border)).size();
+    h = static_cast<int>(lines) * fm.height() + 2 * border;
   } else {
     int lines = 0;
     int widest = 0;
@@ -159,25 +158,29 @@ void Label::paint(QWidget* on) {
     border = 2;
   }
   QRect textRect = r.adjusted(border, border, -border, -border);
-  QFont f = detail::toQFont(font_);
-  p.setFont(f);
+  const QFont f = detail::toQFont(font_);
   p.setPen(enabled() ? detail::toQColor(foreColor_) : QColor(128, 128, 128));
-  int flags = Qt::AlignTop;
-  switch (alignment_) {
-    case Alignment::Right:
-      flags |= Qt::AlignRight;
-      break;
-    case Alignment::Center:
-      flags |= Qt::AlignHCenter;
-      break;
-    default:
-      flags |= Qt::AlignLeft;
-      break;
-  }
   // A label wraps its caption at its width unless it sizes itself to one line.
-  if (!(autoSize_ && !wordWrap_)) flags |= Qt::TextWordWrap;
+  const QFontMetrics fm(f);
+  const bool wrap = !(autoSize_ && !wordWrap_);
+  const QStringList lines =
+      detail::wrapCaption(detail::captionText(caption_), fm, wrap ? textRect.width() : 0);
   p.setClipRect(textRect);
-  p.drawText(textRect, flags, detail::captionText(caption_));
+  int y = textRect.top();
+  for (const QString& line : lines) {
+    const int width = fm.horizontalAdvance(line);
+    int x = textRect.left();
+    // A line wider than the label starts at its left edge and is cut at the right one.
+    if (width < textRect.width()) {
+      if (alignment_ == Alignment::Right)
+        x = textRect.right() + 1 - width;
+      else if (alignment_ == Alignment::Center)
+        x = textRect.left() + (textRect.width() - width) / 2;
+    }
+    detail::drawCaptionLine(p, font_, x, y, line);
+    y += fm.height();
+    if (y > textRect.bottom()) break;
+  }
 }
 
 }  // namespace forms

@@ -53,14 +53,19 @@ void OptionButton::paint(QWidget* on) {
     p.drawEllipse(QRectF(bx + d / 2.0 - 1.5, by + d / 2.0 - 1.5, 4, 4));
   }
   p.setRenderHint(QPainter::Antialiasing, false);
-  QFont f = detail::toQFont(font_);
-  p.setFont(f);
+  const QFontMetrics fm(detail::toQFont(font_));
   p.setPen(enabled() ? detail::toQColor(foreColor_) : QColor(128, 128, 128));
-  QRect text = alignment_ == Alignment::Right ? QRect(0, 0, r.width() - d - 5, r.height())
-                                              : QRect(d + 5, 0, r.width() - d - 5, r.height());
-  p.drawText(text,
-             Qt::AlignVCenter | (alignment_ == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft),
-             detail::captionText(caption_));
+  const QRect text = alignment_ == Alignment::Right
+                         ? QRect(0, 0, r.width() - d - 5, r.height())
+                         : QRect(d + 5, 0, r.width() - d - 5, r.height());
+  const QStringList lines = detail::captionText(caption_).split(QChar('\n'));
+  int y = (text.height() - static_cast<int>(lines.size()) * fm.height()) / 2;
+  for (const QString& line : lines) {
+    const int x = alignment_ == Alignment::Right ? text.right() + 1 - fm.horizontalAdvance(line)
+                                                 : text.left();
+    detail::drawCaptionLine(p, font_, x, y, line);
+    y += fm.height();
+  }
 }
 
 void OptionButton::setValue(bool on) {

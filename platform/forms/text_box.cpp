@@ -64,7 +64,7 @@ void TextBox::restyle() {
   pal.setColor(QPalette::Disabled, QPalette::Base, detail::toQColor(backColor_));
   pal.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
   le->setPalette(pal);
-  le->setFont(detail::toQFont(font_));
+  le->setFont(detail::screenFont(font_));
   Qt::Alignment a = Qt::AlignVCenter;
   a |= alignment_ == Alignment::Right    ? Qt::AlignRight
        : alignment_ == Alignment::Center ? Qt::AlignHCenter

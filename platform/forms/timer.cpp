@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/forms/clock.h"
 #include "platform/forms/detail.h"
@@ -15,6 +16,8 @@ std::vector<Timer*>& registry() {
   return timers;
 }
 bool gVirtualTime = false;
+// The shortest real period: the system clock's 64 ticks a second.
+constexpr double kSystemTick = 1.0 / 64;
 }  // namespace
 
 struct Timer::Impl {
@@ -33,7 +36,13 @@ Timer::Timer(Container& parent, std::string name, std::int16_t index, const Prop
   if (interval_ < 0 || interval_ > 65535)
     throw Error(kErrInvalidProperty, "Valeur de propriété incorrecte");
   impl_->qt.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&impl_->qt, &QTimer::timeout, [this] { fire(); });
+  impl_->qt.setSingleShot(true);
+  QObject::connect(&impl_->qt, &QTimer::timeout, [this] {
+    fire();
+    // Armed again once the handler is over (unless it restarted the timer itself): a
+    // tick that fell due meanwhile comes once, at the next wait or yield.
+    if (!impl_->qt.isActive()) arm();
+  });
   registry().push_back(this);
   restart();
 }
@@ -56,18 +65,32 @@ void Timer::setEnabled(bool on) {
   restart();
 }
 
+double Timer::period() const {
+  return std::max(interval_ / 1000.0, kSystemTick);
+}
+
 void Timer::restart() {
-  dueAt_ = elapsed() + interval_ / 1000.0;
-  if (running() && !gVirtualTime)
-    impl_->qt.start(interval_);
-  else
+  dueAt_ = elapsed() + period();
+  arm();
+}
+
+void Timer::arm() {
+  if (!running() || gVirtualTime) {
     impl_->qt.stop();
+    return;
+  }
+  const double left = std::max(0.0, dueAt_ - elapsed());
+  impl_->qt.start(static_cast<int>(std::ceil(left * 1000)));
 }
 
 void Timer::fire() {
   // A tick never runs inside the same timer's running handler.
   if (!running() || impl_->firing) return;
-  dueAt_ = elapsed() + interval_ / 1000.0;
+  const double now = elapsed();
+  // Real ticks keep their pace (a 15.625 ms period is not a whole number of
+  // milliseconds); a tick that comes a whole period late starts the count afresh.
+  const double next = dueAt_ + period();
+  dueAt_ = (gVirtualTime || next <= now) ? now + period() : next;
   auto h = onTimer;
   if (!h) return;
   struct Firing {

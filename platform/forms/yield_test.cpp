@@ -1,6 +1,7 @@
 // Yielding to pending events (nested, re-entrant), timers, the clock and the end.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,77 @@ TEST(Yield, HandlersRunNestedInsideAYieldSameControlIncluded) {
   EXPECT_TRUE(f.stop);
 }
 
+// The same pause written with waitUntil: same events in the same order.
+TEST(Wait, WaitUntilYieldsLikeALoopAroundDoEvents) {
+  PauseForm f;
+  testkit::Driver d(f);
+  f.Start.onClick = [&] {
+    ++f.depth;
+    f.maxDepth = std::max(f.maxDepth, f.depth);
+    f.log.push_back("Start " + std::to_string(f.depth));
+    if (f.depth == 1) {
+      f.Timer1.setInterval(1000);
+      f.armed = true;
+      f.count = 1;
+      double t0 = elapsed();
+      waitUntil([&] { return f.count >= 2 || f.stop; });
+      f.waited = elapsed() - t0;
+    }
+    f.log.push_back("Start done " + std::to_string(f.depth));
+    --f.depth;
+  };
+  bool posted = false;
+  d.onYield([&] {
+    if (posted) return;
+    posted = true;
+    d.postClick("Start");
+    d.postClick("Stop");
+  });
+  d.click("Start");
+  EXPECT_EQ(f.log, (Log{"Start 1", "Start 2", "Start done 2", "Stop", "Start done 1"}));
+
+  // Without the stop it lasts until the tick; a condition that holds does not yield.
+  f.stop = false;
+  f.log.clear();
+  d.onYield(nullptr);
+  d.click("Start");
+  EXPECT_NEAR(f.waited, 1.0, 1e-6);
+  int yields = d.yields();
+  waitUntil([] { return true; });
+  EXPECT_EQ(d.yields(), yields);
+}
+
+TEST(Wait, WaitForLastsItsSpanWhateverTheTimersDo) {
+  struct Case {
+    const char* what;
+    int interval;  // Timer1, ms (0: none runs)
+    double seconds;
+  };
+  const Case cases[] = {
+      {"no timer", 0, 0.25}, {"a slow timer", 1000, 0.25}, {"a fast timer", 50, 0.26}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PauseForm f;
+    testkit::Driver d(f);
+    f.Timer1.setInterval(c.interval);
+    f.ticks = 0;
+    double t0 = elapsed();
+    waitFor(c.seconds);
+    EXPECT_NEAR(elapsed() - t0, c.seconds, 1e-9);
+    EXPECT_EQ(f.ticks, c.interval ? static_cast<int>(c.seconds * 1000 / c.interval) : 0);
+  }
+}
+
+TEST(Wait, WaitForEndsEarlyWhenItsConditionHolds) {
+  PauseForm f;
+  testkit::Driver d(f);
+  f.Timer1.setInterval(100);
+  f.ticks = 0;
+  double t0 = elapsed();
+  waitFor(5.0, [&] { return f.ticks >= 3; });
+  EXPECT_NEAR(elapsed() - t0, 0.3, 1e-9);
+}
+
 TEST(Yield, EndFromInsideANestedYieldEndsAtOnce) {
   PauseForm f;
   f.Quit.onClick = [] { end(); };
@@ -105,9 +177,14 @@ TEST(Timers, TickEveryIntervalWhileEnabled) {
     int ticks;
   };
   const Case cases[] = {
-      {"100 ms over 1 s", 100, true, 1.0, 10}, {"100 ms over 0.95 s", 100, true, 0.95, 9},
-      {"disabled", 100, false, 1.0, 0},        {"interval 0", 0, true, 1.0, 0},
-      {"2 ms over 0.1 s", 2, true, 0.1, 50},
+      {"100 ms over 1 s", 100, true, 1.0, 10},
+      {"100 ms over 0.95 s", 100, true, 0.95, 9},
+      {"disabled", 100, false, 1.0, 0},
+      {"interval 0", 0, true, 1.0, 0},
+      // The system clock ticks 64 times a second: nothing ticks faster.
+      {"1 ms over 1 s", 1, true, 1.0, 64},
+      {"15 ms over 1 s", 15, true, 1.0, 64},
+      {"16 ms over 1 s", 16, true, 1.0, 62},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -191,6 +268,45 @@ TEST(RealLoop, APauseEndsOnARealTick) {
   while (ticks < 2 && forms::elapsed() - start < 5.0) forms::doEvents();
   EXPECT_GE(ticks, 2);
   t.setEnabled(false);
+}
+
+// A 1 ms interval ticks at the system clock's pace, 64 times a second.
+TEST(RealLoop, AShortIntervalTicksAtTheSystemClocksPace) {
+  forms::Form f({.width = 1500, .height = 1500});
+  forms::Timer t(f, "Timer1", {.interval = 1});
+  int ticks = 0;
+  t.onTimer = [&] { ++ticks; };
+  f.show();
+  double start = forms::elapsed();
+  forms::waitFor(0.25);
+  double wall = forms::elapsed() - start;
+  t.setEnabled(false);
+  EXPECT_LE(ticks, wall * 64 + 1);
+  EXPECT_GE(ticks, 4);
+}
+
+double threadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// Waiting sleeps: a tenth of a second of waiting costs next to no processor time.
+TEST(RealLoop, WaitingSleepsInsteadOfSpinning) {
+  forms::Form f({.width = 1500, .height = 1500});
+  forms::Timer t(f, "Timer1", {.interval = 20});
+  int ticks = 0;
+  t.onTimer = [&] { ++ticks; };
+  f.show();
+  double cpu0 = threadCpuSeconds();
+  double start = forms::elapsed();
+  forms::waitUntil([&] { return ticks >= 5; });
+  forms::waitFor(0.05);
+  double wall = forms::elapsed() - start;
+  double cpu = threadCpuSeconds() - cpu0;
+  t.setEnabled(false);
+  EXPECT_GE(wall, 0.05);
+  EXPECT_LT(cpu, 0.5 * wall);  // a spinning wait would use the whole span
 }
 
 }  // namespace

@@ -334,34 +334,66 @@ constexpr int32_t ObjectFlagWords = 1000;
 bool Finite(double v) {
   return std::isfinite(v);
 }
+bool Within(double v, double low, double high) {
+  return v >= low && v <= high;  // false for NaN
+}
 
-// A settings file is taken only when its values are ones the program can work with.
-bool PlausibleSettings(const ChartSettings& chart, const PlaceSettings& place,
-                       const TimeSettings& time, const DisplayOptions& display) {
-  const double chartValues[] = {chart.raLeft,      chart.raRight,       chart.decTop,
-                                chart.decBottom,   chart.xScale,        chart.yScale,
-                                chart.poleDec,     chart.edgeDec,       chart.solarExtent,
-                                chart.pixelsPerAu, chart.solarTilt,     chart.earthZoom,
-                                chart.globeRadius, chart.cityZoom,      chart.gnomonicRa,
-                                chart.gnomonicDec, chart.gnomonicField, chart.gnomonicScale};
+// The largest |t| in Julian centuries from 1900 over the days the model accepts.
+constexpr double MaxDeltaTCenturies = (MaxJulianDay - 2415021.0) / 36525.0;
+// Delta T never reaches this many seconds (about three years) in the time range.
+constexpr double MaxDeltaTSeconds = 1e8;
+// Sizes, zooms and scales beyond this are no chart the window can draw.
+constexpr double MaxChartMagnitude = 1e12;
+
+// A settings file is taken only when its values lie within the ranges the program works
+// with: a value far outside them (an angle of 1e35 hours, a delta T of 1e305 seconds) would
+// only stall or upset the computations that follow.
+bool PlausibleChart(const ChartSettings& chart) {
+  if (!Within(chart.raLeft, 0, 24) || !Within(chart.raRight, 0, 24) ||
+      !Within(chart.gnomonicRa, 0, 24))
+    return false;
+  if (!Within(chart.decTop, -90, 90) || !Within(chart.decBottom, -90, 90) ||
+      !Within(chart.gnomonicDec, -90, 90) || !Within(chart.solarTilt, -90, 90))
+    return false;
+  if (!Within(chart.poleDec, -360, 360) || !Within(chart.edgeDec, -360, 360)) return false;
+  const double chartValues[] = {
+      chart.xScale,        chart.yScale,           chart.solarExtent,      chart.pixelsPerAu,
+      chart.earthZoom,     chart.globeRadius,      chart.cityZoom,         chart.gnomonicField,
+      chart.gnomonicScale, chart.sectionHeight[0], chart.sectionHeight[1], chart.sectionHeight[2]};
   for (double v : chartValues)
-    if (!Finite(v)) return false;
+    if (!Within(v, -MaxChartMagnitude, MaxChartMagnitude)) return false;
   if (chart.chartKind < 1 || chart.chartKind > 8) return false;
   if (chart.coordinateSystem < 1 || chart.coordinateSystem > 3) return false;
   if (chart.centreBody < -1 || chart.centreBody >= std::max(BodyTable.count, BuiltInBodyCount))
     return false;
-  const double placeValues[] = {place.latitude, place.longitude, place.timeZone};
-  for (double v : placeValues)
-    if (!Finite(v)) return false;
-  if (std::fabs(place.latitude) > 90 || std::fabs(place.longitude) > 360 ||
-      std::fabs(place.timeZone) > 24)
+  return true;
+}
+
+bool PlausibleSettings(const ChartSettings& chart, const ChartSettings& stored,
+                       const PlaceSettings& place, const TimeSettings& time,
+                       const DisplayOptions& display) {
+  if (!PlausibleChart(chart) || !PlausibleChart(stored)) return false;
+  if (!Within(place.latitude, -90, 90) || !Within(place.longitude, -360, 360) ||
+      !Within(place.timeZone, -24, 24) || !Within(place.latitudeDrift, -360, 360) ||
+      !Within(place.longitudeDrift, -360, 360))
     return false;
   if (time.julianDay < MinJulianDay || time.julianDay > MaxJulianDay) return false;
-  if (!Finite(time.dayFraction) || !Finite(time.deltaT) || !Finite(time.lapseStepFraction) ||
-      !Finite(time.trailStepFraction))
-    return false;
+  if (!Within(time.dayFraction, 0, 1)) return false;
+  // Delta T is recomputed from the polynomial: it must stay bounded over the whole range.
+  double deltaTBound = 0;
+  for (int i = 3; i >= 0; --i) {
+    const double c = time.deltaTCoefficients[i];
+    if (!Finite(c)) return false;
+    deltaTBound = deltaTBound * MaxDeltaTCenturies + std::fabs(c);
+  }
+  if (!(deltaTBound <= MaxDeltaTSeconds)) return false;
+  if (!Within(time.deltaT, -MaxDeltaTSeconds / 3600, MaxDeltaTSeconds / 3600)) return false;
+  if (!Finite(time.lapseStepFraction) || !Finite(time.trailStepFraction)) return false;
   if (display.starStyle < 1 || display.starStyle > 5) return false;
-  if (!Finite(display.gridSpacing)) return false;
+  // A grid step must be 0 (no grid) or a step that a chart can draw in a finite number of lines.
+  if (!(display.gridSpacing <= 0 ? Finite(display.gridSpacing)
+                                 : Within(display.gridSpacing, 0.001, 360)))
+    return false;
   return true;
 }
 
@@ -447,7 +479,7 @@ uint16_t LoadSettingsFile(const std::string& fileName, bool reportMissing) {
   if (!CheckHeaderOf(fileName, copy, SettingsFileKind, SettingsFileVersion)) return 0;
   TerminateTexts(place);
   TerminateTexts(misc);
-  if (!PlausibleSettings(chart, place, time, display)) {
+  if (!PlausibleSettings(chart, stored, place, time, display)) {
     ShowErrorMessage(ErrDefective, fileName);
     return 0;
   }

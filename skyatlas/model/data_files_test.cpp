@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "skyatlas/model/apparent_data.h"
+#include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/model/testing/sky_fixture.h"
 #include "tools/catalogue/writer.h"
 
 namespace noctar {
@@ -238,7 +242,8 @@ TEST_F(CatalogueFileTest, BadHeaderCopyFailsAfterLoading) {
 // Settings files.
 
 std::vector<unsigned char> SettingsBytes(int fonts, int objectFlags,
-                                         void (*edit)(TimeSettings&, MiscSettings&) = nullptr) {
+                                         void (*edit)(TimeSettings&, MiscSettings&) = nullptr,
+                                         void (*editChart)(ChartSettings&) = nullptr) {
   std::vector<unsigned char> h(228, 0);
   std::memcpy(h.data(), SettingsFileKind, std::strlen(SettingsFileKind) + 1);
   Put<int16_t>(h, 102, 1);
@@ -254,6 +259,7 @@ std::vector<unsigned char> SettingsBytes(int fonts, int objectFlags,
   TimeSettings time = TimeSettings::Defaults();
   MiscSettings misc = MiscSettings::Defaults();
   if (edit) edit(time, misc);
+  if (editChart) editChart(chart);
   add(chart, 342);
   add(chart, 342);
   add(PlaceSettings::Defaults(), 262);
@@ -332,6 +338,55 @@ TEST_F(SettingsFileTest, ImplausibleValuesChangeNothing) {
   EXPECT_EQ(LoadSettings(SettingsBytes(10, 0, nan)), 0);
 }
 
+// Values beyond what the model can use are refused before anything is applied: each of these
+// once kept the program computing forever (a wrap that could not move the value, a delta T
+// polynomial far beyond any time, a day fraction stepped one day at a time).
+TEST_F(SettingsFileTest, ValuesOutsideTheModelsRangesAreRefusedWhole) {
+  constexpr size_t chartAt = 228, placeAt = 228 + 2 * 342, timeAt = placeAt + 262,
+                   displayAt = timeAt + 322;
+  struct Case {
+    const char* what;
+    size_t offset;
+    double value;
+  };
+  for (const Case& c : {
+           Case{"raLeft", chartAt + offsetof(ChartSettings, raLeft), -1.5e35},
+           Case{"raRight", chartAt + offsetof(ChartSettings, raRight), 1e300},
+           Case{"decTop", chartAt + offsetof(ChartSettings, decTop), 1e10},
+           Case{"second chart", chartAt + 342 + offsetof(ChartSettings, raLeft), -1.5e35},
+           Case{"delta T c0", timeAt + offsetof(TimeSettings, deltaTCoefficients), -1e305},
+           Case{"delta T c3", timeAt + offsetof(TimeSettings, deltaTCoefficients) + 24, 1e300},
+           Case{"day fraction", timeAt + offsetof(TimeSettings, dayFraction), 1e300},
+           Case{"latitude", placeAt + offsetof(PlaceSettings, latitude), 91},
+           Case{"longitude drift", placeAt + offsetof(PlaceSettings, longitudeDrift), 1e300},
+           Case{"grid step", displayAt + offsetof(DisplayOptions, gridSpacing), 1e-300},
+       }) {
+    CurrentChart = ChartSettings::Defaults();
+    StoredChart = ChartSettings::Defaults();
+    CurrentTime = TimeSettings::Defaults();
+    const ChartSettings chart = CurrentChart, stored = StoredChart;
+    const TimeSettings time = CurrentTime;
+    const PlaceSettings place = ObserverPlace;
+    const DisplayOptions display = CurrentDisplayOptions;
+    std::vector<unsigned char> f = SettingsBytes(10, 0);
+    Put(f, c.offset, c.value);
+    host_.Clear();
+    EXPECT_EQ(LoadSettings(f), 0) << c.what;
+    ASSERT_EQ(host_.boxes.size(), 1u) << c.what;
+    EXPECT_EQ(host_.boxes[0].text, ErrorText(ErrDefective)) << c.what;
+    EXPECT_EQ(std::memcmp(&chart, &CurrentChart, sizeof chart), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&stored, &StoredChart, sizeof stored), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&time, &CurrentTime, sizeof time), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&place, &ObserverPlace, sizeof place), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&display, &CurrentDisplayOptions, sizeof display), 0) << c.what;
+  }
+  // The defaults themselves, and the widest values the program writes, are taken.
+  std::vector<unsigned char> f = SettingsBytes(10, 0);
+  Put(f, chartAt + offsetof(ChartSettings, raLeft), 24.0);
+  Put(f, timeAt + offsetof(TimeSettings, dayFraction), 0.999999);
+  EXPECT_EQ(LoadSettings(f), 1);
+}
+
 TEST_F(SettingsFileTest, ComputerClockModeTakesThePresentTime) {
   auto clock = [](TimeSettings& t, MiscSettings&) {
     t.timeMode = TimeComputerClock;
@@ -391,6 +446,28 @@ TEST_F(SettingsFileTest, ObjectFlagsAndTheSunsLabel) {
   EXPECT_FALSE(StarTable[1].flags & star_flags::Label);
   EXPECT_FALSE(DeepSkyTable[0].flags & deepsky_flags::Label);
   EXPECT_TRUE(DeepSkyTable[1].flags & deepsky_flags::Label);
+}
+
+// A file that changes the chart's coordinate system brings the bodies into the new system at
+// once, not at the next change of time.
+TEST_F(SettingsFileTest, BodiesFollowTheFilesCoordinateSystem) {
+  testsupport::SetUpSky();
+  CurrentChart.coordinateSystem = CoordEquatorial;
+  ComputeApparentData(BodyMars);
+  const double ra = BodyTable[BodyMars].apparentRa, dec = BodyTable[BodyMars].apparentDec;
+  const auto ecliptic = [](ChartSettings& c) { c.coordinateSystem = CoordEcliptic; };
+  ASSERT_EQ(LoadSettings(SettingsBytes(10, 0, nullptr, ecliptic)), 1);
+  ASSERT_EQ(+CurrentChart.coordinateSystem, CoordEcliptic);
+  EXPECT_EQ(Recompute.classifyBodies, 1);
+  ComputeApparentData(BodyMars);
+  double l = 0, b = 0;
+  EquatorialToChartSystem(+BodyTable[BodyMars].equatorialRa, +BodyTable[BodyMars].equatorialDec,
+                          CoordEcliptic, l, b);
+  EXPECT_NEAR(BodyTable[BodyMars].apparentRa * 15.0, l, 1e-6);
+  EXPECT_NEAR(+BodyTable[BodyMars].apparentDec, b, 1e-6);
+  EXPECT_GT(std::fabs(BodyTable[BodyMars].apparentDec - dec) +
+                std::fabs(BodyTable[BodyMars].apparentRa - ra),
+            0.1);
 }
 
 TEST_F(SettingsFileTest, MissingFileIsSilentUnlessAsked) {

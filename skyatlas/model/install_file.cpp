@@ -345,7 +345,8 @@ void AdjustInstallCapacities(InstallSettings& settings) {
   settings.fileBodiesWanted = settings.fileBodyCapacity >= 1 ? 1 : 0;
   if (settings.fileBodyCapacity < 1) settings.fileBodyCapacity = 1;
   if (settings.outlineCapacity < 10) settings.outlineCapacity = 10;
-  settings.bodyCapacity = settings.fileBodyCapacity + BuiltInBodyCount;
+  // In 64 bits: PLANETES= may name the largest 32-bit count; the allocation refuses it.
+  settings.bodyCapacity = int64_t{settings.fileBodyCapacity} + BuiltInBodyCount;
 }
 
 }  // namespace noctar

@@ -73,7 +73,7 @@ std::string WarningMessageText(int number, const std::string& first, const std::
   }
 }
 
-std::string ErrorMessageText(int code, const std::string& text, int32_t first, int32_t second) {
+std::string ErrorMessageText(int code, const std::string& text, int64_t first, int64_t second) {
   const char* t = text.c_str();
   long a = first;
   long b = second;
@@ -198,7 +198,7 @@ int ShowWarningMessage(int number, const std::string& first, const std::string& 
   return (a == MessageAnswer::No || a == MessageAnswer::Cancel) ? 1 : 0;
 }
 
-int ShowErrorMessage(int code, const std::string& text, int32_t first, int32_t second) {
+int ShowErrorMessage(int code, const std::string& text, int64_t first, int64_t second) {
   MessageBoxRequest r;
   r.caption = "Erreur";
   r.text = ErrorMessageText(code, text, first, second);

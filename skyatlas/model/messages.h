@@ -57,7 +57,7 @@ enum ErrorCode : int {
 // The composed texts (UTF-8), for the boxes and for tests.
 std::string OperationMessageText(int number);  // empty for numbers without an entry
 std::string WarningMessageText(int number, const std::string& first, const std::string& second);
-std::string ErrorMessageText(int code, const std::string& text, int32_t first, int32_t second);
+std::string ErrorMessageText(int code, const std::string& text, int64_t first, int64_t second);
 
 void ShowInfoBox(const std::string& text);
 // Beeps (exclamation) and shows the hint; number 0 only beeps.
@@ -65,7 +65,7 @@ void ShowOperationMessage(int number);
 // Returns 1 when the answer is No or Cancel, else 0.
 int ShowWarningMessage(int number, const std::string& first = "", const std::string& second = "");
 // Returns the box's answer.
-int ShowErrorMessage(int code, const std::string& text = "", int32_t first = 0, int32_t second = 0);
+int ShowErrorMessage(int code, const std::string& text = "", int64_t first = 0, int64_t second = 0);
 // "Lancement impossible :\n\n<text>" in the box "Arrêt du programme"; always returns 0.
 int ShowFatalStartMessage(const std::string& text);
 

@@ -101,9 +101,11 @@ double AtanRad(double x) {
 
 double WrapHours(double x) {
   if (!std::isfinite(x)) return 0.0;
-  if (x < 0) x += 24.0 * std::ceil(-x / 24.0);  // the same as adding 24 while negative
-  while (x < 0) x += 24.0;
-  return std::fmod(x, 24.0);
+  // fmod is exact for every finite x; adding 24 while negative would never end once 24 is
+  // below the value's spacing (about 2^58 hours).
+  double r = std::fmod(x, 24.0);
+  if (r < 0) r += 24.0;
+  return r < 24.0 ? r : 0.0;  // a tiny negative remainder rounds up to 24
 }
 
 double FractionalPart(double x) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <clocale>
 #include <cmath>
 
@@ -20,6 +21,10 @@ TEST(Numeric, Wrapping) {
   EXPECT_DOUBLE_EQ(WrapHours(23.5), 23.5);
   EXPECT_DOUBLE_EQ(WrapHours(-1e7), WrapModulo(-1e7, 24));  // no long loop
   EXPECT_DOUBLE_EQ(WrapHours(NAN), 0.0);
+  // Values far beyond 24 hours in either direction end in [0, 24) at once.
+  for (double x : {-1.5e35, -1e305, -DBL_MAX, DBL_MAX, -288230376151711744.0, -1e-300, 1e300})
+    EXPECT_TRUE(WrapHours(x) >= 0.0 && WrapHours(x) < 24.0) << x;
+  EXPECT_DOUBLE_EQ(WrapHours(-1e-300), 0.0);
 
   struct LongitudeCase {
     double in, out;

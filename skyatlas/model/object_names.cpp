@@ -156,12 +156,13 @@ uint16_t MatchWildcard(const std::string& text, const std::string& pattern) {
   // Greedy match that returns to the last '*' only: no exponential backtracking.
   size_t t = 0, p = 0, star = std::string::npos, mark = 0;
   while (t < text.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
-      ++t;
-      ++p;
-    } else if (p < pattern.size() && pattern[p] == '*') {
+    // A '*' of the pattern is always a wildcard, also where the text holds a '*'.
+    if (p < pattern.size() && pattern[p] == '*') {
       star = p++;
       mark = t;
+    } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
+      ++t;
+      ++p;
     } else if (star != std::string::npos) {
       p = star + 1;
       t = ++mark;

@@ -86,7 +86,10 @@ TEST(Wildcard, MatchesAndStaysFast) {
   };
   for (const C& c : {C{"ALPHA CMA", "AL*", 1}, C{"ALPHA", "AL?HA", 1}, C{"ALPHA", "*A", 1},
                      C{"ALPHA", "alpha", 0}, C{"", "*", 1}, C{"", "?", 0}, C{"AB", "A", 0},
-                     C{"ABC", "*B*", 1}, C{"ABC", "*D*", 0}})
+                     C{"ABC", "*B*", 1}, C{"ABC", "*D*", 0},
+                     // A '*' in the text is an ordinary character that '*' and '?' match.
+                     C{"*A", "*", 1}, C{"*", "*", 1}, C{"A*B", "A*", 1}, C{"**X", "*X", 1},
+                     C{"*", "?", 1}, C{"A*", "*B", 0}})
     EXPECT_EQ(MatchWildcard(c.text, c.pattern), c.expected) << c.text << " / " << c.pattern;
   const std::string hostile(20000, 'a');
   EXPECT_EQ(MatchWildcard(hostile, "*a*a*a*a*a*a*a*a*b"), 0);

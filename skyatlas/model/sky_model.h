@@ -756,7 +756,7 @@ struct InstallSettings {
   int32_t zstarCapacity = 15398;
   int32_t constellationCount = 88;
   int32_t fileBodyCapacity = 57;                 // PLANETES=: bodies of the data file
-  int32_t bodyCapacity = 57 + BuiltInBodyCount;  // set by AdjustInstallCapacities
+  int64_t bodyCapacity = 57 + BuiltInBodyCount;  // set by AdjustInstallCapacities
   uint16_t fileBodiesWanted = 1;
   int32_t cityCapacity = 590;
   int32_t outlineCapacity = 573;

@@ -21,12 +21,16 @@ uint64_t MaxTableBytes = uint64_t{1} << 31;
 
 namespace {
 
+// Counts in 64 bits, so that the error box shows the true count and size; a table holds at
+// most the 32-bit count of slots.
 template <class Table>
-bool AllocateTable(Table& table, const char* word, int32_t capacity, int32_t extra,
+bool AllocateTable(Table& table, const char* word, int64_t capacity, int64_t extra,
                    uint32_t recordSize) {
-  const uint64_t bytes = (uint64_t(std::max(capacity, 0)) + uint64_t(extra)) * recordSize;
-  if (bytes > MaxTableBytes || !table.Allocate(capacity, extra)) {
-    ShowErrorMessage(ErrMemory, word, static_cast<int32_t>(recordSize), capacity + extra);
+  const int64_t slots = std::max<int64_t>(capacity, 0) + extra;
+  const uint64_t bytes = uint64_t(slots) * recordSize;
+  if (slots > INT32_MAX || bytes > MaxTableBytes ||
+      !table.Allocate(static_cast<int32_t>(capacity), static_cast<int32_t>(extra))) {
+    ShowErrorMessage(ErrMemory, word, recordSize, slots);
     return false;
   }
   return true;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/sky_model.h"
@@ -122,6 +123,35 @@ TEST_F(StartupTest, FailedAllocationFreesTheTablesFirst) {
   EXPECT_NE(host_.boxes.back().text.find("n'est pas disponible."), std::string::npos);
   EXPECT_EQ(host_.starSlotsAtBox.back(), 0);
   EXPECT_FALSE(SkyTablesAllocated);
+}
+
+// The largest 32-bit counts are refused with their true numbers, never wrapped negative.
+TEST_F(StartupTest, LargestCountsAreRefusedWithTrueNumbers) {
+  struct Case {
+    const char* line;
+    const char* box;
+  };
+  std::stringstream base;
+  base << std::ifstream("NOCTAR.INS").rdbuf();
+  for (const Case& c :
+       {Case{"PLANETES=2147483647,X",
+             "Type : Planet\nNombre : 2147483660\nTaille élément : 512\nTaille bloc: "
+             "1099511633920 octets"},
+        Case{"ETOILES=2147483647,X",
+             "Type : Stern\nNombre : 2147483648\nTaille élément : 128\nTaille bloc: "
+             "274877906944 octets"}}) {
+    std::ofstream("NOCTAR.INS") << base.str();
+    AppendInstallLine(c.line);
+    host_.Clear();
+    EXPECT_EQ(InitialiseSkyData(), 0) << c.line;
+    ASSERT_GE(host_.boxes.size(), 2u) << c.line;
+    EXPECT_NE(host_.boxes[host_.boxes.size() - 2].text.find(c.box), std::string::npos)
+        << host_.boxes[host_.boxes.size() - 2].text;
+    const std::string& fatal = host_.boxes.back().text;
+    EXPECT_NE(fatal.find("octets) n'est pas disponible."), std::string::npos) << fatal;
+    EXPECT_EQ(fatal.find("(-"), std::string::npos) << fatal;
+    EXPECT_FALSE(SkyTablesAllocated);
+  }
 }
 
 }  // namespace

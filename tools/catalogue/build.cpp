@@ -1,14 +1,81 @@
 #include "tools/catalogue/build.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <set>
 
+#include "tools/catalogue/deep_sky_facts.h"
+#include "tools/catalogue/horizon.h"
 #include "tools/catalogue/sources.h"
+#include "tools/catalogue/star_facts.h"
 
 namespace catalogue {
 
 using namespace noctar;
+
+void CompleteDeepSky(SourceDeepSky& d, const std::map<std::string, DeepSkyMorphology>& morphology) {
+  const DeepSkyMorphology* m = nullptr;
+  for (const std::string& name : {d.primary, d.ngc}) {
+    auto it = morphology.find(name);
+    if (!m && !name.empty() && it != morphology.end()) m = &it->second;
+  }
+  const std::string text = m ? m->text : std::string();
+  if (m && m->bv < 90) d.bv = m->bv;
+  if (const char* french = FrenchCommonName(d.primary)) d.second = ToLatin1(french);
+  const DeepSkyFact* fact = FindDeepSkyFact(d.primary);
+  switch (d.kind) {
+    case kOpenCluster:
+      if (d.source_kind.empty()) d.class_text = OpenClusterClass(text);
+      break;
+    case kGlobularCluster:
+      d.class_text = GlobularClusterClass(text);
+      break;
+    case kPlanetaryNebula:
+      d.class_text = PlanetaryNebulaClass(text);
+      break;
+    case kGalaxy:
+      d.class_text = GalaxyClass(text);
+      break;
+    default:
+      break;
+  }
+  if (!fact) return;
+  if (fact->class_text) d.class_text = fact->class_text;
+  d.distance_pc = fact->distance_ly / LightYearsPerParsec;
+  d.star_count = fact->star_count;
+  d.extra_mag = fact->extra_mag;
+}
+
+FilledFields CountFilledFields(const CatalogueContent& c) {
+  FilledFields n;
+  for (const StarRecord& s : c.stars) {
+    n.star_distances += s.distance > 0;
+    n.separations += s.separation > 0;
+    const std::string spectral = FieldText(s.spectralClass);
+    n.luminosity_classes +=
+        !spectral.empty() && std::islower(static_cast<unsigned char>(spectral[0]));
+    n.french_names += IsFrenchStarName(FieldText(s.properName));
+  }
+  std::set<std::string> french;
+  for (const std::string& name : FrenchCommonNames()) french.insert(ToLatin1(name));
+  for (const DeepSkyRecord& d : c.deep_sky) {
+    n.french_deep_sky_names += french.count(FieldText(d.secondName)) > 0;
+    n.deep_sky_classes += d.classText[0] != '\0';
+    n.deep_sky_distances += DeepSkyDistance(d) > 0;
+    int16_t count = 0, extra = 0;
+    std::memcpy(&count, d.typeData + 14, 2);  // record offset 26
+    n.star_counts += d.type == DeepSkyOpenCluster && count > 0;
+    const int offset = d.type == DeepSkyPlanetaryNebula ? 30
+                       : d.type == DeepSkyDiffuseNebula ? 28
+                                                        : 0;
+    if (offset) std::memcpy(&extra, d.typeData + (offset - 12), 2);
+    n.further_magnitudes += offset && static_cast<uint16_t>(extra) != NoMagnitudeMark;
+  }
+  return n;
+}
 
 CatalogueContent BuildContent(const SourcePaths& p) {
   CatalogueContent c;
@@ -32,6 +99,18 @@ CatalogueContent BuildContent(const SourcePaths& p) {
       s.constellation = f.constellation;
       break;
     }
+  }
+
+  // French names, spectral classes with their luminosity class, separations of double stars.
+  for (SourceStar& s : all) {
+    const std::string letter = s.greek.empty() ? s.flamsteed : s.greek;
+    const std::string index = s.greek.empty() ? std::string() : s.greek_index;
+    const StarFact* fact = FindStarFact(letter, index, s.constellation);
+    if (fact && fact->name) s.name = ToLatin1(fact->name);
+    s.spectral = fact && fact->spectral ? fact->spectral
+                                        : SpectralWithLuminosity(s.spectral, s.mag, s.parallax_mas);
+    s.separation = DoubleStarSeparation(letter, index, s.constellation);
+    if (s.separation > 0) s.multiple = true;
   }
 
   // Nearest star of the full list to a figure vertex, within 0.3 degrees.
@@ -90,6 +169,21 @@ CatalogueContent BuildContent(const SourcePaths& p) {
     main_index[i] = static_cast<int>(c.stars.size());
     c.stars.push_back(MakeStar(s, con));
   }
+  // One star per proper name: a fainter namesake loses the name.
+  std::map<std::string, std::size_t> named;
+  for (std::size_t i = 0; i < c.stars.size(); ++i) {
+    const std::string name = FieldText(c.stars[i].properName);
+    if (name.empty()) continue;
+    auto [it, fresh] = named.emplace(name, i);
+    if (fresh) continue;
+    StarRecord& other = c.stars[it->second];
+    if (c.stars[i].magnitude < other.magnitude) {
+      SetField(other.properName, "");
+      it->second = i;
+    } else {
+      SetField(c.stars[i].properName, "");
+    }
+  }
   for (const SourceStar& s : all) c.zstars.push_back(MakeZStar(s));
   LinkStars(c.stars, c.zstars);
 
@@ -119,7 +213,11 @@ CatalogueContent BuildContent(const SourcePaths& p) {
     c.constellations.push_back(r);
   }
 
-  for (const SourceDeepSky& d : ReadDeepSky(p.deep_sky, 12.0)) c.deep_sky.push_back(MakeDeepSky(d));
+  const std::map<std::string, DeepSkyMorphology> morphology = ReadDeepSkyMorphology(p.d3_data);
+  for (SourceDeepSky& d : ReadDeepSky(p.deep_sky, 12.0)) {
+    CompleteDeepSky(d, morphology);
+    c.deep_sky.push_back(MakeDeepSky(d));
+  }
   std::sort(c.deep_sky.begin(), c.deep_sky.end(),
             [](const DeepSkyRecord& a, const DeepSkyRecord& b) {
               // Messier objects first, by number; then the rest by right ascension.
@@ -130,8 +228,12 @@ CatalogueContent BuildContent(const SourcePaths& p) {
             });
   for (const SourceCity& s : ReadCities(p.cities, 600)) c.cities.push_back(MakeCity(s));
   for (const SourceBody& b : ReadMinorPlanets(p.asteroids, 25)) c.bodies.push_back(MakeBody(b));
-  for (const SourceBody& b : ReadComets(p.comets, 25)) c.bodies.push_back(MakeBody(b));
+  // Halley's comet is one of the atlas's own bodies.
+  for (const SourceBody& b : ReadComets(p.comets, 26))
+    if (b.name.find("Halley") == std::string::npos && c.bodies.size() < 50)
+      c.bodies.push_back(MakeBody(b));
   c.outline = MakeOutline(ReadLandOutline(p.land, 1990));
+  c.horizon = HorizonProfile();
   return c;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <map>
+#include <string>
 
 #include "tools/catalogue/writer.h"
 
@@ -18,5 +20,19 @@ struct SourcePaths {
   QString land;       // world-atlas land-110m.json
 };
 CatalogueContent BuildContent(const SourcePaths& paths);
+
+// How many records carry the fields the dialogs show.
+struct FilledFields {
+  int star_distances = 0, luminosity_classes = 0, separations = 0, french_names = 0;
+  int deep_sky_classes = 0, deep_sky_distances = 0, star_counts = 0, further_magnitudes = 0;
+  int french_deep_sky_names = 0;
+};
+FilledFields CountFilledFields(const CatalogueContent& c);
+
+constexpr double LightYearsPerParsec = 3.2616;
+
+// Class code, distance, star count and further magnitudes of a deep-sky object from the
+// morphology of the source and the facts the catalogue knows.
+void CompleteDeepSky(SourceDeepSky& d, const std::map<std::string, DeepSkyMorphology>& morphology);
 
 }  // namespace catalogue

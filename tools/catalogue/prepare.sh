@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # prepare.sh BUILD_DIR DATA_DIR
-# Builds the sky atlas's data into DATA_DIR when it is missing or older than the builder.
+# Builds the sky atlas's data into DATA_DIR when it is missing or older than the builder or
+# the info texts.
 set -euo pipefail
 build=$1
 data=$2
@@ -14,7 +15,10 @@ if [ ! -f "$d3/constellations.json" ] || [ ! -f "$atlas/land-110m.json" ]; then
   (cd "$cache" && npm install --no-audit --no-fund --ignore-scripts --silent \
       d3-celestial@0.7.35 world-atlas@2.0.2 >/dev/null)
 fi
-if [ ! -f "$data/NOCTAR.DAT" ] || [ "$tool" -nt "$data/NOCTAR.DAT" ]; then
+infos="$(cd "$(dirname "$0")" && pwd)/infos"
+stamp="$data/NOCTAR.DAT"
+if [ ! -f "$stamp" ] || [ ! -f "$data/START.EIN" ] || [ "$tool" -nt "$stamp" ] ||
+   [ -n "$(find "$infos" -newer "$stamp" -print -quit)" ]; then
   echo "Building the sky atlas's catalogue data into $data"
-  "$tool" "$data" "$d3" "$atlas"
+  "$tool" "$data" "$d3" "$atlas" "$infos"
 fi

@@ -21,7 +21,8 @@ struct SourceStar {
   std::string greek_index;    // superscript digit after the letter ("2" of "alp2")
   std::string constellation;  // IAU abbreviation from the designation, empty if none
   std::string flamsteed;      // Flamsteed number where known
-  std::string name;           // proper name
+  std::string name;           // proper name, Latin-1
+  double separation = 0;      // of a double star, arcseconds
 };
 
 enum DeepSkyKind : int16_t {
@@ -38,10 +39,23 @@ struct SourceDeepSky {
   double mag = 99;  // 99: none
   double major_arcmin = 0, minor_arcmin = 0;
   int16_t kind = 0;
-  std::string primary;     // "M 31" or "NGC 224"
-  std::string second;      // common name, or the NGC/IC name of a Messier object
-  std::string class_text;  // short class text
+  std::string primary;      // "M 31" or "NGC 224"
+  std::string second;       // common name, or the NGC/IC name of a Messier object
+  std::string class_text;   // class code the atlas describes; for diffuse nebulae a spectrum
+  std::string ngc;          // NGC or IC designation, empty if none
+  std::string source_kind;  // "other" for a star cloud, double star or asterism
   bool messier = false;
+  double distance_pc = 0;  // 0: unknown
+  int star_count = 0;      // open clusters; 0: unknown
+  double extra_mag = 99;   // central star or exciting stars; 99: none
+  double bv = 99;          // colour index for the photographic magnitude; 99: none
+};
+
+// Morphology of a deep-sky object from d3-celestial: Hubble type, Trumpler class,
+// concentration class; and its colour index.
+struct DeepSkyMorphology {
+  std::string text;
+  double bv = 99;  // 99: none
 };
 
 struct SourceConstellation {

@@ -146,38 +146,43 @@ std::vector<SourceDeepSky> ReadDeepSky(const QString& sqlite_path, double mag_li
     while (q.next()) {
       int type = q.value(0).toInt();
       SourceDeepSky d;
+      // Class codes are filled in later from the morphology; the source's own kind is kept.
       switch (type) {
         case 3:
           d.kind = kOpenCluster;
-          d.class_text = "OC";
           break;
         case 4:
           d.kind = kGlobularCluster;
-          d.class_text = "GC";
           break;
         case 6:
           d.kind = kPlanetaryNebula;
-          d.class_text = "PN";
           break;
         case 5:
           d.kind = kDiffuseNebula;
-          d.class_text = "EN";
           break;
         case 7:
-          d.kind = kDiffuseNebula;
+          // Supernova remnants and dark clouds are what the atlas keeps as radio sources.
+          d.kind = kRadioSource;
           d.class_text = "SNR";
           break;
         case 15:
-          d.kind = kDiffuseNebula;
-          d.class_text = "DN";
+          d.kind = kRadioSource;
+          d.class_text = "DC";
           break;
         case 8:
           d.kind = kGalaxy;
-          d.class_text = "Gx";
           break;
         case 16:
           d.kind = kRadioSource;
-          d.class_text = "QSO";
+          d.class_text = "Q";
+          break;
+        case 13:
+        case 17:
+        case 255:
+          // Star clouds, a double star and an asterism: kept only as the Messier objects they
+          // are, among the open clusters.
+          d.kind = kOpenCluster;
+          d.source_kind = "other";
           break;
         default:
           continue;
@@ -192,11 +197,14 @@ std::vector<SourceDeepSky> ReadDeepSky(const QString& sqlite_path, double mag_li
       d.major_arcmin = q.value(6).toDouble();
       d.minor_arcmin = q.value(7).isNull() ? d.major_arcmin : q.value(7).toDouble();
       if (d.minor_arcmin <= 0) d.minor_arcmin = d.major_arcmin;
+      // A double star's size is the pair's separation in arcseconds.
+      if (type == 17) d.major_arcmin /= 60, d.minor_arcmin /= 60;
       QString messier;
       if (name.startsWith("M ")) messier = name;
       for (const QString& a : aliases)
         if (a.startsWith("M ") && a.size() <= 5) messier = a;
       d.messier = !messier.isEmpty();
+      if (d.source_kind == "other" && !d.messier) continue;
       QString ngc;
       if (name.startsWith("NGC") || name.startsWith("IC")) ngc = name;
       for (const QString& a : aliases)
@@ -209,6 +217,7 @@ std::vector<SourceDeepSky> ReadDeepSky(const QString& sqlite_path, double mag_li
         for (const char* p : kIds) id = id || a.startsWith(p);
         if (!id && common.isEmpty()) common = a;
       }
+      d.ngc = Latin1(ngc);
       if (!d.messier) {
         if (!has_mag || d.mag > mag_limit || d.major_arcmin <= 0 || ngc.isEmpty()) continue;
         d.primary = Latin1(ngc.left(11));
@@ -239,6 +248,24 @@ std::vector<std::pair<double, double>> Ring(const QJsonArray& pts) {
 // The boundary polygons carry points in the order they were written; keep them in
 // degrees of right ascension around the first point, so that a ring over 0h stays whole.
 }  // namespace
+
+std::map<std::string, DeepSkyMorphology> ReadDeepSkyMorphology(const QString& dir) {
+  std::map<std::string, DeepSkyMorphology> out;
+  for (const char* file : {"/dsos.14.json", "/dsos.bright.json"}) {
+    QJsonArray features = ReadJson(dir + file).object()["features"].toArray();
+    for (const QJsonValue& v : features) {
+      QJsonObject p = v.toObject()["properties"].toObject();
+      DeepSkyMorphology m;
+      m.text = p["morph"].toString().trimmed().toStdString();
+      const QJsonValue bv = p["bv"];
+      bool ok = bv.isDouble();
+      const double value = ok ? bv.toDouble() : bv.toString().toDouble(&ok);
+      if (ok) m.bv = value;
+      out.emplace(p["desig"].toString().toStdString(), m);
+    }
+  }
+  return out;
+}
 
 std::vector<SourceConstellation> ReadConstellations(const QString& dir) {
   std::map<std::string, SourceConstellation> by_abbr;

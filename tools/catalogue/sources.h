@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace catalogue {
 std::vector<SourceStar> ReadStars(const QString& path, double mag_limit);
 
 std::vector<SourceDeepSky> ReadDeepSky(const QString& sqlite_path, double mag_limit);
+
+// Morphology by designation ("NGC 224", "M 45", "IC 434").
+std::map<std::string, DeepSkyMorphology> ReadDeepSkyMorphology(const QString& d3_data_dir);
 
 // The 88 constellations, in alphabetical order of their Latin names.
 std::vector<SourceConstellation> ReadConstellations(const QString& d3_data_dir);

@@ -51,6 +51,28 @@ void Append(std::vector<unsigned char>& out, const T& v) {
 
 }  // namespace
 
+std::string ToLatin1(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    uint32_t code = length == 1   ? c
+                    : length == 2 ? (c & 0x1Fu)
+                    : length == 3 ? (c & 0x0Fu)
+                                  : (c & 0x07u);
+    bool valid = length > 0 && i + static_cast<std::size_t>(length) <= utf8.size();
+    for (int k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+      valid = (next >> 6) == 2;
+      code = (code << 6) | (next & 0x3Fu);
+    }
+    if (!valid) length = 1;
+    out.push_back(valid && code <= 0xFF ? static_cast<char>(code) : '?');
+    i += static_cast<std::size_t>(length);
+  }
+  return out;
+}
+
 std::string StarDesignation(const SourceStar& s) {
   if (!s.greek.empty()) {
     for (const GreekCode& g : kGreek) {
@@ -76,6 +98,7 @@ StarRecord MakeStar(const SourceStar& s, int16_t constellation) {
   r.currentRa = r.catalogueRa;
   r.currentDec = r.catalogueDec;
   r.distance = s.parallax_mas > 0 ? static_cast<float>(1000.0 / s.parallax_mas) : 0.0f;
+  r.separation = static_cast<float>(s.separation);
   r.zstarLink = -1;
   r.flags = (s.variable ? star_flags::Variable : 0u) | (s.multiple ? star_flags::Double : 0u);
   r.screenX = NoValueMark;
@@ -113,32 +136,45 @@ DeepSkyRecord MakeDeepSky(const SourceDeepSky& d) {
   r.screenX = r.screenY = NoValueMark;
   r.extentX = r.extentY = NoValueMark;
   const double major = d.major_arcmin * 60.0, minor = d.minor_arcmin * 60.0;  // arcseconds
-  const int16_t mag = d.mag < 90 ? Thousandths(d.mag) : static_cast<int16_t>(NoMagnitudeMark);
+  auto magnitude = [](double m) {
+    return m < 90 ? Thousandths(m) : static_cast<int16_t>(NoMagnitudeMark);
+  };
+  const int16_t mag = magnitude(d.mag);
+  // The photographic (blue) magnitude where the colour index is known.
+  const int16_t blue = magnitude(d.mag < 90 && d.bv < 90 ? d.mag + d.bv : 99);
+  const int16_t extra = magnitude(d.extra_mag);
   switch (d.kind) {
     case DeepSkyOpenCluster:
       PutF32(r, 12, major);
+      PutF32(r, 16, d.distance_pc);
       PutI16(r, 24, mag);
+      PutI16(r, 26, static_cast<int16_t>(std::clamp(d.star_count, 0, 32767)));
       break;
     case DeepSkyGlobularCluster:
       PutF32(r, 20, major);
+      PutF32(r, 24, d.distance_pc);
       PutI16(r, 34, mag);
-      PutI16(r, 32, mag);
+      PutI16(r, 32, blue);
       break;
     case DeepSkyPlanetaryNebula:
       PutF32(r, 12, major);
       PutF32(r, 16, minor);
+      PutF32(r, 20, d.distance_pc);
       PutI16(r, 28, mag);
+      PutI16(r, 30, extra);
       break;
     case DeepSkyDiffuseNebula:
       PutF32(r, 12, major);
       PutF32(r, 16, minor);
+      PutF32(r, 20, d.distance_pc);
       PutI16(r, 30, mag);
+      PutI16(r, 28, extra);
       break;
     case DeepSkyGalaxy:
       PutF32(r, 12, major);
       PutF32(r, 16, minor);
       PutI16(r, 22, mag);
-      PutI16(r, 20, mag);
+      PutI16(r, 20, blue);
       break;
     default:
       PutF32(r, 12, major);

@@ -27,6 +27,10 @@ struct CatalogueContent {
   int32_t zstar_equinox_day = noctar::EquinoxDayOfYear(2000);
 };
 
+// UTF-8 text as the atlas's records and text files hold it: Latin-1, every character outside
+// it replaced by '?'.
+std::string ToLatin1(const std::string& utf8);
+
 // Converters from source values to records.
 noctar::StarRecord MakeStar(const SourceStar& s, int16_t constellation);
 noctar::ZStarRecord MakeZStar(const SourceStar& s);

@@ -248,7 +248,7 @@ void Driver::yieldStep() {
     action();
   }
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  // On to the next tick that falls due.
+  // On to the next tick that falls due, or to the moment a waitFor wants to wake.
   double now = clock_.elapsedSeconds();
   double next = 0;
   bool any = false;
@@ -256,6 +256,11 @@ void Driver::yieldStep() {
     if (!t->running()) continue;
     if (!any || t->dueAt() < next) next = t->dueAt();
     any = true;
+  }
+  const double wake = detail::wakeAt();
+  if (wake >= 0 && (!any || wake < next)) {
+    if (wake > now) clock_.advance(wake - now);
+    return;
   }
   if (!any) {
     clock_.advance(0.01);

@@ -11,7 +11,8 @@
 //
 // While a Driver lives, time is virtual: timers do not run by themselves; doEvents
 // (yielding) runs the pending events, then moves the clock on to the next timer tick
-// that is due and raises it (or by 10 ms when no timer runs). end() is caught: the
+// that is due and raises it (or by 10 ms when no timer runs); a waitFor's end stops the
+// clock there first. waitUntil yields the same way until its condition holds. end() is caught: the
 // driver's call returns and ended() is true. Message boxes are answered by the driver.
 #pragma once
 

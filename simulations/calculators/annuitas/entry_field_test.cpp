@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "platform/forms/conversions.h"
 #include "platform/forms/locale.h"
 
 namespace annuitas {
@@ -172,6 +173,34 @@ TEST(NormalisedEntry, UsTable) {
   } cases[] = {{"1.5", "1.5"}, {"1,5", "1"}, {"1.000,5", "1"}, {"007", "7"}};
   for (const Case& c : cases) {
     EXPECT_EQ(NormalisedEntry(c.in), c.out) << c.in;
+  }
+}
+
+// A number too large for a double normalises to the largest one, and normalising the result
+// again changes nothing (it once went "21E830" -> "INF" -> "0").
+TEST(NormalisedEntry, BeyondTheDoubleRangeIsStable) {
+  for (const QLocale& locale : {QLocale(QLocale::French, QLocale::France),
+                                QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    forms::ScopedUserLocale pin(locale);
+    for (const std::string& in :
+         {std::string("21E830"), std::string(400, '9'), std::string("1.5e400")}) {
+      const std::string once = NormalisedEntry(in);
+      EXPECT_NE(once.find("E+308"), std::string::npos) << in << " -> " << once;
+      EXPECT_EQ(NormalisedEntry(once), once) << in;
+      EXPECT_TRUE(forms::TryReadLocaleNumber(once).has_value()) << once;
+    }
+  }
+}
+
+// Where the locale's separator is neither comma nor point, the normalised text holds that
+// separator and reads back as the same number.
+TEST(NormalisedEntry, LocalSeparatorReadsBack) {
+  for (const QLocale& locale :
+       {QLocale(QLocale::Persian, QLocale::Iran), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+    forms::ScopedUserLocale pin(locale);
+    const std::string once = NormalisedEntry("1.5");
+    EXPECT_EQ(ReadEntry(once), 1.5) << once;
+    EXPECT_EQ(NormalisedEntry(once), once);
   }
 }
 

@@ -64,5 +64,18 @@ TEST(DateText, UsShortDatesGetFourDigitYears) {
   EXPECT_EQ(ReadDateText(DateText(d1930), kToday), d1930);
 }
 
+// A locale with digits of its own writes the year out in full in its digits; it reads back
+// as the same year, not as a two-digit one moved into the window around today.
+TEST(DateText, LocalDigitsReadBack) {
+  for (const QLocale& locale :
+       {QLocale(QLocale::Persian, QLocale::Iran), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+    forms::ScopedUserLocale pin(locale);
+    for (const forms::Date& d : {forms::Date{1930, 12, 31}, forms::Date{1962, 3, 5},
+                                 forms::Date{2029, 1, 1}, forms::Date{1850, 6, 15}})
+      EXPECT_EQ(ReadDateText(DateText(d), kToday), d)
+          << locale.name().toStdString() << " " << DateText(d);
+  }
+}
+
 }  // namespace
 }  // namespace lifewave

@@ -267,6 +267,10 @@ void frmMain::DoEvents() {
   forms::doEvents();
 }
 
+void frmMain::WaitUntil(const std::function<bool()>& done) {
+  forms::waitUntil(done);
+}
+
 namespace {
 
 // Sets a caption and draws the label at once: the run yields only in its pauses.

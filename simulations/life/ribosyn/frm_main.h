@@ -60,6 +60,7 @@ class frmMain : public forms::Form, private RunHost {
   // RunHost
   void SetTimerInterval(int milliseconds) override;
   void DoEvents() override;
+  void WaitUntil(const std::function<bool()>& done) override;
   void Show(const Display& display) override;
   void ShowAll(const Display& display);
 

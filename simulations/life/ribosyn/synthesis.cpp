@@ -106,7 +106,7 @@ void Synthesis::Pause(int milliseconds) {
   host_.SetTimerInterval(milliseconds);
   tickArmed_ = true;
   tickCount_ = 1;
-  while (tickCount_ < 2) host_.DoEvents();
+  host_.WaitUntil([this] { return tickCount_ >= 2; });
   tickArmed_ = false;
 }
 
@@ -253,7 +253,8 @@ void Synthesis::EndPhaseRun() {
       display_.chain[tickCount_].clear();
       Show();
     }
-    host_.DoEvents();
+    const int16_t seen = tickCount_;
+    host_.WaitUntil([this, seen] { return tickCount_ != seen || !endPhase_; });
     if (!endPhase_) {
       display_.panelColour = kPanelPale;
       Show();
@@ -277,7 +278,8 @@ void Synthesis::EndPhaseRun() {
     }
     display_.panelColour = tickCount_ % 2 != 0 ? kPanelNormal : kPanelPale;
     Show();
-    host_.DoEvents();
+    const int16_t seen = tickCount_;
+    host_.WaitUntil([this, seen] { return tickCount_ != seen || !endPhase_; });
   } while (endPhase_);
   display_.panelColour = kPanelPale;
   Show();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,6 +78,10 @@ class RunHost {
   // Lets the run time handle pending events: timer ticks, clicks, keys, painting.
   // Handlers of the model may run nested inside it.
   virtual void DoEvents() = 0;
+  // Handles events as DoEvents does until `done()` holds (at once when it holds).
+  virtual void WaitUntil(const std::function<bool()>& done) {
+    while (!done()) DoEvents();
+  }
   // Brings the controls up to date with the display and repaints them at once.
   virtual void Show(const Display& display) = 0;
 };

@@ -109,7 +109,11 @@ std::string ThrowBetText(std::string_view text) {
 }
 
 std::string WholeBetText(std::string_view text) {
-  return forms::NumberText(forms::Int(forms::ReadPlainNumber(text)));
+  const double whole = forms::Int(forms::ReadPlainNumber(text));
+  // From 16 digits on a number's text is no longer digits ("1,11111111111111E+15") and
+  // would read back as 1: such a bet is cut to the highest, as the throw cuts it.
+  if (whole >= 1e15) return std::to_string(kMaxBet);
+  return forms::NumberText(whole);
 }
 
 namespace {
@@ -166,16 +170,12 @@ void DiceGame::Throw(const Bets& bets) {
   }
   for (int p = 0; p < kPlayers; ++p) balance_[p] += winnings_[p];
   ++throws_;
-  for (int p = 0; p < kPlayers; ++p) {
-    if (balance_[p] < 1) broke_[p] = true;
-  }
 }
 
 void DiceGame::NewGame() {
   balance_ = {kStartBalance, kStartBalance};
   stake_ = {};
   winnings_ = {};
-  broke_ = {};
   count_ = {};
   throws_ = 0;
 }

@@ -104,9 +104,8 @@ class DiceGame {
   std::int64_t Balance(int player) const { return balance_[player]; }
   std::int64_t Stake(int player) const { return stake_[player]; }
   std::int64_t Winnings(int player) const { return winnings_[player]; }
-  // Whether the player's zero message shows: from the first throw that leaves
-  // the balance below 1 until a new game.
-  bool Broke(int player) const { return broke_[player]; }
+  // Whether the player's zero message shows: while the balance is below 1.
+  bool Broke(int player) const { return balance_[player] < 1; }
   std::int64_t Count(int k) const { return count_[k]; }  // k = row - 1
   std::int64_t Throws() const { return throws_; }
   bool RowWon(int row) const { return won_[row - 1]; }
@@ -119,7 +118,6 @@ class DiceGame {
   std::array<std::int64_t, kPlayers> balance_{kStartBalance, kStartBalance};
   std::array<std::int64_t, kPlayers> stake_{};
   std::array<std::int64_t, kPlayers> winnings_{};
-  std::array<bool, kPlayers> broke_{};
   std::array<std::int64_t, kRows> count_{};
   std::array<bool, kRows> won_{};
   std::int64_t throws_ = 0;

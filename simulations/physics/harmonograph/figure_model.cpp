@@ -54,13 +54,8 @@ double ThroughText(float value) {
   return std::strtod(text, nullptr);
 }
 
-void Verzoegerung(std::int16_t count) {
-  volatile double sink = 0;
-  volatile double angle = 123.123456;
-  for (std::int16_t i = 0; i < count; ++i) {
-    for (int k = 0; k < 5; ++k) sink = std::sin(std::sin(std::sin(std::sin(angle))));
-  }
-  (void)sink;
+double StepDelay(std::int16_t count) {
+  return count > 0 ? count * kDelayUnitSeconds : 0.0;
 }
 
 int GreyLevel(double f1, double t) {

@@ -1,6 +1,6 @@
 // The two-oscillation figure without its window: the four knobs' values, the
 // drawing's steps (the figure's line, its grey level and the two running traces)
-// and the busy wait that slows a drawing down.
+// and the pause that slows a drawing down.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +36,16 @@ float KnobMove(float left, float grab, float& lastX, float x, bool leftHeld, flo
 // digits): 11.9f gives 11.9, not 11.899999618530273.
 double ThroughText(float value);
 
-// The busy wait of one drawing step: `count` units of five nested sines.
-void Verzoegerung(std::int16_t count);
+// One unit of the delay knob: 50 microseconds. The knob's 0 to 1000 units make each
+// step wait from nothing (the start figure's 2200 steps then take well under a second)
+// to 50 ms (20 steps a second, a swing of the start figure in some 2.6 s, slow enough
+// to follow the pen); the start value 125 draws the start figure in about 14 s.
+inline constexpr double kDelayUnitSeconds = 0.00005;
+// The pause before each drawing step, in seconds.
+double StepDelay(std::int16_t count);
+// A drawing that falls behind its pace (a slow machine, a held-up process) goes on
+// from the present time once it is this far behind, instead of catching up in a burst.
+inline constexpr double kLongestCatchUp = 0.05;
 
 inline constexpr double kStepTime = 0.01;
 inline constexpr double kHalfTurn = 3.141592654;

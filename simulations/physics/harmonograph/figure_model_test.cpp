@@ -180,9 +180,11 @@ TEST(GreyLevel, DarkestWhereTheMotionIsFastest) {
   EXPECT_EQ(GreyLevel(1, -0.001), 254);  // floor(-0.25) = -1
 }
 
-TEST(Verzoegerung, ZeroAndSomeUnitsReturn) {
-  Verzoegerung(0);
-  Verzoegerung(1000);
+TEST(StepDelay, FromNothingToFiftyMillisecondsAStep) {
+  EXPECT_EQ(StepDelay(0), 0);
+  EXPECT_DOUBLE_EQ(StepDelay(125), 0.00625);
+  EXPECT_DOUBLE_EQ(StepDelay(DelayFromKnobLeft(kLowerKnobMax)), 0.05);
+  EXPECT_EQ(StepDelay(-1), 0);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "simulations/physics/harmonograph/frm_main.h"
 
+#include <algorithm>
+
 #include "frame/hand_cursor.h"
 #include "platform/forms/application.h"
 #include "platform/forms/canvas.h"
+#include "platform/forms/clock.h"
 #include "platform/forms/conversions.h"
 #include "simulations/physics/harmonograph/figure_model.h"
 
@@ -189,6 +192,8 @@ void frmMain::Label4_MouseMove() {
 }
 
 void frmMain::Label3_Click() {
+  // A click while a figure is drawn would start a second drawing inside the first.
+  if (drawing_) return;
   middleLinesAtStart_ = false;
   Image1(0).setEnabled(false);
   Image1(1).setEnabled(false);
@@ -206,13 +211,17 @@ void frmMain::Label4_Click() {
 
 void frmMain::FigurZeichnen() {
   StoppFlag = false;
+  drawing_ = true;
   FigureRun run(Frequenz1, Frequenz2, AnzahlSchwingungen, Picture2.widthTwips(),
                 Picture2.heightTwips(), Picture3.heightTwips());
   Picture1.pset(kFigureStartX, kFigureStartY);
+  // Each step is due its delay after the last one; the events run while the drawing
+  // sleeps until then (a knob's new delay counts from the next step).
+  double due = forms::elapsed();
   while (run.Pending()) {
-    forms::doEvents();
+    due = std::max(due, forms::elapsed() - kLongestCatchUp) + StepDelay(Verzoegerungswert);
+    forms::waitFor(due - forms::elapsed(), [this] { return StoppFlag; });
     if (StoppFlag) break;
-    Verzoegerung(Verzoegerungswert);
     const Step s = run.Next();
     if (s.wrapped) {
       for (forms::PictureBox* box : {&Picture2, &Picture3}) {
@@ -227,6 +236,7 @@ void frmMain::FigurZeichnen() {
     Picture3.line(s.p, s.trace2From, s.p + kTraceStep, s.trace2To);
     ++stepsDrawn;
   }
+  drawing_ = false;
   Image1(0).setEnabled(true);
   Image1(1).setEnabled(true);
 }

@@ -63,6 +63,7 @@ class frmMain : public forms::Form {
   void TraceBox_Paint(forms::PictureBox& box);
 
   bool middleLinesAtStart_ = false;
+  bool drawing_ = false;
   void ShowKnobPicture(forms::Image& knob, std::int16_t which);
 };
 

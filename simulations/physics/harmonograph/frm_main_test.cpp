@@ -99,13 +99,73 @@ TEST_F(FormTest, ArreterWhenIdleOnlySetsTheFlag) {
   EXPECT_EQ(form.stepsDrawn, 2200);
 }
 
-TEST_F(FormTest, DessinerDuringADrawingRunsANewOneThenResumes) {
+TEST_F(FormTest, DessinerDuringADrawingIsIgnored) {
   int yields = 0;
+  int figureThen = 0;
   d.onYield([&] {
-    if (++yields == 100) d.postClick("Label3");
+    ++yields;
+    if (yields == 100 || yields == 101 || yields == 150) d.postClick("Label3");
+    if (yields == 160) figureThen = FigurePixels();
   });
   d.click("Label3");
+  // One drawing: nothing cleared, no second figure inside the first.
+  EXPECT_EQ(form.stepsDrawn, 2200);
+  EXPECT_GT(figureThen, 100);
+  EXPECT_TRUE(form.Image1(0).enabled());
+  // Once it has ended, Dessiner draws again.
+  d.onYield({});
+  d.click("Label3");
   EXPECT_EQ(form.stepsDrawn, 4400);
+}
+
+// The delay knob's units are a fixed time per step on the clock.
+TEST_F(FormTest, TheDelayIsAFixedTimePerStep) {
+  d.dragBy("Image1", 2, 240, 240, -3000, 0, 6);  // count 1: 315 steps
+  const struct {
+    double dx;
+    std::int16_t delay;
+    double seconds;  // 315 steps of 50 us per unit
+  } cases[] = {{3000, 1000, 15.75}, {-1000, 477, 7.513}};
+  for (const auto& k : cases) {
+    d.dragBy("Image1", 3, 240, 240, k.dx, 0, 6);
+    ASSERT_EQ(form.Verzoegerungswert, k.delay);
+    const double start = d.clock().elapsedSeconds();
+    const int yields = d.yields();
+    d.click("Label3");
+    EXPECT_EQ(form.stepsDrawn % 315, 0);
+    EXPECT_NEAR(d.clock().elapsedSeconds() - start, k.seconds, 0.002) << k.delay;
+    // One sleep a step.
+    EXPECT_EQ(d.yields() - yields, 315);
+  }
+  // With no delay every step only lets the pending events run once.
+  d.dragBy("Image1", 3, 240, 240, -3000, 0, 6);
+  const int yields = d.yields();
+  d.click("Label3");
+  EXPECT_EQ(d.yields() - yields, 315);
+}
+
+TEST_F(FormTest, ANewDelayCountsFromTheNextStep) {
+  d.dragBy("Image1", 2, 240, 240, -3000, 0, 6);  // count 1: 315 steps
+  d.dragBy("Image1", 3, 240, 240, 3000, 0, 6);   // 50 ms a step
+  int yields = 0;
+  long stepsThen = 0;
+  double timeThen = 0;
+  const double start = d.clock().elapsedSeconds();
+  d.onYield([&] {
+    if (++yields == 50) {
+      // The knob to its left end in the middle of the drawing: no more pauses.
+      form.Verzoegerungswert = 0;
+      stepsThen = form.stepsDrawn;
+      timeThen = d.clock().elapsedSeconds();
+    }
+  });
+  d.click("Label3");
+  EXPECT_EQ(form.stepsDrawn, 315);
+  EXPECT_EQ(stepsThen, 49);
+  EXPECT_NEAR(timeThen - start, 49 * 0.05, 0.001);
+  // The rest only let the pending events run once a step (the driver's clock moves
+  // 10 ms at each such yield).
+  EXPECT_NEAR(d.clock().elapsedSeconds() - timeThen, (315 - 49) * 0.01, 0.06);
 }
 
 TEST_F(FormTest, QuitterEndsTheProgramDuringADrawing) {

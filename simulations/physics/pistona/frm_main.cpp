@@ -258,11 +258,9 @@ void frmMain::Image1_MouseMove(std::int16_t button, float y) {
   const double centre = KnobMoved(Image1, button, y, kTemperatureTrack);
   Label1(2).setCaption(TemperatureText(mode(), centre));
   if (mode() == Mode::B) {
-    // The reading of the piston where it stands before this move, then the move: while the
-    // knob is dragged the volume text shows the piston's previous place, and the next move
-    // over the knob brings it up to date.
-    Label1(3).setCaption(PistonReadingText(Image3.top()));
+    // The piston moves for the new temperature; the volume text reads it where it now stands.
     GasKolbenBewegenB();
+    Label1(3).setCaption(PistonReadingText(Image3.top()));
   }
 }
 

@@ -216,13 +216,17 @@ TEST_F(Started, EscEnds) {
 
 // The volume text reads the piston where it stood before each move of the temperature knob;
 // the next move over the knob brings it up to date.
-TEST_F(Started, VolumeTextFollowsOneMoveBehind) {
+TEST_F(Started, VolumeTextReadsThePistonWhereTheMoveLeftIt) {
   Start(Mode::B);
+  // One fast drag to 500 °C: the text follows the piston at once and stays right.
   d->dragBy("Image1", -1, 480, 105, 0, -4000, 1);
+  EXPECT_EQ(form->Label1(2).caption(), "500");
   EXPECT_NEAR(form->Image3.top(), 92.14, 0.01);
-  EXPECT_EQ(form->Label1(3).caption(), "0,98");
-  d->mouseMove("Image1", -1, 480, 105);
   EXPECT_EQ(form->Label1(3).caption(), "3,00");
+  // And back down to -200 °C.
+  d->dragBy("Image1", -1, 480, 105, 0, 4000, 1);
+  EXPECT_EQ(form->Label1(2).caption(), "-200");
+  EXPECT_EQ(form->Label1(3).caption(), "0,06");
 }
 
 }  // namespace

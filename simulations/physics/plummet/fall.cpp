@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <utility>
 
+#include "frame/knob.h"
 #include "platform/forms/conversions.h"
+#include "platform/forms/typed_numbers.h"
 
 namespace plummet {
 namespace {
@@ -30,32 +31,6 @@ constexpr std::array<Body, kBodyCount> kBodies{{
     {"Charon (Pluton)", 0.4F},
 }};
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-// Digits with at most one comma, blanks around them; at least one digit.
-std::optional<double> ReadCommaNumber(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  std::string plain;
-  bool separator = false;
-  bool digit = false;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      digit = true;
-      plain += c;
-    } else if (c == ',' && !separator) {
-      separator = true;
-      plain += '.';
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!digit) return std::nullopt;
-  return std::strtod(plain.c_str(), nullptr);
-}
-
 }  // namespace
 
 const Body& BodyAt(std::int16_t entry) {
@@ -69,8 +44,7 @@ std::string BodyHeading(const std::string& listText, std::int16_t entry) {
 }
 
 std::optional<double> GravityFromText(std::string_view text) {
-  if (text.find(',') != std::string_view::npos) return ReadCommaNumber(text);
-  return forms::ReadPlainNumber(text);
+  return forms::ReadStrictCommaOrPoint(text);
 }
 
 std::string ShortTimeText(double value) {
@@ -156,17 +130,7 @@ float BallTop(float height) {
 }
 
 float MoveKnob(float left, float x, bool leftHeld, KnobDrag& drag) {
-  if (leftHeld) {
-    if (drag.lastX < x && left < kKnobMaxLeft) {
-      drag.lastX = x;
-      left = left - drag.grabX + x;
-    }
-    if (drag.lastX > x && left > kKnobMinLeft) {
-      drag.lastX = x;
-      left = left - drag.grabX + x;
-    }
-  }
-  return std::clamp(left, kKnobMinLeft, kKnobMaxLeft);
+  return frame::DragKnob(left, x, leftHeld, drag.grabX, drag.lastX, kKnobMinLeft, kKnobMaxLeft);
 }
 
 std::int16_t DropHeightForKnob(float left) {
@@ -178,11 +142,9 @@ std::int16_t KnobBallTop(std::int16_t height) {
   return static_cast<std::int16_t>(3420 - 27 * height);
 }
 
-std::int16_t WholeTwips(double value) {
+double WholeTwips(double value) {
   if (std::isnan(value)) return 0;
-  constexpr double lo = std::numeric_limits<std::int16_t>::min();
-  constexpr double hi = std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(std::clamp(forms::RoundHalfEven(value), lo, hi));
+  return forms::RoundHalfEven(value);
 }
 
 void Advance(CurveSegment& curve, double x, double y) {
@@ -190,6 +152,31 @@ void Advance(CurveSegment& curve, double x, double y) {
   curve.prevY = curve.curY;
   curve.curX = WholeTwips(x);
   curve.curY = WholeTwips(y);
+}
+
+std::optional<CurveSegment> PartInPlot(const CurveSegment& c, double width, double height) {
+  // Liang-Barsky: the line's parameter range [t0, t1] inside each edge in turn.
+  const double dx = c.curX - c.prevX;
+  const double dy = c.curY - c.prevY;
+  double t0 = 0, t1 = 1;
+  auto inside = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double r = q / p;
+    if (p < 0) {
+      if (r > t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r < t0) return false;
+      t1 = std::min(t1, r);
+    }
+    return true;
+  };
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return std::nullopt;
+  if (!inside(-dx, c.prevX) || !inside(dx, width - c.prevX) || !inside(-dy, c.prevY) ||
+      !inside(dy, height - c.prevY))
+    return std::nullopt;
+  return CurveSegment{WholeTwips(c.prevX + t0 * dx), WholeTwips(c.prevX + t1 * dx),
+                      WholeTwips(c.prevY + t0 * dy), WholeTwips(c.prevY + t1 * dy)};
 }
 
 std::int32_t TimeMarkStep(float timeAxis) {
@@ -262,8 +249,8 @@ void FreeFall::SetUp(std::int16_t dropHeight) {
 void FreeFall::ResetCurves(double plotWidth, double plotHeight) {
   plotWidth_ = plotWidth;
   plotHeight_ = plotHeight;
-  const std::int16_t top = WholeTwips(plotHeight - plotHeight / 100 * dropHeight_);
-  const std::int16_t bottom = WholeTwips(plotHeight);
+  const double top = WholeTwips(plotHeight - plotHeight / 100 * dropHeight_);
+  const double bottom = WholeTwips(plotHeight);
   for (int i = 0; i < 2; ++i) {
     heightCurve_[i] = {0, 0, top, top};
     speedCurve_[i] = {0, 0, bottom, bottom};
@@ -312,10 +299,10 @@ void FreeFall::ExtendCurves(Ball b, FallView& view) {
   const double h = plotHeight_;
   double t = clock_() - runStart_;
   Advance(heightCurve_[i], w / timeAxis_ * t, h - h / 100 * height_[i]);
-  view.DrawHeightSegment(b, heightCurve_[i]);
+  if (const auto part = PartInPlot(heightCurve_[i], w, h)) view.DrawHeightSegment(b, *part);
   t = clock_() - runStart_;
   Advance(speedCurve_[i], w / timeAxis_ * t, h - h / speedAxis_ * BallGravity(b) * t);
-  view.DrawSpeedSegment(b, speedCurve_[i]);
+  if (const auto part = PartInPlot(speedCurve_[i], w, h)) view.DrawSpeedSegment(b, *part);
 }
 
 }  // namespace plummet

@@ -1,7 +1,7 @@
 // Plummet's free fall without its window: the body table, the fall law of the
 // two balls, the run and its 100 ms tick, the pointer's height knob, the rules
 // of the gravity box and the values of the two plots and their axes. Heights
-// are metres, places twips; the clock (seconds since midnight) is handed in.
+// are metres, places twips; the clock (monotonic seconds) is handed in.
 #pragma once
 
 #include <array>
@@ -112,21 +112,25 @@ std::int16_t KnobBallTop(std::int16_t height);
 
 // --- Plots -------------------------------------------------------------------------
 
-// Pen positions of one curve, whole twips of its plot box.
+// Pen positions of one curve, whole twips of its plot box. A point may lie far
+// outside the box (when the gravity changes during a fall).
 struct CurveSegment {
-  std::int16_t prevX = 0;
-  std::int16_t curX = 0;
-  std::int16_t prevY = 0;
-  std::int16_t curY = 0;
+  double prevX = 0;
+  double curX = 0;
+  double prevY = 0;
+  double curY = 0;
   friend bool operator==(const CurveSegment&, const CurveSegment&) = default;
 };
 
-// A coordinate taken to whole twips, halves to even, held within 16 bits (a far
-// point, possible only when the gravity changes during a fall, stays a far point).
-std::int16_t WholeTwips(double value);
+// A coordinate taken to whole twips, halves to even.
+double WholeTwips(double value);
 
 // The previous point takes the current one, which becomes (x, y).
 void Advance(CurveSegment& curve, double x, double y);
+
+// The part of the segment from the previous to the current point that lies in a
+// plot of this width and height (twips), in whole twips; none when it misses it.
+std::optional<CurveSegment> PartInPlot(const CurveSegment& curve, double width, double height);
 
 // Spacing of the time marks: 1, 5, 10 or 50 seconds.
 std::int32_t TimeMarkStep(float timeAxis);
@@ -162,15 +166,16 @@ class FallView {
   virtual ~FallView() = default;
   virtual void ShowFallTime(Ball ball, const std::string& text) = 0;
   virtual void PlaceBall(Ball ball, float top) = 0;
-  virtual void DrawHeightSegment(Ball ball, const CurveSegment& curve) = 0;
-  virtual void DrawSpeedSegment(Ball ball, const CurveSegment& curve) = 0;
+  // The part of a curve's newest segment that lies in its plot.
+  virtual void DrawHeightSegment(Ball ball, const CurveSegment& part) = 0;
+  virtual void DrawSpeedSegment(Ball ball, const CurveSegment& part) = 0;
   // The second ball has landed: the list and the knob work again, no stop.
   virtual void FallEnded() = 0;
 };
 
 class FreeFall {
  public:
-  // Seconds since midnight, with fractions.
+  // Monotonic seconds.
   using Clock = std::function<double()>;
 
   explicit FreeFall(Clock clock);

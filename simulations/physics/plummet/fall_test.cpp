@@ -163,14 +163,36 @@ TEST_F(French, AxisLabelsForMercuryBesideTheEarth) {
   EXPECT_DOUBLE_EQ(AxisLabelTop(1695, 1, 1560, 200), 1695 - 312 - 100);
 }
 
-TEST(Plots, WholeTwipsRoundHalvesToEvenAndStayIn16Bits) {
+TEST(Plots, WholeTwipsRoundHalvesToEven) {
   EXPECT_EQ(WholeTwips(2.5), 2);
   EXPECT_EQ(WholeTwips(3.5), 4);
-  EXPECT_EQ(WholeTwips(-1e9), -32768);
-  EXPECT_EQ(WholeTwips(1e9), 32767);
+  EXPECT_EQ(WholeTwips(-1e9), -1e9);
   CurveSegment c{0, 10, 0, 20};
   Advance(c, 30.4, 40.6);
   EXPECT_EQ(c, (CurveSegment{10, 30, 20, 41}));
+}
+
+// The part of a step that shows in a 3615 x 1560 plot.
+TEST(Plots, ASegmentIsClippedToThePlotAlongItsOwnLine) {
+  const struct {
+    const char* name;
+    CurveSegment step;
+    std::optional<CurveSegment> part;
+  } cases[] = {
+      {"inside", {10, 30, 20, 41}, CurveSegment{10, 30, 20, 41}},
+      {"on the edges", {0, 3615, 1560, 0}, CurveSegment{0, 3615, 1560, 0}},
+      // Far beyond 16 bits: cut where the line itself meets the top edge (x 2000), not
+      // where a line to an end held at 16 bits would (x 1941).
+      {"far up and right", {1000, 1e6, 1000, -1e6 + 2000}, CurveSegment{1000, 2000, 1000, 0}},
+      {"from far outside in", {-1e7, 500, 780, 780}, CurveSegment{0, 500, 780, 780}},
+      {"past the right edge", {3515, 3715, 100, 300}, CurveSegment{3515, 3615, 100, 200}},
+      {"wholly above", {100, 200, -50, -10}, std::nullopt},
+      {"wholly right", {3700, 3800, 100, 200}, std::nullopt},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    EXPECT_EQ(PartInPlot(k.step, 3615, 1560), k.part);
+  }
 }
 
 // Records what a run shows.
@@ -306,18 +328,6 @@ TEST_F(Run, PhobosFallsForMoreThanTwoMinutes) {
   EXPECT_EQ(view.ended, 1);
 }
 
-TEST_F(Run, AFallAcrossMidnightEndsAtOnceWithTheExactTimes) {
-  now = 86399.95;
-  StartWith(1, 100);
-  now = 0.05;
-  fall.Tick(view);
-  EXPECT_FALSE(fall.Running());
-  EXPECT_EQ(view.ended, 1);
-  EXPECT_EQ(view.times[0], " 4.51");
-  EXPECT_EQ(view.times[1], " 7.34");
-  EXPECT_TRUE(view.segments.empty());
-}
-
 TEST_F(Run, CustomGravityStoredDuringAFallChangesItAtOnce) {
   fall.SetCustomGravity(1);
   StartWith(0, 100);
@@ -332,14 +342,23 @@ TEST_F(Run, CustomGravityStoredDuringAFallChangesItAtOnce) {
   EXPECT_EQ(fall.TimeAxisLength(), axis);
 }
 
-TEST_F(Run, AFarSpeedPointStaysWithin16Bits) {
+TEST_F(Run, AFarSpeedPointIsDrawnOnlyWhereItsSegmentCrossesThePlot) {
   fall.SetCustomGravity(1);
   StartWith(0, 100);
   fall.SetCustomGravity(10000);
   now += 0.1;
   fall.Tick(view);
   EXPECT_FLOAT_EQ(fall.Height(Ball::Body), 50.0F);
-  EXPECT_EQ(fall.SpeedCurve(Ball::Body).curY, -32768);
+  // 1000 m/s on an axis of 44.29 m/s: the pen goes far above the plot, and the
+  // segment drawn ends on its top edge, on the line toward that point.
+  const CurveSegment& pen = fall.SpeedCurve(Ball::Body);
+  EXPECT_LT(pen.curY, -32768);
+  ASSERT_FALSE(view.segments.empty());
+  const CurveSegment& drawn = view.segments.back().curve;
+  ASSERT_TRUE(view.segments.back().speed);
+  EXPECT_EQ(drawn.curY, 0);
+  EXPECT_EQ(drawn.curX, WholeTwips(pen.prevX + (pen.curX - pen.prevX) * (pen.prevY - 0) /
+                                                   (pen.prevY - pen.curY)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "frame/hand_cursor.h"
+#include "frame/knob.h"
 #include "platform/forms/clock.h"
 #include "platform/forms/conversions.h"
 
@@ -67,26 +68,6 @@ forms::PictureBox::Props Plot(double left, double top, double width, double heig
           .foreColor = kWhite};
 }
 
-// A 32 x 32 knob: a disc with a light rim, transparent around it.
-forms::Picture Knob(forms::Colour colour) {
-  return forms::Picture::draw(
-      32, 32, kBlack,
-      [colour](forms::Canvas& c) {
-        for (int y = 0; y < 32; ++y) {
-          for (int x = 0; x < 32; ++x) {
-            const double dx = x - 15.5;
-            const double dy = y - 15.5;
-            const double r2 = dx * dx + dy * dy;
-            if (r2 <= 10.5 * 10.5)
-              c.pset(x, y, colour);
-            else if (r2 <= 12 * 12)
-              c.pset(x, y, kWhite);
-          }
-        }
-      },
-      true);
-}
-
 }  // namespace
 
 frmMain::frmMain()
@@ -129,7 +110,7 @@ frmMain::frmMain()
              .maxLength = 5,
              .enabled = false}),
       Timer1(*this, "Timer1", {.interval = 100}),
-      fall_([] { return forms::timer(); }) {
+      fall_([] { return forms::elapsed(); }) {
   Shape3.add(0, BallShape(1080, kEarthBlue));
   Shape3.add(1, BallShape(2400, kBodyRed));
   Line1.add(0, WhiteLine(4140, 300, 4140, 2040));
@@ -155,13 +136,13 @@ frmMain::frmMain()
                  .top = 420,
                  .width = 480,
                  .height = 480,
-                 .picture = Knob(kBodyRed),
+                 .picture = frame::RimmedKnobDisc(kBodyRed),
                  .visible = false});
   Image2.add(1, {.left = 120,
                  .top = 720,
                  .width = 480,
                  .height = 480,
-                 .picture = Knob(kEarthBlue),
+                 .picture = frame::RimmedKnobDisc(kEarthBlue),
                  .visible = false});
   Image1.setPicture(Image2(1).picture());
   Picture3.add(1, Plot(3645, 360, 495, 1695));
@@ -302,8 +283,7 @@ void frmMain::PrepareFallPlots() {
 }
 
 void frmMain::ShowKnob(std::int16_t picture) {
-  const forms::Picture& wanted = Image2(picture).picture();
-  if (Image1.picture().data() != wanted.data()) Image1.setPicture(wanted);
+  frame::ShowKnob(Image1, Image2(picture).picture());
 }
 
 void frmMain::Image1_MouseDown(std::int16_t button, float x) {

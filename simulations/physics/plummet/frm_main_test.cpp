@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <string>
 
 #include "platform/forms/locale.h"
 #include "platform/forms/testing/driver.h"
@@ -79,6 +80,24 @@ TEST_F(FormTest, JupiterLandsFirstThenTheEarthAndTheControlsComeBack) {
   EXPECT_EQ(form.Label3.caption(), "Lune ");
 }
 
+TEST_F(FormTest, AFallAcrossMidnightRunsItsCourse) {
+  Choose(7);
+  d.clock().setTimeOfDay(86400 - 1);
+  d.click("Command1");
+  d.advance(2);  // past midnight: both still falling
+  EXPECT_TRUE(form.fall().Falling(Ball::Body));
+  EXPECT_NEAR(std::stod(form.Label2.caption()), 2, 0.11);
+  EXPECT_GT(form.Shape3(0).top(), 720);
+  EXPECT_LT(form.Shape3(0).top(), kGroundTop);
+  d.advance(1);
+  EXPECT_EQ(form.Label4.caption(), " 2.83");
+  EXPECT_TRUE(form.fall().Falling(Ball::Earth));
+  d.advance(2);
+  EXPECT_EQ(form.Label2.caption(), " 4.51");
+  EXPECT_FALSE(form.fall().Running());
+  EXPECT_GT(Pixels(form.Picture1, kEarthBlue), 50);
+}
+
 TEST_F(FormTest, StopLeavesTheBallsAndAStartLiftsThemAgain) {
   d.click("Command1");
   d.advance(2);
@@ -96,7 +115,7 @@ TEST_F(FormTest, StopLeavesTheBallsAndAStartLiftsThemAgain) {
   EXPECT_LT(form.Shape3(1).top(), 730);
   d.advance(0.5);
   d.click("Command1");
-  EXPECT_EQ(form.fall().RunStartTime(), d.clock().secondsSinceMidnight());
+  EXPECT_EQ(form.fall().RunStartTime(), d.clock().elapsedSeconds());
   EXPECT_TRUE(form.fall().Running());
 }
 

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "frame/axes.h"
 #include "frame/hand_cursor.h"
+#include "frame/knob.h"
 #include "platform/forms/application.h"
 #include "platform/forms/canvas.h"
 #include "platform/forms/clock.h"
@@ -56,22 +59,6 @@ forms::PictureBox::Props Box(double left, double top, double width, double heigh
           .borderStyle = forms::BorderStyle::None,
           .backColor = kBlack,
           .foreColor = kWhite};
-}
-
-// A 32 x 32 knob: a filled disc on a transparent ground.
-forms::Picture Knob(forms::Colour colour) {
-  return forms::Picture::draw(
-      32, 32, kBlack,
-      [colour](forms::Canvas& c) {
-        for (int y = 0; y < 32; ++y) {
-          for (int x = 0; x < 32; ++x) {
-            const int dx = x - 16;
-            const int dy = y - 16;
-            if (dx * dx + dy * dy <= 7 * 7 + 7) c.pset(x, y, colour);
-          }
-        }
-      },
-      true);
 }
 
 // The scene's ground: black, with a short grey line from the pivot, slightly
@@ -136,7 +123,7 @@ frmMain::frmMain()
       Picture2(*this, "Picture2", Box(4260, 720, 4395, 1515)),
       Picture3(*this, "Picture3", Box(4260, 2760, 4395, 1515)),
       Timer1(*this, "Timer1", {.interval = 0}),
-      run_([] { return forms::timer(); }) {
+      run_([] { return forms::elapsed(); }) {
   const struct {
     double left, top, width;
     const char* text;
@@ -166,13 +153,13 @@ frmMain::frmMain()
                  .top = 3780,
                  .width = 480,
                  .height = 480,
-                 .picture = Knob(kRed),
+                 .picture = frame::KnobDisc(kRed),
                  .visible = false});
   Image2.add(1, {.left = 180,
                  .top = 4080,
                  .width = 480,
                  .height = 480,
-                 .picture = Knob(forms::kBlue),
+                 .picture = frame::KnobDisc(forms::kBlue),
                  .visible = false});
   Image1.setPicture(Image2(1).picture());
 
@@ -226,15 +213,7 @@ void frmMain::WriteAxes() {
   const double w = Picture2.width();
   for (std::int16_t box : {0, 1}) {
     forms::PictureBox& b = Picture4(box);
-    for (int i = 0; i <= 25; i += 5) {
-      const double x = i * w / 25;
-      b.setCurrentX(x - 120);
-      b.setCurrentY(-75);
-      b.print("I");
-      b.setCurrentX(x - b.textWidth(forms::SignPlaceText(i)) / 2 - 120);
-      b.setCurrentY(100);
-      b.printNumber(static_cast<double>(i));
-    }
+    for (int i = 0; i <= 25; i += 5) frame::PrintTimeTick(b, i * w / 25, i);
   }
   // Value axes: five numbers ending in a dash toward the axis, the top one level with
   // the plot's top edge.
@@ -298,15 +277,18 @@ void frmMain::command2_Click() {
 
 void frmMain::Timer1_Timer() {
   if (IsDrawingScene || !IsRunning) return;
-  const Tick k = run_.Advance();
+  const std::vector<Tick> ticks = run_.Advance();
+  const Tick& k = ticks.back();
   Label1.setCaption(forms::FormatNumber(k.t, "0.00"));
 
-  const PlotPoint d = DistancePoint(k.t, k.s, Picture2.width(), Picture2.height());
-  Picture2.line(LastDistancePoint.x, LastDistancePoint.y, d.x, d.y, kRed);
-  LastDistancePoint = d;
-  const PlotPoint v = SpeedPoint(k.t, k.v, Picture3.width(), Picture3.height());
-  Picture3.line(LastSpeedPoint.x, LastSpeedPoint.y, v.x, v.y, kRed);
-  LastSpeedPoint = v;
+  for (const Tick& step : ticks) {
+    const PlotPoint d = DistancePoint(step.t, step.s, Picture2.width(), Picture2.height());
+    Picture2.line(LastDistancePoint.x, LastDistancePoint.y, d.x, d.y, kRed);
+    LastDistancePoint = d;
+    const PlotPoint v = SpeedPoint(step.t, step.v, Picture3.width(), Picture3.height());
+    Picture3.line(LastSpeedPoint.x, LastSpeedPoint.y, v.x, v.y, kRed);
+    LastSpeedPoint = v;
+  }
 
   setzewinkel(k.position);
   if (k.ends) {
@@ -319,8 +301,7 @@ void frmMain::Timer1_Timer() {
 }
 
 void frmMain::ShowKnob(std::int16_t picture) {
-  const forms::Picture& wanted = Image2(picture).picture();
-  if (Image1.picture().data() != wanted.data()) Image1.setPicture(wanted);
+  frame::ShowKnob(Image1, Image2(picture).picture());
 }
 
 void frmMain::Image1_MouseDown(std::int16_t button, float x) {

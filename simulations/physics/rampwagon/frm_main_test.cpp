@@ -100,6 +100,51 @@ TEST_F(Started, ARunPlotsMovesTheWagonAndEndsByItself) {
   EXPECT_TRUE(form->Image1.enabled());
 }
 
+TEST_F(Started, ARunAcrossMidnightEndsNormally) {
+  d->clock().setTimeOfDay(86400 - 5);
+  d->click("command1");
+  d->advance(10.0);  // past midnight
+  EXPECT_EQ(form->Label1.caption(), "10,00");
+  EXPECT_TRUE(form->IsRunning);
+  d->advance(6.7);
+  EXPECT_FALSE(form->IsRunning);
+  EXPECT_EQ(form->Label1.caption(), "17,26");
+}
+
+// A distance curve point of the plot box, in pixels.
+bool Lit(const forms::testkit::Driver& d, const forms::PictureBox& box, double t, double s) {
+  const PlotPoint p = DistancePoint(t, s, box.width(), box.height());
+  const int px = static_cast<int>(p.x / 15);
+  const int py = static_cast<int>(p.y / 15);
+  return d.countPixels(box, forms::kRed, px - 1, py - 1, px + 2, py + 2) > 0;
+}
+
+TEST_F(Started, AfterALongPauseTheWagonStaysOnTheRampAndTheCurveFollowsTheLaw) {
+  d->click("command1");
+  d->advance(5.0);
+  d->clock().advance(30);  // the process stopped for 30 s
+  d->tick("Timer1");
+  EXPECT_FALSE(form->IsRunning);
+  EXPECT_EQ(form->Label1.caption(), "17,26");
+  // The wagon stands at the foot of the ramp, inside the scene.
+  const double w = form->Picture1.width();
+  const double h = form->Picture1.height();
+  for (std::int16_t i = 0; i < 4; ++i) {
+    for (double x : {form->Line1(i).x1(), form->Line1(i).x2()}) {
+      EXPECT_GE(x, 0);
+      EXPECT_LE(x, w);
+    }
+    for (double y : {form->Line1(i).y1(), form->Line1(i).y2()}) EXPECT_LE(y, h);
+  }
+  EXPECT_LT(form->Shape1(1).top() + form->Shape1(1).height(), h);
+  // The distance curve passes through the law's points of the missed time, not along a
+  // chord from the last tick before the pause.
+  const double k = Acceleration(20) / 2;
+  for (double t : {8.0, 11.0, 14.0, 16.0}) EXPECT_TRUE(Lit(*d, form->Picture2, t, k * t * t)) << t;
+  const double t0 = 5, t1 = 16.6;  // the chord's middle
+  EXPECT_FALSE(Lit(*d, form->Picture2, (t0 + t1) / 2, k * (t0 * t0 + t1 * t1) / 2));
+}
+
 TEST_F(Started, StopKeepsEverythingAndStartBeginsAfresh) {
   d->click("command1");
   d->advance(3.0);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "frame/knob.h"
 
 namespace rampwagon {
 
@@ -69,11 +70,8 @@ double Speed(std::int16_t angle, double t) {
 std::int16_t PositionValue(double s) {
   const double v = 2500 - 4 * s;
   if (std::isnan(v)) return kTopPosition;
-  // A tick delayed far beyond the end of a run would leave 16 bits: the wagon then
-  // stays at the farthest place that can be given.
-  constexpr double lo = std::numeric_limits<std::int16_t>::min();
-  constexpr double hi = std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(std::clamp(std::nearbyint(v), lo, hi));
+  return static_cast<std::int16_t>(
+      std::clamp(std::nearbyint(v), double{kFootPosition}, double{kTopPosition}));
 }
 
 double TimeFor500Metres(std::int16_t angle) {
@@ -91,20 +89,35 @@ PlotPoint SpeedPoint(double t, double v, double w, double h) {
 void WagonRun::Start(std::int16_t angle) {
   angle_ = angle;
   startTime_ = clock_();
+  lastT_ = 0;
   running_ = true;
 }
 
-Tick WagonRun::Advance() {
+Tick WagonRun::At(double t) {
   Tick k;
-  k.t = clock_() - startTime_;
-  // The clock restarts at 0 at midnight: a run that passes it keeps counting.
-  if (k.t < 0) k.t += kSecondsPerDay;
-  k.s = Distance(angle_, k.t);
-  k.v = Speed(angle_, k.t);
+  k.t = t;
+  k.s = Distance(angle_, t);
+  k.v = Speed(angle_, t);
   k.position = PositionValue(k.s);
   k.ends = k.s > kEndMetres;
   if (k.ends) running_ = false;
+  lastT_ = t;
   return k;
+}
+
+std::vector<Tick> WagonRun::Advance() {
+  const double now = std::max(clock_() - startTime_, lastT_);
+  std::vector<Tick> ticks;
+  if (now - lastT_ > 2 * kTickSeconds) {
+    // The wagon speeds up by 1.37 m/s^2 or more: a run ends within 26 s, that is
+    // within some 260 missed ticks.
+    for (double t = lastT_ + kTickSeconds; t < now - kTickSeconds / 2; t += kTickSeconds) {
+      ticks.push_back(At(t));
+      if (ticks.back().ends) return ticks;
+    }
+  }
+  ticks.push_back(At(now));
+  return ticks;
 }
 
 std::int16_t KnobAngle(double left) {
@@ -113,26 +126,8 @@ std::int16_t KnobAngle(double left) {
 }
 
 float MoveKnob(float left, float x, bool leftHeld, KnobDrag& drag) {
-  if (leftHeld) {
-    if (drag.lastX < x && left < kKnobMaxLeft) {
-      drag.lastX = x;
-      left = left - drag.grabX + x;
-    }
-    if (drag.lastX > x && left > kKnobMinLeft) {
-      drag.lastX = x;
-      left = left - drag.grabX + x;
-    }
-  }
-  if (left > kKnobMaxLeft) left = kKnobMaxLeft;
-  if (left < kKnobMinLeft) left = kKnobMinLeft;
-  return left;
-}
-
-bool TypedKeys::Type(std::int16_t keyAscii) {
-  const char c = static_cast<char>(keyAscii & 0xFF);
-  if (c == kCreditPhrase[0]) keys_.clear();
-  if (keys_.size() < kTypedKeysMax) keys_ += c;
-  return showsCredit();
+  return frame::DragKnob(left, x, leftHeld, drag.grabX, drag.lastX,
+                         static_cast<float>(kKnobMinLeft), static_cast<float>(kKnobMaxLeft));
 }
 
 }  // namespace rampwagon

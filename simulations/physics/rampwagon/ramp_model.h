@@ -6,11 +6,15 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "frame/constants.h"
+#include "frame/credit_phrase.h"
 
 namespace rampwagon {
 
 // Degrees to radians, with the value of pi used throughout the program.
-inline constexpr double kPi = 3.1415926;
+inline constexpr double kPi = frame::kPiEightDigits;
 inline constexpr double kDegrees = kPi / 180;
 
 // --- The scene (twips of the scene box, y downward) -----------------------------
@@ -39,11 +43,13 @@ Scene SceneFor(std::int16_t angle, std::int16_t position);
 
 // --- The run ------------------------------------------------------------------
 
-inline constexpr double kPlotSeconds = 25;  // the time axis of both plots
-inline constexpr double kPlotMetres = 500;  // the distance plot's top
-inline constexpr double kPlotSpeed = 100;   // the speed plot's top (m/s)
-inline constexpr double kEndMetres = 460;   // a run ends past this distance
-inline constexpr double kSecondsPerDay = 86400;
+inline constexpr double kPlotSeconds = 25;   // the time axis of both plots
+inline constexpr double kPlotMetres = 500;   // the distance plot's top
+inline constexpr double kPlotSpeed = 100;    // the speed plot's top (m/s)
+inline constexpr double kEndMetres = 460;    // a run ends past this distance
+inline constexpr double kTickSeconds = 0.1;  // the timer's period during a run
+// The wagon's lowest place: a run measured tick by tick never gets past about 475 m.
+inline constexpr std::int16_t kFootPosition = 600;
 
 // Acceleration along the ramp (m/s^2); also the force on each kilogram (N).
 double Acceleration(std::int16_t angle);
@@ -51,7 +57,7 @@ double Acceleration(std::int16_t angle);
 double Distance(std::int16_t angle, double t);
 double Speed(std::int16_t angle, double t);
 // The wagon's position value after s metres: 2500 - 4 s, rounded halves to even,
-// held within 16 bits.
+// held between the foot (600) and the top (2500), so the wagon stays in the scene.
 std::int16_t PositionValue(double s);
 // The time the wagon needs for 500 m, shown when a run ends by itself.
 double TimeFor500Metres(std::int16_t angle);
@@ -64,7 +70,7 @@ struct PlotPoint {
 PlotPoint DistancePoint(double t, double s, double w, double h);
 PlotPoint SpeedPoint(double t, double v, double w, double h);
 
-// The clock of a run: seconds since midnight.
+// The clock of a run: monotonic seconds.
 using Clock = std::function<double()>;
 
 struct Tick {
@@ -84,13 +90,18 @@ class WagonRun {
   double startTime() const { return startTime_; }
   std::int16_t angle() const { return angle_; }
 
-  // The quantities now. A run that passes midnight goes on counting (the clock
-  // restarts at 0 there). When the tick ends the run, the run stops.
-  Tick Advance();
+  // The ticks to draw now, the last one at the present time. A tick that comes late
+  // (the program was held up) first plays the ticks it missed, one per period, so
+  // that the curves follow the motion law and the run ends where it would have; a
+  // tick that ends the run is the last, and the run stops.
+  std::vector<Tick> Advance();
 
  private:
+  Tick At(double t);
+
   Clock clock_;
   double startTime_ = 0;
+  double lastT_ = 0;
   std::int16_t angle_ = 20;
   bool running_ = false;
 };
@@ -118,19 +129,16 @@ float MoveKnob(float left, float x, bool leftHeld, KnobDrag& drag);
 
 // --- The credit line ----------------------------------------------------------
 
-inline constexpr char kCreditPhrase[] = "Qui fut ici?";
-inline constexpr std::size_t kTypedKeysMax = 50;
+using frame::kCreditPhrase;
+using frame::kTypedKeysMax;
 
 // The characters typed on the form; the phrase's first letter starts afresh.
-class TypedKeys {
+class TypedKeys : public frame::TypedKeys {
  public:
-  // Takes one typed character; true when the credit line shows afterwards.
-  bool Type(std::int16_t keyAscii);
-  bool showsCredit() const { return keys_ == kCreditPhrase; }
-  const std::string& keys() const { return keys_; }
-
- private:
-  std::string keys_;
+  // Takes one typed key (its low byte); true when the credit line shows afterwards.
+  bool Type(std::int16_t keyAscii) {
+    return frame::TypedKeys::Type(static_cast<char>(keyAscii & 0xFF));
+  }
 };
 
 }  // namespace rampwagon

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace rampwagon {
 namespace {
@@ -63,13 +64,15 @@ TEST(MotionTest, LabelsAndEndOfARunPerAngle) {
   EXPECT_LT(std::sqrt(kEndMetres / (Acceleration(9) / 2)), kPlotSeconds);
 }
 
-TEST(MotionTest, PositionValueRoundsHalvesToEvenAndStaysIn16Bits) {
+TEST(MotionTest, PositionValueRoundsHalvesToEvenAndStaysOnTheRamp) {
   EXPECT_EQ(PositionValue(0), 2500);
   EXPECT_EQ(PositionValue(0.125), 2500);  // 2499.5
   EXPECT_EQ(PositionValue(0.375), 2498);  // 2498.5
   EXPECT_EQ(PositionValue(460), 660);
-  EXPECT_EQ(PositionValue(1e9), -32768);
-  EXPECT_EQ(PositionValue(-1e9), 32767);
+  EXPECT_EQ(PositionValue(475), kFootPosition);
+  EXPECT_EQ(PositionValue(2055), kFootPosition);
+  EXPECT_EQ(PositionValue(1e9), kFootPosition);
+  EXPECT_EQ(PositionValue(-1e9), kTopPosition);
 }
 
 TEST(MotionTest, PlotPointsOnTheScales) {
@@ -94,20 +97,21 @@ TEST_F(RunTest, CountsFromTheStartAndEndsPast460Metres) {
   run.Start(20);
   EXPECT_TRUE(run.running());
   EXPECT_DOUBLE_EQ(run.startTime(), 1000);
-  now = 1000.1;
-  Tick k = run.Advance();
-  EXPECT_NEAR(k.t, 0.1, 1e-9);
-  EXPECT_FALSE(k.ends);
+  // Ticks on time: one each, at the present time.
+  for (double t = 0.1; t < 16.55; t += 0.1) {
+    now = 1000 + t;
+    const std::vector<Tick> ticks = run.Advance();
+    ASSERT_EQ(ticks.size(), 1u) << t;
+    EXPECT_NEAR(ticks[0].t, t, 1e-9);
+    EXPECT_FALSE(ticks[0].ends);
+  }
   EXPECT_TRUE(run.running());
-  now = 1016.5;
-  k = run.Advance();
-  EXPECT_FALSE(k.ends);
-  EXPECT_LT(k.s, 460);
   now = 1016.6;
-  k = run.Advance();
-  EXPECT_TRUE(k.ends);
+  const std::vector<Tick> ticks = run.Advance();
+  ASSERT_EQ(ticks.size(), 1u);
+  EXPECT_TRUE(ticks[0].ends);
   EXPECT_FALSE(run.running());
-  EXPECT_EQ(k.position, PositionValue(k.s));
+  EXPECT_EQ(ticks[0].position, PositionValue(ticks[0].s));
 }
 
 TEST_F(RunTest, StartAgainCountsFromTheNewStart) {
@@ -115,19 +119,45 @@ TEST_F(RunTest, StartAgainCountsFromTheNewStart) {
   now = 1005;
   run.Start(20);
   now = 1006;
-  EXPECT_NEAR(run.Advance().t, 1, 1e-9);
+  // A second late: the missed ticks come first.
+  const std::vector<Tick> ticks = run.Advance();
+  EXPECT_NEAR(ticks.front().t, 0.1, 1e-9);
+  EXPECT_NEAR(ticks.back().t, 1, 1e-9);
   run.Stop();
   EXPECT_FALSE(run.running());
 }
 
-TEST_F(RunTest, ARunOverMidnightKeepsCounting) {
-  now = kSecondsPerDay - 1;
-  run.Start(45);
-  now = 2;  // the clock restarted at midnight
-  const Tick k = run.Advance();
-  EXPECT_NEAR(k.t, 3, 1e-9);
-  EXPECT_FALSE(k.ends);
-  EXPECT_NEAR(k.s, Distance(45, 3), 1e-9);
+TEST_F(RunTest, ALateTickPlaysTheMissedTicksAndEndsWhereTheRunWould) {
+  run.Start(20);
+  now = 1005;
+  run.Advance();
+  now = 1005.32;  // a tick 220 ms late: the two missed ticks first
+  std::vector<Tick> ticks = run.Advance();
+  ASSERT_EQ(ticks.size(), 3u);
+  EXPECT_NEAR(ticks[0].t, 5.1, 1e-9);
+  EXPECT_NEAR(ticks[1].t, 5.2, 1e-9);
+  EXPECT_NEAR(ticks[2].t, 5.32, 1e-9);
+  // The process held up for 30 s: the missed ticks end the run past 460 m, where
+  // ticks on time would have ended it, and the wagon stays on the ramp.
+  now = 1035.32;
+  ticks = run.Advance();
+  EXPECT_FALSE(run.running());
+  ASSERT_GT(ticks.size(), 100u);
+  EXPECT_TRUE(ticks.back().ends);
+  EXPECT_NEAR(ticks.back().t, 16.62, 1e-6);
+  EXPECT_GT(ticks.back().s, kEndMetres);
+  EXPECT_LT(ticks.back().s, 475);
+  for (std::size_t i = 0; i + 1 < ticks.size(); ++i) {
+    EXPECT_FALSE(ticks[i].ends);
+    EXPECT_NEAR(ticks[i + 1].t - ticks[i].t, kTickSeconds, 1e-9);
+  }
+  // The ticks of a vertical drop from a long stop, too.
+  run.Start(90);
+  now += 3600;
+  ticks = run.Advance();
+  EXPECT_TRUE(ticks.back().ends);
+  EXPECT_LT(ticks.back().s, 475);
+  EXPECT_GE(ticks.back().position, kFootPosition);
 }
 
 TEST(KnobTest, MappingOfTheLeftEdge) {

@@ -9,10 +9,13 @@ namespace resonata {
 
 namespace {
 
-// Near critical damping rounding may leave a radicand a hair below zero where
-// the formula has no guard of its own: that counts as zero.
 double RootOrZero(double radicand) {
   return radicand > 0 ? std::sqrt(radicand) : 0.0;
+}
+
+// The charge's decay rate when the circuit does not oscillate.
+double Rate(const Circuit& c) {
+  return Damping(c) + RootOrZero(SSquared(c));
 }
 
 // The first point of a plot lies this far left of the box.
@@ -27,15 +30,18 @@ double Damping(const Circuit& c) {
 }
 
 double OmegaSquared(const Circuit& c) {
-  return 1 / (c.L * c.C) - c.R * c.R / (4 * c.L * c.L);
+  const double spring = 1 / (c.L * c.C);
+  const double w2 = spring - c.R * c.R / (4 * c.L * c.L);
+  // The knobs' hundredths keep every circuit that is not critical far above this.
+  return std::abs(w2) <= 1e-12 * spring ? 0.0 : w2;
 }
 
 double SSquared(const Circuit& c) {
-  return c.R * c.R / (4 * c.L * c.L) - 1 / (c.L * c.C);
+  return 0 - OmegaSquared(c);
 }
 
 bool Oscillates(const Circuit& c) {
-  return 2 * std::sqrt(c.L / c.C) > c.R;
+  return OmegaSquared(c) > 0;
 }
 
 // --- Frequency and regime ---------------------------------------------------
@@ -64,26 +70,18 @@ double Charge(const Circuit& c, double t) {
   if (Oscillates(c)) {
     return q0 * std::exp(-c.R * t / (2 * c.L)) * std::cos(RootOrZero(OmegaSquared(c)) * t);
   }
-  return q0 * std::exp(-(Damping(c) + RootOrZero(SSquared(c))) * t);
-}
-
-std::optional<double> GuardedCurrent(const Circuit& c, double t) {
-  const double gamma = Damping(c);
-  if (Oscillates(c)) {
-    const double w2 = OmegaSquared(c);
-    if (!(w2 >= 0)) return std::nullopt;
-    const double w = std::sqrt(w2);
-    return -c.C * c.U0 * std::exp(-c.R * t / (2 * c.L)) *
-           (gamma * std::cos(w * t) + w * std::sin(w * t));
-  }
-  const double s2 = SSquared(c);
-  if (!(s2 >= 0)) return std::nullopt;
-  // The decay here goes with s^2 itself, not with the charge's rate.
-  return (gamma + std::sqrt(s2)) * c.U0 * c.C * std::exp(-s2 * t);
+  return q0 * std::exp(-Rate(c) * t);
 }
 
 double Current(const Circuit& c, double t) {
-  return GuardedCurrent(c, t).value_or(0.0);
+  const double q0 = c.U0 * c.C;
+  if (Oscillates(c)) {
+    const double gamma = Damping(c);
+    const double w = RootOrZero(OmegaSquared(c));
+    return -q0 * std::exp(-gamma * t) * (gamma * std::cos(w * t) + w * std::sin(w * t));
+  }
+  const double rate = Rate(c);
+  return -rate * q0 * std::exp(-rate * t);
 }
 
 double Voltage(const Circuit& c, double charge) {
@@ -94,18 +92,13 @@ double Voltage(const Circuit& c, double charge) {
 
 double TimeSpan(const Circuit& c) {
   double span = 10 / Frequency(c);  // ten periods
-  const bool oscillates = Oscillates(c);
+  if (!Oscillates(c)) span = kShortestSpan;
   // The two seconds before 10 count as quiet.
   double a = 1, b = 1, latest = 1;
-  double sample = 0;
   for (int i = 10; i <= 30; ++i) {
-    if (const std::optional<double> current = GuardedCurrent(c, i)) {
-      sample = *current;
-      if (!oscillates) span = kShortestSpan;
-    }
     a = b;
     b = latest;
-    latest = sample;
+    latest = Current(c, i);
     if (std::abs(a) < 2 && std::abs(b) < 2 && std::abs(latest) < 2) return i;
   }
   if (span < kShortestSpan) span = kShortestSpan;
@@ -205,10 +198,7 @@ std::string ValueText(const Circuit& c, std::int16_t knob) {
 // --- The run ----------------------------------------------------------------
 
 double CircuitRun::Elapsed() const {
-  double t = static_cast<double>(clock_.Now()) - runStartTime_;
-  // The clock starts again at midnight; the run goes on counting.
-  if (t < 0) t += kSecondsPerDay;
-  return t;
+  return clock_.Now() - runStartTime_;
 }
 
 Segment CircuitRun::Advance(int plot, double t, double v, const PlotSize& size) {
@@ -251,6 +241,7 @@ RunOpening CircuitRun::Start(const Circuit& circuit, const PlotSizes& sizes) {
 
 RunStep CircuitRun::Tick(const PlotSizes& sizes) {
   RunStep step;
+  // Each quantity at its own clock reading, as the three steps ran one after another.
   step.segments[kChargePlot] = LadungQ(Elapsed(), sizes[kChargePlot]);
   step.segments[kCurrentPlot] = StromstaerkeI(Elapsed(), sizes[kCurrentPlot]);
   step.segments[kVoltagePlot] = SpannungUT(Elapsed(), sizes[kVoltagePlot]);

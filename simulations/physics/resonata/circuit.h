@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,6 @@ inline constexpr double kNoFrequency = 0.00001;
 // The span of the plots is held within these (seconds).
 inline constexpr double kShortestSpan = 10;
 inline constexpr double kLongestSpan = 30;
-// A time span over midnight: the clock starts again from 0.
-inline constexpr double kSecondsPerDay = 86400;
 
 // The four parameters, as the knobs set them.
 struct Circuit {
@@ -35,10 +32,13 @@ struct Circuit {
 
 // gamma = R / (2 L)
 double Damping(const Circuit& c);
-// omega^2 = 1/(L C) - R^2/(4 L^2) and its opposite s^2.
+// omega^2 = 1/(L C) - R^2/(4 L^2) and its opposite s^2. At critical damping the
+// two terms cancel; what rounding leaves of them counts as zero, so that the
+// frequency, the regime and the laws of charge and current all agree.
 double OmegaSquared(const Circuit& c);
 double SSquared(const Circuit& c);
-// Oscillating when 2 sqrt(L/C) > R (equality does not oscillate).
+// Oscillating when 2 sqrt(L/C) > R, that is omega^2 > 0 (critical damping does
+// not oscillate).
 bool Oscillates(const Circuit& c);
 
 // --- Frequency and regime ---------------------------------------------------
@@ -55,13 +55,10 @@ inline constexpr const char* kFrequencyUnknown = "Fréquence d'oscillations: ---
 
 // --- Charge, current, voltage -----------------------------------------------
 
-// Q(t) of the regime. A radicand that rounding leaves a hair below zero counts
-// as zero.
+// Q(t) of the regime: U0 C e^(-gamma t) cos(omega t) while oscillating, else
+// U0 C e^(-(gamma + s) t).
 double Charge(const Circuit& c, double t);
-// I(t) of the regime, or none when its guard fails (omega^2 < 0 while
-// oscillating, s^2 < 0 while not).
-std::optional<double> GuardedCurrent(const Circuit& c, double t);
-// I(t) as plotted: 0 when its guard fails.
+// I(t) = dQ/dt of the regime's charge law.
 double Current(const Circuit& c, double t);
 // U = Q / C, from the charge of the charge step.
 double Voltage(const Circuit& c, double charge);
@@ -131,11 +128,11 @@ std::string ValueText(const Circuit& c, std::int16_t knob);
 
 // --- The run ----------------------------------------------------------------
 
-// The clock of a run: seconds since midnight, single precision.
+// The clock of a run: monotonic seconds.
 class RunClock {
  public:
   virtual ~RunClock() = default;
-  virtual float Now() const = 0;
+  virtual double Now() const = 0;
 };
 
 enum PlotIndex : int { kChargePlot = 0, kCurrentPlot = 1, kVoltagePlot = 2 };
@@ -176,7 +173,7 @@ class CircuitRun {
   // reading, then a fourth reading decides whether the span has passed.
   RunStep Tick(const PlotSizes& sizes);
 
-  // Seconds since the start; a run across midnight keeps counting.
+  // Seconds since the start.
   double Elapsed() const;
 
   const Circuit& circuit() const { return circuit_; }

@@ -48,6 +48,10 @@ TEST_F(CircuitTest, FrequencyRegimeAndSpanOfTheEdgeCases) {
        "Chute d'oscillations", 10},
       {"overdamped", Make(100, 1, 0.01, 2), "Fréquence d'oscillations:  ---   Hz", "Effets de bord",
        10},
+      // Critical, though rounding leaves omega^2 a hair below zero and 2 sqrt(L/C) a
+      // hair above R: one regime all the same.
+      {"critical by rounding", Make(100, 0.75, 0.27, 1.2), "Fréquence d'oscillations:  ---   Hz",
+       "Effets de bord", 10},
   };
   for (const RegimeCase& k : cases) {
     SCOPED_TRACE(k.name);
@@ -68,12 +72,43 @@ TEST_F(CircuitTest, CriticalDampingDoesNotOscillate) {
   EXPECT_DOUBLE_EQ(SSquared(c), 0);
   EXPECT_DOUBLE_EQ(Frequency(c), kNoFrequency);
   EXPECT_TRUE(Oscillates(Make(100, 0.5, 0.5, 1.99)));
-  // The charge decays as 50 e^(-2t); the current stays at 100, the top edge.
+  // The charge decays as 50 e^(-2t), and the current with it: -100 e^(-2t), from the
+  // bottom edge up to the zero line.
   for (double t : {0.0, 0.5, 3.0}) {
     EXPECT_NEAR(Charge(c, t), 50 * std::exp(-2 * t), 1e-12) << t;
-    EXPECT_DOUBLE_EQ(Current(c, t), 100) << t;
+    EXPECT_NEAR(Current(c, t), -100 * std::exp(-2 * t), 1e-12) << t;
   }
-  EXPECT_DOUBLE_EQ(PlotPointFor(1, 100, 10, kBox).y, 0);
+  EXPECT_DOUBLE_EQ(PlotPointFor(0, -100, 10, kBox).y, 2 * 795 / 2.1);
+  // The same where rounding leaves the radicands a hair off zero.
+  const Circuit r = Make(100, 0.75, 0.27, 1.2);
+  EXPECT_FALSE(Oscillates(r));
+  EXPECT_DOUBLE_EQ(OmegaSquared(r), 0);
+  const double gamma = 1.2 / 0.54;
+  EXPECT_NEAR(Current(r, 0.5), -gamma * 75 * std::exp(-gamma * 0.5), 1e-9);
+}
+
+// In every regime the current is the time derivative of the charge.
+TEST_F(CircuitTest, TheCurrentIsTheChargesDerivative) {
+  const struct {
+    const char* name;
+    Circuit circuit;
+  } cases[] = {{"defaults", Make(100, 0.5, 0.5, 0.25)},
+               {"undamped", Make(100, 0.5, 0.5, 0)},
+               {"critical", Make(100, 0.5, 0.5, 2)},
+               {"critical by rounding", Make(100, 0.75, 0.27, 1.2)},
+               {"overdamped", Make(100, 1, 0.01, 2)},
+               {"gently overdamped", Make(60, 0.2, 0.1, 1.6)},
+               {"near critical", Make(100, 0.5, 0.5, 1.99)}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const double rate = std::abs(Current(k.circuit, 0)) / std::max(1.0, Charge(k.circuit, 0));
+    // Steps small against the quickest change of the circuit.
+    const double h = 1e-6 / std::max(1.0, rate);
+    for (double t : {0.0, 0.003, 0.2, 1.7}) {
+      const double slope = (Charge(k.circuit, t + h) - Charge(k.circuit, t - h)) / (2 * h);
+      EXPECT_NEAR(Current(k.circuit, t), slope, 1e-5 * std::max(1.0, std::abs(slope))) << t;
+    }
+  }
 }
 
 TEST_F(CircuitTest, DefaultsStartHalfWayForTheChargeAndAtTheTopForTheVoltage) {
@@ -103,15 +138,15 @@ TEST_F(CircuitTest, OscillatingChargeAndCurrentFollowTheirFormulas) {
   }
 }
 
-TEST_F(CircuitTest, OverdampedCurrentDecaysWithSSquaredAndStaysPositive) {
+TEST_F(CircuitTest, OverdampedCurrentDecaysWithTheChargesRateAndIsADischarge) {
   const Circuit c = Make(100, 1, 0.01, 2);  // s^2 = 10000 - 100
   const double s2 = 9900;
   const double rate = 100 + std::sqrt(s2);
   EXPECT_DOUBLE_EQ(SSquared(c), s2);
   EXPECT_NEAR(Charge(c, 0.01), 100 * std::exp(-rate * 0.01), 1e-9);
-  EXPECT_DOUBLE_EQ(Current(c, 0), rate * 100);
-  EXPECT_GT(Current(c, 0.0001), 0);
-  EXPECT_NEAR(Current(c, 0.0001), rate * 100 * std::exp(-s2 * 0.0001), 1e-6);
+  EXPECT_DOUBLE_EQ(Current(c, 0), -rate * 100);
+  EXPECT_LT(Current(c, 0.0001), 0);
+  EXPECT_NEAR(Current(c, 0.0001), -rate * 100 * std::exp(-rate * 0.0001), 1e-6);
 }
 
 TEST_F(CircuitTest, NearCriticalDampingNeverGivesANumberThatIsNoNumber) {
@@ -238,8 +273,8 @@ TEST_F(CircuitTest, KnobFollowsThePointerOnlyTowardALimitAndStaysOnItsTrack) {
 
 class StepClock : public RunClock {
  public:
-  float Now() const override {
-    const float now = static_cast<float>(time);
+  double Now() const override {
+    const double now = time;
     time += perRead;
     ++reads;
     return now;
@@ -326,19 +361,6 @@ TEST_F(CircuitTest, ANewStartKeepsTheLastYAndBeginsAgainAtZero) {
   }
   EXPECT_DOUBLE_EQ(run.RunStartTime(), 37000);
   EXPECT_DOUBLE_EQ(run.LetzteLadung(), 25);
-}
-
-TEST_F(CircuitTest, ARunAcrossMidnightKeepsCounting) {
-  StepClock clock;
-  clock.time = kSecondsPerDay - 2;
-  CircuitRun run(clock);
-  run.Start(Make(100, 0.5, 0.5, 2), kBoxes);
-  clock.time = 1;  // 3 s later, after midnight
-  EXPECT_NEAR(run.Elapsed(), 3, 1e-3);
-  clock.time = 7;
-  EXPECT_FALSE(run.Tick(kBoxes).over);
-  clock.time = 8.5;
-  EXPECT_TRUE(run.Tick(kBoxes).over);
 }
 
 }  // namespace

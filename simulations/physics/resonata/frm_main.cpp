@@ -55,8 +55,8 @@ forms::Label::Props StartLabelProps() {
 
 }  // namespace
 
-float FormsRunClock::Now() const {
-  return static_cast<float>(forms::timer());
+double FormsRunClock::Now() const {
+  return forms::elapsed();
 }
 
 frmMain::frmMain(const RunClock* clock)

@@ -26,7 +26,7 @@ inline constexpr forms::Colour kZeroMarkGrey = 0xC0C0C0;
 // The run's clock: the run time's seconds since midnight, in single precision.
 class FormsRunClock : public RunClock {
  public:
-  float Now() const override;
+  double Now() const override;
 };
 
 class frmMain : public forms::Form {

@@ -127,8 +127,14 @@ TEST_F(FormTest, ResistanceAtItsRightEndMakesTheDefaultCircuitCritical) {
   EXPECT_EQ(form.Label1(12).caption(), "Effets de bord");
   EXPECT_DOUBLE_EQ(form.run().Zeitachse(), 10);
   d.advance(2);
-  // The current stays at the top edge.
-  EXPECT_EQ(d.pixel(form.Picture1(1), 50, 0), forms::kWhite);
+  // The current rises from -100 (the bottom edge) to the zero line as the charge
+  // decays; it never shows at the top edge.
+  const forms::PictureBox& current = form.Picture1(1);
+  const int bottom = static_cast<int>(2 * 795 / 2.1 / 15);
+  const int zero = static_cast<int>(795 / 2.1 / 15);
+  EXPECT_GT(d.countPixels(current, forms::kWhite, 0, bottom - 2, 3, bottom + 3), 0);
+  EXPECT_GT(d.countPixels(current, forms::kWhite, 60, zero - 2, 100, zero + 3), 30);
+  EXPECT_EQ(d.countPixels(current, forms::kWhite, 0, 0, 532, 5), 0);
 }
 
 TEST_F(FormTest, AKnobReleasedWithoutADragKeepsItsValue) {
@@ -158,25 +164,13 @@ TEST_F(FormTest, EscEndsTheProgramDuringARun) {
   EXPECT_TRUE(d.ended());
 }
 
-// The run's clock can be given to the form: here one that passes midnight.
-class HandClock : public RunClock {
- public:
-  float Now() const override { return time; }
-  float time = 86395;
-};
-
-TEST(FormClockTest, TheRunFollowsTheGivenClockAcrossMidnight) {
-  HandClock clock;
-  frmMain form(&clock);
-  forms::testkit::Driver d(form);
+TEST_F(FormTest, ARunAcrossMidnightEndsAfterItsSpan) {
+  d.clock().setTimeOfDay(86400 - 5);
   d.click("Label2");
-  EXPECT_DOUBLE_EQ(form.run().RunStartTime(), 86395);
-  clock.time = 3;  // 8 s into the 18 s run
-  d.tick("Timer1");
+  d.advance(8);  // past midnight, 8 s into the 18 s run
   EXPECT_TRUE(form.Running());
   EXPECT_NEAR(form.run().Previous(kChargePlot).x, 8 * 7995 / 18.0, 1e-3);
-  clock.time = 14;  // 19 s
-  d.tick("Timer1");
+  d.advance(10.2);
   EXPECT_FALSE(form.Running());
   EXPECT_EQ(form.Label2.caption(), "Démarrer");
 }

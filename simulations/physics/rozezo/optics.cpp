@@ -3,14 +3,16 @@
 #include <cmath>
 #include <string>
 
+#include "frame/knob.h"
 #include "platform/forms/conversions.h"
+#include "platform/forms/typed_numbers.h"
 
 namespace rozezo {
 
 namespace {
 
 constexpr double kRayLength = 5000;        // incident and reflected rays, past the stage
-constexpr double kRefractedFactor = 4000;  // times the two angle values of the refracted ray
+constexpr double kRefractedLength = 4000;  // from the point of incidence to the refracted ray's end
 constexpr double kArrowApex = 1000;        // from the point of incidence along the incident ray
 constexpr double kBarbLength = 100.0 / 90.0 * 90.0 + 100.0;
 constexpr double kArcRadius = 800;
@@ -83,21 +85,7 @@ MediaTable StandardMedia() {
 }
 
 double ReadNumber(std::string_view text) {
-  const std::size_t comma = text.find(',');
-  if (comma == std::string_view::npos) return forms::ReadPlainNumber(text);
-  // The comma is the decimal separator: a point before it is no separator, and
-  // whatever does not continue the number ends it.
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i == comma) {
-      plain += '.';
-    } else if (text[i] == '.' || text[i] == ',') {
-      if (i > comma) break;
-    } else {
-      plain += text[i];
-    }
-  }
-  return forms::ReadPlainNumber(plain);
+  return forms::ReadLeadingCommaOrPoint(text);
 }
 
 IndexCorrection CorrectIndex(double value) {
@@ -131,19 +119,8 @@ KeyVerdict FilterIndexKey(std::int16_t keyAscii, std::string_view text) {
 }
 
 float MoveKnob(float left, float x, bool leftHeld, KnobDrag& drag) {
-  if (leftHeld) {
-    if (drag.KnobLastX < x && left < kKnobMaxLeft) {
-      drag.KnobLastX = x;
-      left = left - drag.KnobGrabX + x;
-    }
-    if (drag.KnobLastX > x && left > kKnobMinLeft) {
-      drag.KnobLastX = x;
-      left = left - drag.KnobGrabX + x;
-    }
-  }
-  if (left > kKnobMaxLeft) left = kKnobMaxLeft;
-  if (left < kKnobMinLeft) left = kKnobMinLeft;
-  return left;
+  return frame::DragKnob(left, x, leftHeld, drag.KnobGrabX, drag.KnobLastX, kKnobMinLeft,
+                         kKnobMaxLeft);
 }
 
 std::int16_t KnobAngle(double left) {
@@ -184,9 +161,11 @@ StagePicture RefractionPicture(double w, double h, double angle, double n1, doub
   const double cy = h / 2;
   AddIncidentRay(p, cx, cy, angle);
   const Refraction q = Refract(angle, n1, n2);
-  // The two angle values themselves, not their sine and cosine, give the direction.
-  p.push_back(
-      LineStroke(cx, cy, cx + kRefractedFactor * q.r, cy + kRefractedFactor * q.c, kLightBlue));
+  // At the angle of refraction from the downward normal, as its arc shows it. Where the
+  // law gives no angle the ray has no length.
+  const double dx = q.failed ? 0 : kRefractedLength * std::sin(q.r);
+  const double dy = q.failed ? 0 : kRefractedLength * std::cos(q.r);
+  p.push_back(LineStroke(cx, cy, cx + dx, cy + dy, kLightBlue));
   AddArrowhead(p, cx, cy, angle);
   if (angle > 0) {
     AddIncidenceArc(p, w, h, angle);

@@ -127,7 +127,7 @@ TEST(Refraction, NormalIncidenceGoesStraightDownWithoutArcs) {
   const Segment& refracted = LineAt(p, 1);
   EXPECT_EQ(refracted.colour, kLightBlue);
   EXPECT_NEAR(refracted.x2 - kCx, 0, 1e-3);
-  EXPECT_NEAR(refracted.y2 - kCy, 6283.2, 1e-2);
+  EXPECT_NEAR(refracted.y2 - kCy, 4000, 1e-2);
   const Segment& barb1 = LineAt(p, 2);
   const Segment& barb2 = LineAt(p, 3);
   EXPECT_NEAR(barb1.x1, 2342.2, 0.05);
@@ -151,8 +151,9 @@ TEST(Refraction, StartPictureAirToWaterAtSeventy) {
   EXPECT_NEAR(q.c, 0.78621, 1e-5);
   const StagePicture p = ChosenPicture(kW, kH, 70, 1, 1.33);
   ASSERT_EQ(p.size(), 6u);
-  EXPECT_NEAR(LineAt(p, 1).x2, 5365.9, 0.05);
-  EXPECT_NEAR(LineAt(p, 1).y2, 4532.3, 0.05);
+  // 4000 twips at r from the downward normal.
+  EXPECT_NEAR(LineAt(p, 1).x2, 5053.6, 0.05);
+  EXPECT_NEAR(LineAt(p, 1).y2, 4218.2, 0.05);
   const Arc& incidence = ArcAt(p, 4);
   EXPECT_EQ(incidence.colour, kRed);
   EXPECT_FLOAT_EQ(incidence.cx, 2227.5);
@@ -168,12 +169,19 @@ TEST(Refraction, StartPictureAirToWaterAtSeventy) {
   EXPECT_NEAR(refraction.end, 5.496976, 1e-5);
 }
 
-TEST(Refraction, EqualIndicesDrawTheLineLeaningLessThanTheArc) {
+TEST(Refraction, EqualIndicesContinueTheRayStraightAlongItsArc) {
   const StagePicture p = RefractionPicture(kW, kH, 30, 1, 1);
-  EXPECT_NEAR(LineAt(p, 1).x2, 4321.9, 0.05);
-  EXPECT_NEAR(LineAt(p, 1).y2, 5576.3, 0.05);
+  EXPECT_NEAR(LineAt(p, 1).x2, 4227.5, 0.05);
+  EXPECT_NEAR(LineAt(p, 1).y2, 4851.6, 0.05);
   const Arc& arc = ArcAt(p, 5);
   EXPECT_NEAR(arc.end - arc.start, 30 * kPi / 180, 1e-4);
+  // The refracted ray is the incident ray continued: the same line through C.
+  const Segment& in = LineAt(p, 0);
+  const Segment& out = LineAt(p, 1);
+  const double inAngle = std::atan2(kCx - in.x2, kCy - in.y2);
+  const double outAngle = std::atan2(out.x2 - kCx, out.y2 - kCy);
+  EXPECT_NEAR(outAngle, inAngle, 1e-6);
+  EXPECT_NEAR(outAngle, arc.end - arc.start, 1e-5);  // the arc is drawn in singles
   // Small angle of refraction: the arc's centre lies below the boundary (k = 75).
   EXPECT_GT(arc.cy, kCy);
   EXPECT_LT(arc.cy, kCy + 44);
@@ -184,7 +192,7 @@ TEST(Refraction, GrazingAlongTheBoundaryAtNinety) {
   EXPECT_FALSE(q.failed);
   EXPECT_LT(q.H, 1);
   const StagePicture p = RefractionPicture(kW, kH, 90, 1.33, 1.33);
-  EXPECT_NEAR(LineAt(p, 1).x2, 8510.7, 0.5);
+  EXPECT_NEAR(LineAt(p, 1).x2, kCx + 4000, 0.5);
   EXPECT_NEAR(LineAt(p, 1).y2, 1387.5, 0.5);
   // Angle of refraction near 90 degrees: the arc's centre rises above the boundary.
   EXPECT_LT(ArcAt(p, 5).cy, kCy);
@@ -216,6 +224,9 @@ TEST(Refraction, FailingRootSkipsTheAnglesAndDrawsOn) {
       EXPECT_TRUE(std::isfinite(s.line.x2) && std::isfinite(s.line.y2));
       EXPECT_TRUE(std::isfinite(s.arc.start) && std::isfinite(s.arc.end));
     }
+    // No refracted ray shows.
+    EXPECT_EQ(LineAt(p, 1).x2, LineAt(p, 1).x1);
+    EXPECT_EQ(LineAt(p, 1).y2, LineAt(p, 1).y1);
   }
 }
 

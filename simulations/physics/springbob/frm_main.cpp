@@ -86,7 +86,7 @@ forms::Label::Props CreditProps() {
   p.top = 60;
   p.width = 3615;
   p.height = 255;
-  p.caption = "Pendule à ressort : programme et dessins de son auteur";
+  p.caption = "Pendule à ressort, par son auteur";
   p.backStyle = forms::BackStyle::Transparent;
   p.foreColor = kWhite;
   p.font.bold = true;
@@ -127,7 +127,7 @@ frmMain::frmMain()
       Label6(*this, "Label6", CreditProps()),
       Picture3(*this, "Picture3", BlackBox(720, 4800, 6915, 315)),
       Timer1(*this, "Timer1", {.interval = 0}),
-      run(&forms::timer),
+      run(&forms::elapsed),
       frame_(*this, &lblClose) {
   Spring = {&Line4, &Line5, &Line6, &Line7, &Line8, &Line9, &Line10, &Line11, &Line12, &Line3};
 

@@ -106,7 +106,7 @@ TEST_F(FormTest, ARunPlotsAndShowsThePeriodAndStoppingKeepsThePlots) {
   d.click("Label3");
   EXPECT_EQ(CurvePixels(0), 0);
   EXPECT_EQ(form.trace.PlotX, -90);
-  EXPECT_EQ(form.run.RunStartTime, d.clock().secondsSinceMidnight());
+  EXPECT_EQ(form.run.RunStartTime, d.clock().elapsedSeconds());
 }
 
 TEST_F(FormTest, ASweepThatReachesTheEdgeStartsAgainOnClearedPlots) {
@@ -141,6 +141,22 @@ TEST_F(FormTest, TheCreditLineShowsExactlyWhileThePhraseStandsTyped) {
   EXPECT_TRUE(form.Label6.visible());
   d.type("", "a");
   EXPECT_FALSE(form.Label6.visible());
+}
+
+TEST_F(FormTest, TheCreditLineFitsOnItsOneLine) {
+  const double width = form.Label6.width();
+  const double height = form.Label6.height();
+  form.Label6.setAutoSize(true);  // the caption's own size, unbroken
+  EXPECT_LE(form.Label6.width(), width);
+  EXPECT_LE(form.Label6.height(), height);
+}
+
+TEST_F(FormTest, ARunAcrossMidnightKeepsItsPhase) {
+  d.clock().setTimeOfDay(86400 - 0.5);
+  d.click("Label3");
+  d.advance(1.0);  // past midnight
+  EXPECT_NEAR(form.run.Elapsed(), 1.0, 1e-9);
+  EXPECT_GT(CurvePixels(0), 20);
 }
 
 TEST_F(FormTest, TheStartLabelAndTheCloseLabelTurnRedUnderTheMouse) {

@@ -38,8 +38,7 @@ struct Sample {
   std::array<double, kPlotCount> scaled{};  // x, v/w, a/(c/m), F/c: each within -s..s
 };
 
-// The time of a run: seconds since midnight on the given clock, minus the
-// reading at the start. Past midnight t turns negative and the phase runs on.
+// The time of a run: the given monotonic clock's seconds since the start.
 class RunClock {
  public:
   using Clock = std::function<double()>;

@@ -70,17 +70,6 @@ TEST_F(PendulumTest, EachQuantityReadsTheClockAnew) {
   EXPECT_NEAR(s.scaled[3], -0.5 * std::cos(2 * t), 1e-6);
 }
 
-TEST_F(PendulumTest, PastMidnightTheTimeTurnsNegativeAndThePhaseRunsOn) {
-  double now = 86399.9;
-  RunClock run([&] { return now; });
-  run.Start();
-  now = 0.1;
-  EXPECT_NEAR(run.Elapsed(), -86399.8, 1e-6);
-  const Parameters p{};
-  const Sample s = run.Take(p, Omega(p));
-  EXPECT_LE(std::abs(s.value[0]), 1.0);
-}
-
 TEST_F(PendulumTest, AZeroAmplitudeGivesFlatCurvesOnTheZeroLine) {
   RunClock run([] { return 5.0; });
   const Parameters p{.mass = 1, .springConstant = 10, .amplitude = 0};

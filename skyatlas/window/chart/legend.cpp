@@ -7,9 +7,9 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/object_names.h"
 #include "skyatlas/model/sky_model.h"
-#include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
+#include "skyatlas/window/chart/body_pictures.h"
 #include "skyatlas/window/chart/star_drawing.h"
+#include "skyatlas/window/shell/chart_window.h"
 
 namespace noctar {
 
@@ -68,7 +68,7 @@ void drawPlanetsColumn(desktop::Surface& dc, const ChartRect& box, bool skyView)
   for (int32_t i = 0; i <= 13; ++i) {
     if (i == BodyShadow) continue;
     if (skyView ? i == BodyEarth : i == BodyMoon) continue;
-    if (Later.DrawLegendPlanetPicture) Later.DrawLegendPlanetPicture(i, box.left + 10, y);
+    DrawLegendPlanetPicture(i, box.left + 10, y);
     const int32_t off = nameOffset(i, o.starStyle, o.bodyPictureSet, o.minSymbolSize2);
     DrawAnchoredText(AnchorMiddleLeft, box.left + 10 + off + 2, y, bodyRowName(i));
     y += BodyRowStep;

@@ -8,6 +8,7 @@
 
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/chart/body_pictures.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -75,9 +76,6 @@ class LegendTest : public testing::Test {
     CurrentChart.legendCorner = 7;
     CurrentDisplayOptions.showZStars = 0;
     LegendReserved = 0;
-    Later.DrawLegendPlanetPicture = [this](int32_t body, int32_t x, int32_t y) {
-      pictures.push_back({body, x, y});
-    };
   }
   void TearDown() override {
     Later = LaterParts{};
@@ -91,10 +89,26 @@ class LegendTest : public testing::Test {
       for (int x = left; x <= right; ++x) n += bitmap.pixel(x, y) != from;
     return n;
   }
-  struct Picture {
-    int32_t body, x, y;
-  };
-  std::vector<Picture> pictures;
+  // The symbol (picture set 1) drawn in planet row k, as its slot among the symbols (0 to 10 the
+  // bodies, 11 the comet, 12 the minor planet); -1 for an empty row, -2 for anything else. The
+  // columns left of the name are compared with each symbol ORed onto the black box.
+  int32_t symbolInRow(int32_t k) const {
+    static const char* const names[13] = {
+        "BitmapSonne",   "BitmapMerkur", "BitmapVenus",      "BitmapErde",   "BitmapMars",
+        "BitmapJupiter", "BitmapSaturn", "BitmapUranus",     "BitmapNeptun", "BitmapPluto",
+        "BitmapMond",    "BitmapKomet",  "BitmapKleinplanet"};
+    const int32_t left = 24 - 1, top = 14 + 25 + 20 * k - 7;
+    if (changed(left, top, left + 9, top + 15, 0) == 0) return -1;
+    for (int32_t slot = 0; slot < 13; ++slot) {
+      const desktop::Bitmap b = BodyPicture(names[slot]);
+      bool same = true;
+      for (int y = 0; y < 16 && same; ++y)
+        for (int x = 0; x < 10 && same; ++x)
+          same = bitmap.pixel(left + x, top + y) == b.pixel(x, y);
+      if (same) return slot;
+    }
+    return -2;
+  }
   desktop::Bitmap bitmap;
   desktop::Surface surface;
 };
@@ -107,7 +121,6 @@ TEST_F(LegendTest, ReserveModeStoresTheBoxAndDrawsNothing) {
   EXPECT_EQ(LegendRect.right, 159);
   EXPECT_EQ(LegendRect.bottom, 274);
   EXPECT_EQ(changed(0, 0, 399, 319, kBackground), 0);
-  EXPECT_TRUE(pictures.empty());
 }
 
 TEST_F(LegendTest, ABoxThatDoesNotFitReservesAndDrawsNothing) {
@@ -120,7 +133,6 @@ TEST_F(LegendTest, ABoxThatDoesNotFitReservesAndDrawsNothing) {
     EXPECT_EQ(LegendRect.right, 3);
   }
   EXPECT_EQ(changed(0, 0, 399, 319, kBackground), 0);
-  EXPECT_TRUE(pictures.empty());
 }
 
 TEST_F(LegendTest, BoxIsFramedInclusiveAndFilledByStyle) {
@@ -153,21 +165,21 @@ TEST_F(LegendTest, PlanetsColumnBodiesByView) {
     uint16_t view;
     std::vector<int32_t> bodies;
   };
+  // As symbol slots: the comet (12) shows slot 11, the minor planet (13) slot 12.
   const Case cases[] = {
-      {ViewSky, {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 12, 13}},
-      {ViewSolarSystem, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13}},
+      {ViewSky, {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {ViewSolarSystem, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}},
       {ViewEarth, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.view);
     CurrentChart.viewKind = c.view;
-    pictures.clear();
+    surface.fillRect({0, 0, 400, 320}, desktop::Brush::solid(kBackground));
     DrawLegend(0);
-    ASSERT_EQ(pictures.size(), c.bodies.size());
-    for (size_t k = 0; k < pictures.size(); ++k) {
-      EXPECT_EQ(pictures[k].body, c.bodies[k]);
-      EXPECT_EQ(pictures[k].x, 24);
-      EXPECT_EQ(pictures[k].y, 14 + 25 + 20 * int32_t(k));
+    for (size_t k = 0; k < c.bodies.size(); ++k)
+      EXPECT_EQ(symbolInRow(int32_t(k)), c.bodies[k]) << "row " << k;
+    if (c.bodies.empty()) {
+      EXPECT_EQ(symbolInRow(0), -1);
     }
   }
 }
@@ -177,9 +189,9 @@ TEST_F(LegendTest, PlanetsColumnNeedsAPictureSetAndAShownBody) {
   for (auto [set, shown] : {std::pair{0, 1}, {2, 0}}) {
     CurrentDisplayOptions.bodyPictureSet = uint16_t(set);
     CurrentDisplayOptions.anyBodyShown = uint16_t(shown);
-    pictures.clear();
+    surface.fillRect({0, 0, 400, 320}, desktop::Brush::solid(kBackground));
     DrawLegend(0);
-    EXPECT_TRUE(pictures.empty()) << set << " " << shown;
+    EXPECT_EQ(symbolInRow(0), -1) << set << " " << shown;
   }
 }
 

@@ -12,14 +12,15 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/text_format.h"
 #include "skyatlas/model/value_format.h"
+#include "skyatlas/window/chart/bodies.h"
 #include "skyatlas/window/chart/chart_titles.h"
-#include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/chart/constellation_drawing.h"
 #include "skyatlas/window/chart/deep_sky_drawing.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/chart/projection.h"
 #include "skyatlas/window/chart/star_drawing.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/later_parts.h"
 
 namespace noctar {
 
@@ -147,7 +148,7 @@ void drawBodyLayer() {
   for (int32_t i = 0; i < BodyTable.count; ++i) BodyTable[size_t(i)].flags &= ~body_flags::Drawn;
   if (!CurrentDisplayOptions.anyBodyShown) return;
   if (Recompute.classifyBodies || Recompute.projectBodies) runPass();
-  if (Later.DrawBodies) Later.DrawBodies(1, 0, 1);
+  DrawBodies(1, 0, 1);
 }
 
 void drawOutline(desktop::Surface& dc, int32_t kind) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/desktop/clock.h"
@@ -12,6 +13,8 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/dialogs/dialog_framework.h"
+#include "skyatlas/window/interaction/commands.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -140,12 +143,25 @@ bool ZoomGlobe(bool in, double factor) {
 
 void ToggleToolbar() {
   CurrentMiscSettings.toolbarShown = CurrentMiscSettings.toolbarShown ? 0 : 1;
-  const bool open = Later.ToolbarIsOpen && Later.ToolbarIsOpen();
-  if (CurrentMiscSettings.toolbarShown && !open) {
-    if (Later.OpenToolbar) Later.OpenToolbar();
-  } else if (!CurrentMiscSettings.toolbarShown && open) {
-    if (Later.CloseToolbar) Later.CloseToolbar();
-  }
+  const bool open = ToolbarIsOpen();
+  if (CurrentMiscSettings.toolbarShown && !open)
+    OpenToolbar();
+  else if (!CurrentMiscSettings.toolbarShown && open)
+    CloseToolbar();
+}
+
+// Shift with F1 to F12: the object search for a solar-system body by its name (F1 Mercury to
+// F9 Pluto, F10 the Sun, F11 the Earth's shadow, F12 the comet; F3 the Moon on the sky chart).
+void SearchBodyByKey(int32_t k) {
+  const uint16_t view = CurrentChart.viewKind;
+  if (view != ViewSky && view != ViewSolarSystem) return;
+  int32_t body = k - key::F1 + 1;
+  if (k == KeyF10) body = 0;
+  if (k == KeyF11 && view != ViewSky) return;
+  if (body == 3 && view == ViewSky) body = 10;
+  if (!BodyTable.IsValidIndex(body)) return;
+  const char* name = BodyTable[static_cast<size_t>(body)].name;
+  RunObjectSearchOrBeep(0, std::string(name, strnlen(name, sizeof BodyRecord{}.name)));
 }
 
 bool AnyRecomputeFlag() {
@@ -158,8 +174,10 @@ bool AnyRecomputeFlag() {
 // The function keys; true when the key is one of them.
 bool FunctionKey(int32_t k, uint16_t shift, uint16_t control, KeyEffects& e) {
   if (k < key::F1 || k > key::F12) return false;
-  // With Shift: the searches for the bodies by their names, not offered yet.
-  if (shift) return true;
+  if (shift) {
+    SearchBodyByKey(k);
+    return true;
+  }
   if (control) return true;
   switch (k) {
     case key::F1:
@@ -312,14 +330,16 @@ bool TableKey(int32_t k, const KeySteps& step, uint16_t shift, KeyEffects& e) {
       }
       return true;
     case KeyO:
-      // The object search is not offered yet.
+      if (sky || solar) RunObjectSearchOrBeep(1, "");
       return true;
     case KeyS:
       if (earth) {
         c.cityMode = c.cityMode == 0 ? 2 : 0;
         e.redraw = true;
+      } else if (sky && ConstellationTable.figuresValid &&
+                 (!CurrentDisplayOptions.showZStars || CurrentMiscSettings.useIdentification)) {
+        RunConstellationSearchOrBeep();
       }
-      // In the sky view: the constellation search, not offered yet.
       return true;
     case KeyU:
       if (sky || solar || earth) {
@@ -353,7 +373,7 @@ void SetSkyChartKind(uint16_t kind, uint16_t flag) {
   Recompute.RaiseProjectFlags();
   SetUpChartScale();
   InvalidateChart();
-  if (Later.InvalidateToolbar) Later.InvalidateToolbar();
+  RefreshToolbar();
 }
 
 int32_t HandleKeyCommand(int32_t k, uint16_t shift, uint16_t control) {
@@ -376,7 +396,7 @@ int32_t HandleKeyCommand(int32_t k, uint16_t shift, uint16_t control) {
   if (e.fullRecompute) SetUpChartScale();
   if (AnyRecomputeFlag() || e.redraw) {
     InvalidateChart();
-    if (Later.InvalidateToolbar) Later.InvalidateToolbar();
+    RefreshToolbar();
   }
   return 1;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -33,14 +36,12 @@ class KeyboardCommandsTest : public testing::Test {
     ChartLayout.radius = 300;
     Later = LaterParts{};
     Later.PanChart = [this](int32_t d) { pans.push_back(d); };
-    Later.InvalidateToolbar = [this] { ++toolbarInvalidations; };
     desktop::setDialogHook([this](desktop::Dialog& d) {
+      EXPECT_EQ(CurrentDialogNumber, 0);
       helps.push_back(d.templateName());
-      d.end(1);
+      d.click(1);
     });
-    Later.ToolbarIsOpen = [this] { return toolbarOpen; };
-    Later.OpenToolbar = [this] { toolbarOpen = true; };
-    Later.CloseToolbar = [this] { toolbarOpen = false; };
+    OpenToolbar();
     CurrentChart.viewKind = ViewSky;
     CurrentChart.chartKind = ChartSection;
     CurrentChart.sectionDefined = 1;
@@ -49,6 +50,7 @@ class KeyboardCommandsTest : public testing::Test {
     Recompute = {};
   }
   void TearDown() override {
+    CloseToolbar();
     Later = LaterParts{};
     desktop::setClockSource({});
     desktop::setDialogHook({});
@@ -57,14 +59,20 @@ class KeyboardCommandsTest : public testing::Test {
   int32_t Press(int32_t key, uint16_t shift = 0, uint16_t control = 0) {
     Recompute = {};
     pans.clear();
-    toolbarInvalidations = 0;
+    ResetToolbarRefreshes();
     return HandleKeyCommand(key, shift, control);
   }
+  // The toolbar's repaint requests since the last reset (0 while it is closed).
+  void ResetToolbarRefreshes() {
+    toolbarRefreshBase = ToolbarWindow() ? ToolbarWindow()->invalidationCount() : 0;
+  }
+  int ToolbarRefreshes() const {
+    return ToolbarWindow() ? ToolbarWindow()->invalidationCount() - toolbarRefreshBase : 0;
+  }
+  int toolbarRefreshBase = 0;
 
   std::vector<int32_t> pans;
   std::vector<std::string> helps;
-  int toolbarInvalidations = 0;
-  bool toolbarOpen = false;
 };
 
 TEST_F(KeyboardCommandsTest, KeysOutsideTheTableGoToTheDefaultHandling) {
@@ -122,7 +130,7 @@ TEST_F(KeyboardCommandsTest, TimeStepsByModifiersCarryIntoTheDayNumber) {
     EXPECT_EQ(+CurrentTime.julianDay, 2460000 + c.dayChange);
     EXPECT_NEAR(+CurrentTime.dayFraction, c.newFraction, 1e-12);
     EXPECT_EQ(Recompute.classifyBodies, 1);
-    EXPECT_EQ(toolbarInvalidations, 1);
+    EXPECT_EQ(ToolbarRefreshes(), 1);
   }
 }
 
@@ -280,11 +288,11 @@ TEST_F(KeyboardCommandsTest, GlobeZoomStopsAtItsRadiusLimits) {
   EXPECT_EQ(Press(Add, 0, 1), 1);
   EXPECT_DOUBLE_EQ(+c.globeRadius, 16300.1);
   EXPECT_DOUBLE_EQ(+c.earthZoom, 16300.0 / 250);
-  EXPECT_EQ(toolbarInvalidations, 1);
+  EXPECT_EQ(ToolbarRefreshes(), 1);
   // At the limit: taken, without the common end.
   EXPECT_EQ(Press(Add), 1);
   EXPECT_DOUBLE_EQ(+c.earthZoom, 16300.0 / 250);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
 
   c.earthZoom = 0.2;
   c.globeRadius = 50;
@@ -293,14 +301,14 @@ TEST_F(KeyboardCommandsTest, GlobeZoomStopsAtItsRadiusLimits) {
   EXPECT_DOUBLE_EQ(+c.earthZoom, 0.1);
   EXPECT_EQ(Press(Subtract), 1);  // at the limit
   EXPECT_DOUBLE_EQ(+c.earthZoom, 0.1);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
   c.earthZoom = 0.12;
   c.globeRadius = 30;
   Press(Subtract);
   EXPECT_DOUBLE_EQ(+c.globeRadius, 24.9999);
   EXPECT_DOUBLE_EQ(+c.earthZoom, 0.1);
   EXPECT_EQ(Press(Subtract), 1);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
 
   // The flat map has no zoom keys.
   c.displayFlags = chart_flags::EarthFlatMap;
@@ -308,7 +316,7 @@ TEST_F(KeyboardCommandsTest, GlobeZoomStopsAtItsRadiusLimits) {
   c.earthZoom = 4;
   EXPECT_EQ(Press(Add), 1);
   EXPECT_EQ(+c.earthZoom, 4);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
 }
 
 TEST_F(KeyboardCommandsTest, PolarEdgeMovesByTheZoomStepAndStopsShortOfThePole) {
@@ -347,11 +355,11 @@ TEST_F(KeyboardCommandsTest, FunctionKeysHelpLegendAndToolbar) {
   CurrentMiscSettings.toolbarShown = 0;
   Press(F12);
   EXPECT_EQ(+CurrentMiscSettings.toolbarShown, 1);
-  EXPECT_TRUE(toolbarOpen);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_TRUE(ToolbarIsOpen());
+  EXPECT_EQ(ToolbarRefreshes(), 0);
   Press(F12);
   EXPECT_EQ(+CurrentMiscSettings.toolbarShown, 0);
-  EXPECT_FALSE(toolbarOpen);
+  EXPECT_FALSE(ToolbarIsOpen());
 
   // Control alone and the F-keys without a command: taken, nothing done.
   for (int32_t k : std::initializer_list<int32_t>{F9, F12}) Press(k, 0, 1);
@@ -360,11 +368,71 @@ TEST_F(KeyboardCommandsTest, FunctionKeysHelpLegendAndToolbar) {
   EXPECT_EQ(helps.size(), 2u);
 }
 
+TEST_F(KeyboardCommandsTest, SearchKeysByView) {
+  std::vector<std::string> searches;
+  Later.RunObjectSearch = [&](uint16_t show, const std::string& pattern) {
+    searches.push_back(std::to_string(show) + " '" + pattern + "'");
+  };
+  Later.RunConstellationSearch = [&] { searches.push_back("constellation"); };
+  ConstellationTable.figuresValid = 1;
+  CurrentDisplayOptions.showZStars = 0;
+  struct Case {
+    const char* what;
+    uint16_t view;
+    int32_t key;
+    uint16_t shift, control;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"O on the sky", ViewSky, 'O', 0, 0, {"1 ''"}},
+      {"O on the solar system", ViewSolarSystem, 'O', 0, 0, {"1 ''"}},
+      {"O on the Earth", ViewEarth, 'O', 0, 0, {}},
+      {"S on the sky", ViewSky, 'S', 0, 0, {"constellation"}},
+      {"S on the solar system", ViewSolarSystem, 'S', 0, 0, {}},
+      {"Shift+F1 Mercury", ViewSky, F1, 1, 0, {"0 'Mercure'"}},
+      {"Shift+F3 the Moon on the sky", ViewSky, 0x72, 1, 0, {"0 'Lune'"}},
+      {"Shift+F3 the Earth on the solar system", ViewSolarSystem, 0x72, 1, 0, {"0 'Terre'"}},
+      {"Shift+F10 the Sun", ViewSolarSystem, 0x79, 1, 0, {"0 'Soleil'"}},
+      {"Shift+F11 the shadow on the sky", ViewSky, 0x7A, 1, 0, {"0 'Ombre'"}},
+      {"Shift+F11 nothing on the solar system", ViewSolarSystem, 0x7A, 1, 0, {}},
+      {"Shift+Control+F5 as Shift", ViewSky, F5, 1, 1, {"0 'Jupiter'"}},
+      {"Control+F5 nothing", ViewSky, F5, 0, 1, {}},
+      {"Shift+F5 nothing on the Earth", ViewEarth, F5, 1, 0, {}},
+  };
+  for (const Case& c : cases) {
+    searches.clear();
+    CurrentChart.viewKind = c.view;
+    EXPECT_EQ(Press(c.key, c.shift, c.control), 1) << c.what;
+    EXPECT_EQ(searches, c.calls) << c.what;
+  }
+  // A name that fills its whole field (no terminating zero) is taken up to the field's end.
+  std::memset(BodyTable[4].name, 'X', sizeof BodyTable[4].name);
+  searches.clear();
+  CurrentChart.viewKind = ViewSky;
+  Press(0x73, 1, 0);
+  EXPECT_EQ(searches,
+            (std::vector<std::string>{"0 '" + std::string(sizeof BodyTable[4].name, 'X') + "'"}));
+
+  // The constellation search needs valid figures, and the additional stars hidden unless they
+  // are identified with the main stars.
+  CurrentChart.viewKind = ViewSky;
+  searches.clear();
+  CurrentDisplayOptions.showZStars = 1;
+  CurrentMiscSettings.useIdentification = 0;
+  Press('S');
+  CurrentMiscSettings.useIdentification = 1;
+  ConstellationTable.figuresValid = 0;
+  Press('S');
+  EXPECT_TRUE(searches.empty());
+  ConstellationTable.figuresValid = 1;
+  Press('S');
+  EXPECT_EQ(searches, (std::vector<std::string>{"constellation"}));
+}
+
 TEST_F(KeyboardCommandsTest, SwitchesAskForARedraw) {
   CurrentDisplayOptions.gridShown = 0;
   Press('G');
   EXPECT_EQ(+CurrentDisplayOptions.gridShown, 1);
-  EXPECT_EQ(toolbarInvalidations, 1);
+  EXPECT_EQ(ToolbarRefreshes(), 1);
   Press('G');
   EXPECT_EQ(+CurrentDisplayOptions.gridShown, 0);
 
@@ -372,7 +440,7 @@ TEST_F(KeyboardCommandsTest, SwitchesAskForARedraw) {
   CurrentChart.cityMode = 1;
   Press('S');
   EXPECT_EQ(+CurrentChart.cityMode, 0);
-  EXPECT_EQ(toolbarInvalidations, 1);
+  EXPECT_EQ(ToolbarRefreshes(), 1);
   Press('S');
   EXPECT_EQ(+CurrentChart.cityMode, 2);
 
@@ -381,7 +449,7 @@ TEST_F(KeyboardCommandsTest, SwitchesAskForARedraw) {
   CurrentChart.solarSwitch154 = 1;
   Press('B');
   EXPECT_EQ(+CurrentChart.solarSwitch154, 0);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
 }
 
 TEST_F(KeyboardCommandsTest, FiguresKeyNeedsTheStarsShown) {
@@ -389,10 +457,10 @@ TEST_F(KeyboardCommandsTest, FiguresKeyNeedsTheStarsShown) {
   CurrentDisplayOptions.showZStars = 1;
   CurrentMiscSettings.useIdentification = 0;
   EXPECT_EQ(Press('B'), 1);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
   CurrentMiscSettings.useIdentification = 1;
   Press('B');
-  EXPECT_EQ(toolbarInvalidations, 1);
+  EXPECT_EQ(ToolbarRefreshes(), 1);
 }
 
 TEST_F(KeyboardCommandsTest, HomeAndInsertSwitchToTheSkyCharts) {
@@ -403,7 +471,7 @@ TEST_F(KeyboardCommandsTest, HomeAndInsertSwitchToTheSkyCharts) {
   EXPECT_EQ(+CurrentChart.chartKind, ChartOverview);
   EXPECT_EQ(+CurrentChart.raRight, 12);
   EXPECT_EQ(Recompute.projectChart, 1);
-  EXPECT_GE(toolbarInvalidations, 1);
+  EXPECT_GE(ToolbarRefreshes(), 1);
 
   CurrentChart.coordinateSystem = 2;
   CurrentChart.viewKind = ViewEarth;

@@ -7,6 +7,7 @@
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/time_state.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -160,7 +161,7 @@ void SetViewKind(uint16_t view) {
   }
   UpdateSkyState(ReasonEverything);
   InvalidateChart();
-  if (Later.RefreshToolbar) Later.RefreshToolbar();
+  RefreshToolbar();
 }
 
 void GetMovementAvailability(uint16_t& zoomIn, uint16_t& zoomOut, uint16_t& leftRight, uint16_t& up,

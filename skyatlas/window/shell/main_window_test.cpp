@@ -9,6 +9,7 @@
 
 #include "platform/desktop/clock.h"
 #include "platform/desktop/dialog.h"
+#include "platform/desktop/menu.h"
 #include "platform/desktop/message_box.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/data_files.h"
@@ -17,11 +18,14 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/text_format.h"
+#include "skyatlas/window/chart/object_pass.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/shell/model_links.h"
+#include "skyatlas/window/views/trail_marks.h"
 
 namespace noctar {
 namespace {
@@ -196,14 +200,12 @@ TEST_F(WindowProcTest, TitlesAndCaptionByView) {
 
 TEST_F(WindowProcTest, ACloseDuringAPaintWaitsForItsEnd) {
   CurrentRunState.initialised = 1;
-  int destroyed = 0;
   bool existedAfterClose = false;
   Later.DrawSkyChart = [&] {
     send(MessageKind::Close);  // as the paint's message pump could deliver it
     existedAfterClose = window->exists();
     ChartDeviceContext->setPixel(1, 1, 0xFFFFFF);  // the objects are all still there
   };
-  Later.CloseToolbar = [&] { ++destroyed; };
   paint();
   EXPECT_TRUE(existedAfterClose);
   EXPECT_FALSE(window->exists()) << "closed once the paint ended";
@@ -213,6 +215,59 @@ TEST_F(WindowProcTest, ACloseDuringAPaintWaitsForItsEnd) {
   // A second destroy changes nothing.
   ShutdownApplication();
   EXPECT_EQ(ShutdownDone, 1);
+}
+
+TEST_F(WindowProcTest, ClosingDuringARunEndsTheRunFirst) {
+  struct Case {
+    const char* name;
+    bool trail;
+  } cases[] = {{"time-lapse", false}, {"planet trails", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurrentRunState = RunState{};
+    CurrentRunState.initialised = 1;
+    CurrentRunState.busy = 1;
+    CursorRingSuppression = 1;
+    CurrentMiscSettings.statusLine = 0;
+    RunRestore = RunRestoreState{};
+    RunRestore.savedStatusLine = 1;
+    RunRestore.savedLegend = 1;
+    RunRestore.savedAnyBodyShown = 1;
+    RunRestore.toolbarToReopen = 1;
+    CurrentDisplayOptions.anyBodyShown = 0;
+    CurrentChart.displayFlags &= ~chart_flags::Legend;
+    if (c.trail)
+      CurrentRunState.trailMode = 2;
+    else
+      CurrentRunState.timeLapseRunning = 1;
+    const TimeSettings time = CurrentTime;
+    send(MessageKind::Close);
+    EXPECT_FALSE(window->exists()) << "the window closes";
+    EXPECT_EQ(CurrentRunState.timeLapseRunning, 0);
+    EXPECT_EQ(CurrentRunState.trailMode, 0u);
+    EXPECT_EQ(CurrentRunState.busy, 0);
+    EXPECT_EQ(CursorRingSuppression, 0);
+    EXPECT_EQ(RunRestore.toolbarToReopen, 0) << "reopened, then closed with the window";
+    EXPECT_EQ(std::memcmp(&CurrentTime, &time, sizeof time), 0) << "the time stays";
+    if (c.trail) {
+      EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
+      EXPECT_EQ(CurrentDisplayOptions.anyBodyShown, 1);
+    } else {
+      EXPECT_EQ(CurrentMiscSettings.statusLine, 1);
+    }
+    // A fresh window for the next case.
+    window = std::make_unique<desktop::Window>("t", MainWindowProc, 400, 300);
+    MainWindowHandle = window.get();
+    window->show(desktop::ShowState::Normal);
+    ShutdownDone = 0;
+  }
+}
+
+TEST_F(WindowProcTest, PanModeStillRefusesToClose) {
+  CurrentRunState.panMode = 1;
+  CurrentRunState.busy = 1;
+  send(MessageKind::Close);
+  EXPECT_TRUE(window->exists());
 }
 
 TEST_F(WindowProcTest, BusyRefusesClosingAndTheEndOfTheSession) {
@@ -411,13 +466,54 @@ TEST_F(WindowProcTest, KeysGoToTheKeyboardCommandsUnlessAPaintIsDrawing) {
   EXPECT_EQ(std::get<0>(keys[4]), 0xC0);
 }
 
+TEST_F(WindowProcTest, TheRightButtonsMenuChoiceArrivesAsACommandAfterTheClick) {
+  CurrentRunState.initialised = 1;
+  CurrentChart.displayFlags &= ~chart_flags::Legend;
+  std::vector<int> menus;
+  desktop::setMenuHook([&](const desktop::PopupMenu& menu, desktop::Point) {
+    menus.push_back(static_cast<int>(menu.items().size()));
+    return menu.find(10104) ? 10104 : 0;  // "Légende"
+  });
+  Message m;
+  m.kind = MessageKind::RightButtonDown;
+  m.point = {100, 80};
+  window->send(m);
+  EXPECT_EQ(menus.size(), 1u);
+  EXPECT_EQ(CursorRingSuppression, 0) << "the button's handling is over";
+  EXPECT_EQ(CurrentChart.displayFlags & chart_flags::Legend, 0u) << "not yet";
+  desktop::dispatchPendingMessages();
+  EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
+
+  // While busy the right button opens no menu.
+  CurrentRunState.busy = 1;
+  window->send(m);
+  EXPECT_EQ(menus.size(), 1u);
+  CurrentRunState.busy = 0;
+
+  // A command that arrives during a paint runs once the paint is over.
+  CurrentChart.displayFlags &= ~chart_flags::Legend;
+  bool legendDuringPaint = true;
+  Later.DrawSkyChart = [&] {
+    Message c;
+    c.kind = MessageKind::Command;
+    c.command = 10104;
+    window->send(c);  // as the paint's message pump could deliver it
+    legendDuringPaint = (CurrentChart.displayFlags & chart_flags::Legend) != 0;
+  };
+  paint();
+  EXPECT_FALSE(legendDuringPaint);
+  EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
+  desktop::setMenuHook({});
+}
+
 TEST_F(WindowProcTest, DuringATimeLapseAKeyStopsItButF1OpensTheHelp) {
   CurrentRunState.timeLapseRunning = 1;
   CurrentRunState.busy = 1;
   std::vector<std::string> helps;
   desktop::setDialogHook([&](desktop::Dialog& d) {
+    EXPECT_EQ(CurrentDialogNumber, 0);
     helps.push_back(d.templateName());
-    d.end(1);
+    d.click(1);
   });
   key(desktop::key::F1);
   key(desktop::key::F2);
@@ -458,9 +554,13 @@ TEST_F(WindowProcTest, ATimeLapseStepsOncePerPaintAndStopsAtTheDateLimit) {
 TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtItsEnd) {
   CurrentRunState.initialised = 1;
   int charts = 0;
-  std::vector<int32_t> marks;
+  TrailMarksDrawn = {};
+  const auto marks = [] {
+    std::vector<int32_t> v(size_t(TrailMarksDrawn.first), 1);
+    v.insert(v.end(), size_t(TrailMarksDrawn.further), 2);
+    return v;
+  };
   Later.DrawSkyChart = [&] { ++charts; };
-  Later.DrawTrailMarks = [&](int32_t mode) { marks.push_back(mode); };
   // As the run's start leaves it: the switches off, their values kept, trail mode 1.
   CurrentDisplayOptions.anyBodyShown = 0;
   CurrentChart.solarBodies = 0;
@@ -485,14 +585,14 @@ TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtI
   paint();
   EXPECT_EQ(window->title().rfind("Ciel: ", 0), 0u) << "the title follows the trail";
   EXPECT_EQ(charts, 1) << "the first frame is painted whole";
-  EXPECT_EQ(marks, std::vector<int32_t>{1});
+  EXPECT_EQ(marks(), std::vector<int32_t>{1});
   EXPECT_EQ(CurrentRunState.trailMode, 2);
   EXPECT_NEAR(days(), 2.5, 1e-9);
   EXPECT_EQ(CurrentRunState.painting, 0);
   EXPECT_TRUE(window->hasUpdateRect()) << "each step asks for the next frame";
   paint();
   EXPECT_EQ(charts, 1) << "later frames only add the marks";
-  EXPECT_EQ(marks, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(marks(), (std::vector<int32_t>{1, 2}));
   EXPECT_NEAR(days(), 5, 1e-9);
 
   // A key asks for the end; the next frame ends the run.
@@ -507,7 +607,7 @@ TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtI
   EXPECT_EQ(CurrentDisplayOptions.anyBodyShown, 1);
   EXPECT_EQ(CurrentChart.solarBodies, 1);
   EXPECT_EQ(CurrentChart.solarSwitch112, 0);
-  EXPECT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks().size(), 2u);
 }
 
 TEST_F(WindowProcTest, APlanetTrailEndsAtTheDateLimitOnItsLastGoodStep) {
@@ -558,6 +658,37 @@ TEST_F(WindowProcTest, PanModeWidensTheSectionByATenthPerMouseEvent) {
   key(desktop::key::Tab);
   EXPECT_EQ(CurrentRunState.panMode, 0);
   EXPECT_EQ(CurrentRunState.busy, 0);
+}
+
+TEST_F(WindowProcTest, TheCaptionBarNamesTheObjectUnderTheMouse) {
+  CurrentRunState.initialised = 1;
+  CurrentChart.viewKind = ViewSky;
+  CurrentChart.titleMode = 2;
+  CurrentMiscSettings.statusLine = 1;
+  CurrentDisplayOptions.showStars = 1;
+  ASSERT_TRUE(StarTable.Allocate(1));
+  StarTable.count = 1;
+  SetField(StarTable[0].properName, "Rigel");
+  StarTable[0].constellation = -1;
+  StarTable[0].flags = star_flags::Drawn;
+  StarTable[0].screenX = 100;
+  StarTable[0].screenY = 120;
+  SkyCatalogueFlags.stars = 1;
+  Message move;
+  move.kind = MessageKind::MouseMove;
+  move.point = {110, 125};  // within reach of the star
+  window->send(move);
+  EXPECT_EQ(CaptionBarState, 2);
+  EXPECT_EQ(StatusLineText.rfind("Rigel", 0), 0u) << StatusLineText;
+  EXPECT_EQ(LastObjectKind, 1);
+  move.point = {300, 250};  // nothing near: the caption comes back
+  window->send(move);
+  EXPECT_EQ(CaptionBarState, 1);
+  EXPECT_EQ(LastObjectKind, NoValueMark);
+  CurrentMiscSettings.statusLine = 0;  // the option off: nothing is looked for
+  move.point = {100, 120};
+  window->send(move);
+  EXPECT_EQ(CaptionBarState, 1);
 }
 
 TEST(TrailSpeed, ByTheMousePositionOnTheScreen) {

@@ -6,18 +6,17 @@
 #include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/startup.h"
 #include "skyatlas/model/value_format.h"
-#include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/chart/coordinate_grid.h"
 #include "skyatlas/window/chart/horizon_silhouette.h"
-#include "skyatlas/window/dialogs/dialog_framework.h"
-#include "skyatlas/window/dialogs/settings_dialogs.h"
-#include "skyatlas/window/interaction/keyboard_commands.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/chart/legend.h"
-#include "skyatlas/window/interaction/mouse_interaction.h"
 #include "skyatlas/window/chart/object_labels.h"
-#include "skyatlas/window/interaction/runs_and_pans.h"
 #include "skyatlas/window/chart/sky_chart.h"
+#include "skyatlas/window/dialogs/searches.h"
+#include "skyatlas/window/interaction/keyboard_commands.h"
+#include "skyatlas/window/interaction/mouse_interaction.h"
+#include "skyatlas/window/interaction/runs_and_pans.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
@@ -50,15 +49,6 @@ void LinkLandedParts() {
   Later.DrawSkyChart = [] { DrawSkyChart(); };
   Later.DrawCoordinateGrid = [] { DrawCoordinateGrid(); };
   Later.HandleKeyCommand = [](int32_t key, uint16_t shift, uint16_t control) {
-    // Until the popup menu's commands arrive: Control with F3 to F6 opens the time, place,
-    // constellation and about dialogs.
-    if (control && !shift && key >= 0x72 && key <= 0x75 && !CurrentRunState.busy) {
-      if (key == 0x72) RunTimeDialog();
-      if (key == 0x73) RunDialog(DialogPlace, "DialogEinOrt");
-      if (key == 0x74) RunDialog(DialogConstellations, "DialogEinSternbilder");
-      if (key == 0x75) RunDialog(DialogAbout, "DialogInfoUeber");
-      return 1;
-    }
     return HandleKeyCommand(key, shift, control);
   };
   Later.DrawHorizonSilhouette = [] { DrawHorizonSilhouette(); };
@@ -68,9 +58,13 @@ void LinkLandedParts() {
     OnLeftClick(x, y, shift, control);
   };
   Later.OnMiddleClick = [](int32_t x, int32_t y) { OnMiddleClick(x, y); };
-  Later.ProjectBodySolarView = [](BodyRecord& body, bool checkX) {
-    return ProjectBodySolarView(body, checkX ? 1 : 0) != 0;
+  Later.FindObjectNearClick = [](int32_t x, int32_t y, int32_t& index, int32_t mode) {
+    return FindObjectNearClick(x, y, index, mode);
   };
+  Later.RunObjectSearch = [](uint16_t showDialog, const std::string& pattern) {
+    RunObjectSearch(showDialog, pattern);
+  };
+  Later.RunConstellationSearch = [] { RunConstellationSearch(); };
   LinkRunsAndPans();
 }
 

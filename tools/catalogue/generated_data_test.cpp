@@ -1,0 +1,180 @@
+// Consistency of the full generated data folder, when the build has prepared it: the class
+// codes have descriptions, every info text is found by its object, names are unique and every
+// text field is terminated Latin-1.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "skyatlas/model/descriptions.h"
+#include "skyatlas/model/info_files.h"
+#include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/startup.h"
+#include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/model/text_format.h"
+#include "tools/catalogue/info_texts.h"
+
+using namespace noctar;
+
+namespace {
+
+class GeneratedFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* dir = std::getenv("NOCTAR_DATA_DIR");
+    if (!dir || !std::filesystem::exists(std::string(dir) + "/NOCTAR.DAT"))
+      GTEST_SKIP() << "no generated catalogue data";
+    dir_ = dir;
+    ResetGlobalState();
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    const uint16_t ok = InitialiseSkyData();
+    std::filesystem::current_path(previous);
+    ASSERT_EQ(ok, 1);
+    for (const std::string& text : host_.Texts()) ADD_FAILURE() << text;
+  }
+  void TearDown() override {
+    FreeSkyTables();
+    ResetGlobalState();
+  }
+
+  // Base name of an object's info text, as the atlas builds it.
+  static std::string BaseName(int32_t kind, int32_t index) {
+    std::string path, base;
+    BuildInfoFileName(path, base, kind, index, 0, 0);
+    return base;
+  }
+
+  std::string dir_;
+  testsupport::RecordingHost host_;
+};
+
+TEST_F(GeneratedFolder, ClassCodesHaveDescriptions) {
+  for (int32_t i = 0; i < DeepSkyTable.count; ++i) {
+    const DeepSkyRecord& d = DeepSkyTable[static_cast<size_t>(i)];
+    const std::string code = FieldText(d.classText);
+    // Diffuse nebulae hold the spectrum of their stars, which has no description here.
+    if (code.empty() || d.type == DeepSkyDiffuseNebula) continue;
+    EXPECT_NE(DescribeDeepSkyType(i).find("\" : "), std::string::npos) << d.name << " " << code;
+  }
+  for (int32_t i = 0; i < StarTable.count; ++i) {
+    const std::string spectral = FieldText(StarTable[static_cast<size_t>(i)].spectralClass);
+    if (!spectral.empty()) {
+      EXPECT_FALSE(DescribeSpectralClass(spectral).empty()) << spectral;
+    }
+  }
+}
+
+TEST_F(GeneratedFolder, EveryInfoTextIsFoundByItsObjectAndTheListedObjectsHaveOne) {
+  std::map<std::string, std::string> objects;  // base name -> what has it
+  for (int32_t i = 0; i < StarTable.count; ++i) objects[BaseName(1, i)] = "star";
+  objects[BaseName(1, SunStarIndex())] = "Sun";
+  for (int32_t i = 0; i < DeepSkyTable.count; ++i) objects[BaseName(2, i)] = "deep-sky";
+  for (int32_t i = 0; i < ConstellationCount; ++i) objects[BaseName(4, i)] = "constellation";
+  for (int32_t i = 0; i < BodyTable.count; ++i) objects[BaseName(5, i)] = "body";
+  for (int32_t i = 0; i < JupiterMoonCount; ++i) objects[BaseName(8, i)] = "moon";
+  objects.erase("X");
+
+  const std::vector<std::string> texts = catalogue::InfoTextNames(dir_ + "/INFOS");
+  for (const std::string& t : texts) EXPECT_TRUE(objects.count(t)) << t << ".TXT has no object";
+
+  std::vector<std::string> wanted;
+  for (int32_t body : {BodySun, BodyMercury, BodyVenus, BodyEarth, BodyMars, BodyJupiter,
+                       BodySaturn, BodyUranus, BodyNeptune, BodyPluto, BodyMoon})
+    wanted.push_back(BaseName(5, body));
+  for (int m = 1; m <= 110; ++m) wanted.push_back("M" + std::to_string(m));
+  std::vector<int32_t> bright;
+  for (int32_t i = 0; i < StarTable.count; ++i) bright.push_back(i);
+  std::sort(bright.begin(), bright.end(), [](int32_t a, int32_t b) {
+    return StarTable[static_cast<size_t>(a)].magnitude <
+           StarTable[static_cast<size_t>(b)].magnitude;
+  });
+  for (int32_t k = 0; k < 20; ++k) wanted.push_back(BaseName(1, bright[static_cast<size_t>(k)]));
+  for (const std::string& w : wanted)
+    EXPECT_TRUE(std::binary_search(texts.begin(), texts.end(), w)) << "no " << w << ".TXT";
+  // What the dialog shows: at most 12 lines of at most 89 characters, in Latin-1.
+  for (const std::string& t : texts) {
+    std::ifstream f(dir_ + "/INFOS/" + t + ".TXT", std::ios::binary);
+    std::string line, all;
+    int lines = 0;
+    while (std::getline(f, line)) {
+      ++lines;
+      all += line;
+      EXPECT_LE(line.size(), static_cast<std::size_t>(catalogue::InfoTextLineLength)) << t;
+    }
+    EXPECT_GE(lines, 1) << t;
+    EXPECT_LE(lines, catalogue::InfoTextLines) << t;
+    EXPECT_FALSE(IsValidUtf8(all) &&
+                 std::any_of(all.begin(), all.end(), [](char c) { return c & 0x80; }))
+        << t << " is UTF-8";
+  }
+}
+
+TEST_F(GeneratedFolder, NamesAreUnique) {
+  auto unique = [](const char* what, const std::vector<std::string>& names) {
+    std::set<std::string> seen;
+    for (const std::string& n : names)
+      if (!n.empty()) {
+        EXPECT_TRUE(seen.insert(n).second) << what << " " << n << " twice";
+      }
+  };
+  std::vector<std::string> stars, deep, bodies;
+  int halley = 0;
+  for (int32_t i = 0; i < StarTable.count; ++i)
+    stars.push_back(FieldText(StarTable[static_cast<size_t>(i)].properName));
+  for (int32_t i = 0; i < DeepSkyTable.count; ++i)
+    deep.push_back(FieldText(DeepSkyTable[static_cast<size_t>(i)].name));
+  for (int32_t i = 0; i < BodyTable.count; ++i) {
+    const BodyRecord& b = BodyTable[static_cast<size_t>(i)];
+    bodies.push_back(FieldText(b.name));
+    // The atlas's own Halley is not repeated by the catalogue's comets.
+    halley += b.bodyClass == 4 && FieldText(b.name).find("Halley") != std::string::npos;
+  }
+  unique("star", stars);
+  unique("deep-sky object", deep);
+  unique("body", bodies);
+  EXPECT_EQ(halley, 1);
+}
+
+// Decided: every text field is terminated inside its field and holds Latin-1, not UTF-8.
+TEST_F(GeneratedFolder, TextFieldsAreTerminatedLatin1) {
+  auto check = [](const char* field, std::size_t size) {
+    const std::size_t n = strnlen(field, size);
+    EXPECT_LT(n, size) << std::string(field, size);
+    const std::string text(field, std::min(n, size));
+    const bool high = std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; });
+    EXPECT_FALSE(high && IsValidUtf8(text)) << text << " is UTF-8";
+  };
+  for (int32_t i = 0; i < StarTable.count; ++i) {
+    const StarRecord& s = StarTable[static_cast<size_t>(i)];
+    check(s.spectralClass, sizeof s.spectralClass);
+    check(s.designation, sizeof s.designation);
+    check(s.properName, sizeof s.properName);
+  }
+  for (int32_t i = 0; i < DeepSkyTable.count; ++i) {
+    const DeepSkyRecord& d = DeepSkyTable[static_cast<size_t>(i)];
+    check(d.classText, sizeof d.classText);
+    check(d.name, sizeof d.name);
+    check(d.secondName, sizeof d.secondName);
+  }
+  for (int32_t i = 0; i < ConstellationCount; ++i) {
+    const ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];
+    for (const auto& [f, n] : {std::pair{c.name, sizeof c.name},
+                               {c.latinName, sizeof c.latinName},
+                               {c.genitive, sizeof c.genitive},
+                               {c.abbreviation, sizeof c.abbreviation}})
+      check(f, n);
+  }
+  for (int32_t i = 0; i < BodyTable.count; ++i)
+    check(BodyTable[static_cast<size_t>(i)].name, sizeof BodyTable[0].name);
+  for (int32_t i = 0; i < CityTable.count; ++i)
+    check(CityTable[static_cast<size_t>(i)].name, sizeof CityTable[0].name);
+}
+
+}  // namespace
