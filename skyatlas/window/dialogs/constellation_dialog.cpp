@@ -83,11 +83,13 @@ void ConstellationDialogAction(int32_t control, int32_t notification) {
 uint16_t ReadBackConstellationDialog() {
   const int32_t n = boxedConstellations();
   for (int32_t k = 0; k < n; ++k) {
-    uint32_t& flags = ConstellationTable[static_cast<size_t>(k)].flags;
+    ConstellationRecord& c = ConstellationTable[static_cast<size_t>(k)];
+    uint32_t flags = c.flags;  // the record is packed: no reference to the field
     if (IsDialogButtonChecked(FirstConstellationBox + k))
       flags |= constellation_flags::FigureShown;
     else
       flags &= ~constellation_flags::FigureShown;
+    c.flags = flags;
   }
   UpdateConstellationShowState(1);
   InvalidateChart();
