@@ -1,8 +1,10 @@
 // Writes a start settings file for looking at the sky chart: Paris, the computer's clock, the
 // default fonts, every constellation figure shown, and one of the charts or views:
 //   chart_settings_writer FILE visible|daysky|overview|orion|south|polar|gnomonic|gnomonic-horizon
-//                              |inner|outer|globe|map|mars2020
+//                              |inner|outer|inner-trails|globe|map|mars2020
 //   [LIMIT in thousandths of a magnitude] [at=YYYY-MM-DD/HOURS (universal time)]
+// "inner-trails" is the inner solar system with dotted trails, the lines from the Earth, the
+// elongation arcs and the distances, the trail's pace set by the mouse.
 // "mars2020" is the section around Mars's loop of 2020 with only Mars shown, line trails and
 // the trail's pace set by the mouse.
 #include <cmath>
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: %s FILE "
                  "visible|daysky|overview|orion|south|polar|gnomonic|gnomonic-horizon"
-                 "|inner|outer|globe|map|mars2020 [LIMIT] [at=YYYY-MM-DD/HOURS]\n",
+                 "|inner|outer|inner-trails|globe|map|mars2020 [LIMIT] [at=YYYY-MM-DD/HOURS]\n",
                  argv[0]);
     return 2;
   }
@@ -109,9 +111,9 @@ int main(int argc, char** argv) {
     chart.gnomonicRa = 6.0;  // azimuth 90: the west
     chart.gnomonicDec = 25;
     chart.gnomonicField = 0.8;
-  } else if (chartName == "inner" || chartName == "outer") {
+  } else if (chartName == "inner" || chartName == "outer" || chartName == "inner-trails") {
     chart.viewKind = ViewSolarSystem;
-    chart.solarPart = chartName == "inner" ? 1 : 3;
+    chart.solarPart = chartName == "outer" ? 3 : 1;
   } else if (chartName == "globe" || chartName == "map") {
     chart.viewKind = ViewEarth;
     chart.displayFlags |= chart_flags::EarthNightShade;
@@ -157,6 +159,11 @@ int main(int argc, char** argv) {
     time.timeMode = TimeZone;
     time.julianDay = dayNumber;
     time.dayFraction = fraction;
+  }
+  if (chartName == "inner-trails") {
+    time.trailMarkMode = 1;
+    time.trailDisplayBits = 0x0F;  // Earth lines, the Sun's, elongation arcs, distances
+    time.mouseTrailSpeed = 1;
   }
   if (chartName == "mars2020") {
     time.trailMarkMode = 2;

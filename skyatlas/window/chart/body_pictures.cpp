@@ -559,6 +559,7 @@ bool wholeBitmapFile(const std::string& path, uintmax_t size) {
   if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
   if (h[0] != 'B' || h[1] != 'M') return true;  // another format: its reader checks it
   if (little32(h + 2) > size) return false;
+  if (little32(h + 14) < 40) return true;  // the old short header: its reader checks the rows
   const uint64_t offset = little32(h + 10);
   const uint64_t width = little32(h + 18);
   const int64_t height = static_cast<int32_t>(little32(h + 22));

@@ -17,6 +17,7 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/text_format.h"
+#include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
@@ -654,6 +655,37 @@ TEST_F(WindowProcTest, PanModeWidensTheSectionByATenthPerMouseEvent) {
   key(desktop::key::Tab);
   EXPECT_EQ(CurrentRunState.panMode, 0);
   EXPECT_EQ(CurrentRunState.busy, 0);
+}
+
+TEST_F(WindowProcTest, TheCaptionBarNamesTheObjectUnderTheMouse) {
+  CurrentRunState.initialised = 1;
+  CurrentChart.viewKind = ViewSky;
+  CurrentChart.titleMode = 2;
+  CurrentMiscSettings.statusLine = 1;
+  CurrentDisplayOptions.showStars = 1;
+  ASSERT_TRUE(StarTable.Allocate(1));
+  StarTable.count = 1;
+  SetField(StarTable[0].properName, "Rigel");
+  StarTable[0].constellation = -1;
+  StarTable[0].flags = star_flags::Drawn;
+  StarTable[0].screenX = 100;
+  StarTable[0].screenY = 120;
+  SkyCatalogueFlags.stars = 1;
+  Message move;
+  move.kind = MessageKind::MouseMove;
+  move.point = {110, 125};  // within reach of the star
+  window->send(move);
+  EXPECT_EQ(CaptionBarState, 2);
+  EXPECT_EQ(StatusLineText.rfind("Rigel", 0), 0u) << StatusLineText;
+  EXPECT_EQ(LastObjectKind, 1);
+  move.point = {300, 250};  // nothing near: the caption comes back
+  window->send(move);
+  EXPECT_EQ(CaptionBarState, 1);
+  EXPECT_EQ(LastObjectKind, NoValueMark);
+  CurrentMiscSettings.statusLine = 0;  // the option off: nothing is looked for
+  move.point = {100, 120};
+  window->send(move);
+  EXPECT_EQ(CaptionBarState, 1);
 }
 
 TEST(TrailSpeed, ByTheMousePositionOnTheScreen) {

@@ -160,7 +160,8 @@ void traceElliptic(int32_t body, int32_t d, double angleStep, int32_t& points) {
   if (!found) return;
   const ScreenPoint start = project(body);
   if (ellipticPass(body, t0, lambda, start, d, 1, angleStep, points)) return;
-  ellipticPass(body, t0, lambda, start, d, -1, angleStep, points);
+  // Not closed before the calendar's end: the rest is traced backward from the start point.
+  if (!IsTimeInRange()) ellipticPass(body, t0, lambda, start, d, -1, angleStep, points);
 }
 
 void traceOpen(int32_t body, int32_t d, int32_t& points) {

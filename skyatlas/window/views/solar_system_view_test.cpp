@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "skyatlas/model/body_positions.h"
+#include "skyatlas/model/calendar.h"
 #include "skyatlas/model/mean_elements.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
@@ -208,6 +209,42 @@ TEST_F(SolarSystemViewTest, TracingIsBoundedForOrbitsItCannotClose) {
   const int32_t points = TraceOrbit(FirstFileBody);
   EXPECT_LE(points, MaxStartSearchRounds + 2 * MaxOrbitPoints);
   EXPECT_EQ(std::memcmp(&CurrentTime, &time, sizeof time), 0);
+}
+
+TEST_F(SolarSystemViewTest, AnOrbitCutByTheCalendarsEndIsFinishedBackward) {
+  // A body of 83 years, ten years before the calendar's last day.
+  testsupport::SetSkyTime(MaxJulianDay - 3650, 0.0);
+  CurrentChart.solarPart = 3;  // the outer system: 6.25 pixels per AU
+  BodyTable.count = BuiltInBodyCount + 1;
+  BodyRecord& far = BodyTable[size_t(FirstFileBody)];
+  far = BodyRecord{};
+  far.orbitKind = 1;
+  far.semiMajorAxis = 19.0;
+  far.eccentricity = 0.02;
+  far.inclination = 1;
+  far.node = 0;
+  far.perihelionArgument = 0;
+  far.meanAnomaly = 300;  // starts beyond 300 degrees: the search for a start point moves on
+  far.epochDay = MaxJulianDay - 3650;
+  far.flags = body_flags::Shown;
+  SetUpChartScale();
+  surface.selectPen(DrawingObjects.orbit);
+  const TimeSettings time = CurrentTime;
+  TraceOrbit(FirstFileBody);
+  EXPECT_EQ(std::memcmp(&CurrentTime, &time, sizeof time), 0);
+  // The whole ring is drawn: each quadrant has its share.
+  const double r = 19.0 * CurrentChart.pixelsPerAu;
+  for (int q = 0; q < 4; ++q) {
+    int n = 0;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) {
+        const double dx = x - 400.0, dy = y - 300.0;
+        const double d = std::hypot(dx, dy);
+        const int quadrant = (dx >= 0 ? 0 : 1) + (dy >= 0 ? 0 : 2);
+        if (quadrant == q && d > r - 5 && d < r + 5 && bitmap.pixel(x, y) == kOrbit) ++n;
+      }
+    EXPECT_GT(n, 100) << "quadrant " << q;
+  }
 }
 
 TEST_F(SolarSystemViewTest, ARetrogradeOrbitIsTracedBackwardsAndStillCloses) {
