@@ -1,6 +1,7 @@
 #include "simulations/physics/pistona/frm_main.h"
 
 #include "frame/hand_cursor.h"
+#include "frame/knob.h"
 #include "platform/forms/canvas.h"
 #include "platform/forms/conversions.h"
 #include "platform/forms/picture.h"
@@ -219,8 +220,7 @@ void frmMain::Form_Activate() {
 // --- The knobs -----------------------------------------------------------------------
 
 void frmMain::ShowKnob(forms::Image& knob, std::int16_t picture) {
-  const forms::Picture& wanted = Image2(picture).picture();
-  if (knob.picture().data() != wanted.data()) knob.setPicture(wanted);
+  frame::ShowKnob(knob, Image2(picture).picture());
 }
 
 void frmMain::KnobPressed(forms::Image& knob, std::int16_t button, float y) {
