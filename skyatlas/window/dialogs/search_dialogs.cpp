@@ -67,94 +67,129 @@ int32_t linkedZStar(int32_t star) {
   return -1;
 }
 
-bool confirmsOnDoubleClick(const desktop::DialogMessage& m, int list) {
-  return m.kind == desktop::DialogMessageKind::Command && m.control == list &&
-         m.notification == desktop::Notification::DoubleClicked;
+void selectConstellationRows(desktop::Dialog& d, int from) {
+  const int row = d.currentIndex(from);
+  if (row < 0) return;
+  d.setText(kConstellationText, d.itemText(from, row));
+  for (int list : {kCommonNames, kLatinNames, kAbbreviations})
+    if (list != from && d.currentIndex(list) != row) d.setCurrentIndex(list, row);
 }
 
-bool isOk(const desktop::DialogMessage& m) {
-  return m.kind == desktop::DialogMessageKind::Command && m.control == 1 &&
-         m.notification == desktop::Notification::Clicked;
-}
-
-// The object search dialog; false when cancelled.
-bool runObjectSearchDialog() {
-  const std::vector<std::string> names = ObjectSearchNameList();
-  const int result = desktop::runModalDialog(
-      "DialogSuchObjekt", [&names](desktop::Dialog& d, const desktop::DialogMessage& m) {
+// Runs a search dialog with its fill, read-back and actions; the dialog's result (1 after
+// "OK", 2 after "Annuler").
+int32_t runSearchDialog(int32_t number, const char* templateName) {
+  int32_t result = 2;
+  desktop::runModalDialog(
+      templateName, [number, &result](desktop::Dialog& d, const desktop::DialogMessage& m) {
         using K = desktop::DialogMessageKind;
         if (m.kind == K::Init) {
-          d.clearList(kObjectList);
-          int listed = 0;
-          for (const std::string& n : names) {
-            if (d.addString(kObjectList, n) < 0) break;
-            ++listed;
-          }
-          d.enable(kObjectList, listed > 0);
-          d.enable(kObjectListCaption, listed > 0);
-          d.setText(kObjectText, ToUtf8(FieldText(CurrentMiscSettings.objectSearch)));
-          return true;
-        }
-        if (m.kind == K::Command && m.control == kObjectList &&
-            m.notification == desktop::Notification::SelectionChanged) {
-          const int row = d.currentIndex(kObjectList);
-          if (row >= 0) d.setText(kObjectText, d.itemText(kObjectList, row));
-          return true;
-        }
-        if (isOk(m) || confirmsOnDoubleClick(m, kObjectList)) {
-          if (m.control == kObjectList) {
-            const int row = d.currentIndex(kObjectList);
-            if (row >= 0) d.setText(kObjectText, d.itemText(kObjectList, row));
-          }
-          SetField(CurrentMiscSettings.objectSearch,
-                   firstCharacters(d.text(kObjectText), kSearchTextLimit));
-          d.end(1);
-          return true;
-        }
-        return false;
-      });
-  return result == 1;
-}
-
-bool runConstellationSearchDialog() {
-  const int result = desktop::runModalDialog(
-      "DialogSuchSternbild", [](desktop::Dialog& d, const desktop::DialogMessage& m) {
-        using K = desktop::DialogMessageKind;
-        const int lists[3] = {kCommonNames, kLatinNames, kAbbreviations};
-        if (m.kind == K::Init) {
-          d.setText(kConstellationText, ToUtf8(FieldText(CurrentMiscSettings.constellationSearch)));
-          for (int list : lists) d.clearList(list);
-          for (int32_t i = 0; i < ConstellationTable.count; ++i) {
-            const ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];
-            d.addString(kCommonNames, ToUtf8(FieldText(c.name)));
-            d.addString(kLatinNames, ToUtf8(FieldText(c.latinName)));
-            d.addString(kAbbreviations, ToUtf8(FieldText(c.abbreviation)));
-          }
+          FillSearchDialog(number, d);
           return true;
         }
         if (m.kind != K::Command) return false;
-        const bool fromList =
-            std::find(std::begin(lists), std::end(lists), m.control) != std::end(lists);
-        if (fromList && (m.notification == desktop::Notification::SelectionChanged ||
-                         m.notification == desktop::Notification::DoubleClicked)) {
-          const int row = d.currentIndex(m.control);
-          if (row >= 0) {
-            d.setText(kConstellationText, d.itemText(m.control, row));
-            for (int list : lists)
-              if (list != m.control && d.currentIndex(list) != row) d.setCurrentIndex(list, row);
-          }
-          if (m.notification == desktop::Notification::SelectionChanged) return true;
-        }
-        if (isOk(m) || (fromList && m.notification == desktop::Notification::DoubleClicked)) {
-          SetField(CurrentMiscSettings.constellationSearch,
-                   firstCharacters(d.text(kConstellationText), kSearchTextLimit));
-          d.end(1);
+        if (m.control == 2) {
+          result = 2;
+          d.end(2);
           return true;
         }
-        return false;
+        SearchDialogAction(number, d, m.control, m.notification);
+        const bool confirms =
+            m.control == 1 || (m.notification == desktop::Notification::DoubleClicked &&
+                               SearchDialogConfirmingList(number, m.control));
+        if (confirms && ReadBackSearchDialog(number, d)) {
+          result = 1;
+          d.end(1);
+        }
+        return true;
       });
-  return result == 1;
+  return result;
 }
+
+}  // namespace
+
+bool SearchDialogConfirmingList(int32_t number, int control) {
+  switch (number) {
+    case 801:
+      return control == kObjectList;
+    case 802:
+    case 803:
+      return control == kHitList;
+    case 804:
+      return control == kCommonNames || control == kLatinNames || control == kAbbreviations;
+    default:
+      return false;
+  }
+}
+
+void FillSearchDialog(int32_t number, desktop::Dialog& d) {
+  switch (number) {
+    case 801: {
+      d.clearList(kObjectList);
+      int listed = 0;
+      for (const std::string& n : ObjectSearchNameList()) {
+        if (d.addString(kObjectList, n) < 0) break;
+        ++listed;
+      }
+      d.enable(kObjectList, listed > 0);
+      d.enable(kObjectListCaption, listed > 0);
+      d.setText(kObjectText, ToUtf8(FieldText(CurrentMiscSettings.objectSearch)));
+      break;
+    }
+    case 802:
+    case 803:
+      d.clearList(kHitList);
+      for (const SearchHit& h : SearchHitList) d.addString(kHitList, HitListRowText(h));
+      if (!SearchHitList.empty()) d.setCurrentIndex(kHitList, 0);
+      break;
+    case 804:
+      d.setText(kConstellationText, ToUtf8(FieldText(CurrentMiscSettings.constellationSearch)));
+      for (int list : {kCommonNames, kLatinNames, kAbbreviations}) d.clearList(list);
+      for (int32_t i = 0; i < ConstellationTable.count; ++i) {
+        const ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];
+        d.addString(kCommonNames, ToUtf8(FieldText(c.name)));
+        d.addString(kLatinNames, ToUtf8(FieldText(c.latinName)));
+        d.addString(kAbbreviations, ToUtf8(FieldText(c.abbreviation)));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SearchDialogAction(int32_t number, desktop::Dialog& d, int control,
+                        desktop::Notification notification) {
+  const bool selects = notification == desktop::Notification::SelectionChanged ||
+                       notification == desktop::Notification::DoubleClicked;
+  if (!selects) return;
+  if (number == 801 && control == kObjectList) {
+    const int row = d.currentIndex(kObjectList);
+    if (row >= 0) d.setText(kObjectText, d.itemText(kObjectList, row));
+  } else if (number == 804 && SearchDialogConfirmingList(number, control)) {
+    selectConstellationRows(d, control);
+  }
+}
+
+uint16_t ReadBackSearchDialog(int32_t number, desktop::Dialog& d) {
+  switch (number) {
+    case 801:
+      SetField(CurrentMiscSettings.objectSearch,
+               firstCharacters(d.text(kObjectText), kSearchTextLimit));
+      break;
+    case 802:
+    case 803:
+      SearchHitChoice = d.currentIndex(kHitList);
+      break;
+    case 804:
+      SetField(CurrentMiscSettings.constellationSearch,
+               firstCharacters(d.text(kConstellationText), kSearchTextLimit));
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+namespace {
 
 // Shows the object in its information window, highlighted meanwhile.
 void showFound(int32_t kind, int32_t index) {
@@ -236,29 +271,16 @@ void bringOntoSolarView(int32_t index) {
 
 int32_t RunHitListDialog(int32_t number) {
   SearchHitChoice = -1;
-  const char* templateName = number == 803 ? "DialogKlickObjliste" : "DialogGefObjliste";
-  desktop::runModalDialog(templateName, [](desktop::Dialog& d, const desktop::DialogMessage& m) {
-    using K = desktop::DialogMessageKind;
-    if (m.kind == K::Init) {
-      d.clearList(kHitList);
-      for (const SearchHit& h : SearchHitList) d.addString(kHitList, HitListRowText(h));
-      if (!SearchHitList.empty()) d.setCurrentIndex(kHitList, 0);
-      return true;
-    }
-    if (isOk(m) || confirmsOnDoubleClick(m, kHitList)) {
-      SearchHitChoice = d.currentIndex(kHitList);
-      d.end(1);
-      return true;
-    }
-    return false;
-  });
+  const int32_t result =
+      runSearchDialog(number, number == 803 ? "DialogKlickObjliste" : "DialogGefObjliste");
+  if (result != 1) SearchHitChoice = -1;
   return SearchHitChoice;
 }
 
 void RunObjectSearch(uint16_t showDialog, const std::string& patternText) {
   std::string pattern = patternText;
   if (showDialog) {
-    if (!runObjectSearchDialog()) return;
+    if (runSearchDialog(801, "DialogSuchObjekt") != 1) return;
     pattern = ToUtf8(FieldText(CurrentMiscSettings.objectSearch));
     if (pattern.empty()) {
       Host().Beep(MessageSound::Exclamation);
@@ -304,7 +326,7 @@ void RunObjectSearch(uint16_t showDialog, const std::string& patternText) {
 }
 
 void RunConstellationSearch() {
-  if (!runConstellationSearchDialog()) return;
+  if (runSearchDialog(804, "DialogSuchSternbild") != 1) return;
   const std::string pattern = ToUtf8(FieldText(CurrentMiscSettings.constellationSearch));
   if (pattern.empty()) {
     Host().Beep(MessageSound::Exclamation);

@@ -12,7 +12,9 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/chart/object_labels.h"
 #include "skyatlas/window/chart/object_pass.h"
+#include "skyatlas/window/shell/chart_window.h"
 
 namespace noctar {
 namespace {
@@ -77,6 +79,23 @@ class SearchTest : public testing::Test {
       BodyTable[static_cast<size_t>(i)].flags &= ~body_flags::Drawn;
     previousHook = desktop::setDialogHook([this](desktop::Dialog& d) {
       dialogs.push_back(d.templateName());
+      if (d.templateName() == "DialogInfo") {
+        infoTitles.push_back(d.title());
+        highlightWhileOpen = ObjectHighlight.kind;
+        d.click(1317);
+        return;
+      }
+      if (d.templateName() == "DialogSuchObjekt" || d.templateName() == "DialogSuchSternbild") {
+        const int field = d.templateName() == "DialogSuchObjekt" ? 1221 : 1223;
+        fieldBefore = d.text(field);
+        if (typed.empty() && cancelSearch) {
+          d.click(2);
+          return;
+        }
+        d.setText(field, typed);
+        d.click(1);
+        return;
+      }
       rows.clear();
       for (int i = 0; i < d.count(1442); ++i) rows.push_back(d.itemText(1442, i));
       if (choice < 0) {
@@ -136,6 +155,11 @@ class SearchTest : public testing::Test {
   std::vector<std::string> dialogs;
   std::vector<std::string> rows;
   int choice = 0;
+  std::string typed;  // what the search dialogs get typed into them
+  bool cancelSearch = false;
+  std::string fieldBefore;  // the search text the dialog was filled with
+  std::vector<std::string> infoTitles;
+  uint16_t highlightWhileOpen = 0;
 };
 
 TEST_F(SearchTest, TheNearestObjectWithinAManhattanDistanceOf49) {
@@ -328,6 +352,96 @@ TEST_F(SearchTest, ConstellationsByCommonOrLatinNameOrAbbreviation) {
   SkyCatalogueFlags.constellations = 0;
   int32_t index = -1;
   EXPECT_EQ(FindConstellationByName("lyre", index), 0);
+}
+
+TEST_F(SearchTest, AFoundObjectOnTheChartIsHighlightedInItsInformationWindow) {
+  put(1, 1, 40, 40);
+  RunObjectSearch(0, "rigel");
+  EXPECT_EQ(infoTitles, std::vector<std::string>{"Etoile : Rigel (Beta Orionis)"});
+  EXPECT_EQ(highlightWhileOpen, 1);
+  EXPECT_EQ(ObjectHighlight.kind, 0) << "removed after the window";
+  EXPECT_TRUE(host.boxes.empty());
+
+  // With the dialog: the text typed is kept for the next search.
+  SetField(CurrentMiscSettings.objectSearch, "véga");
+  typed = "RIGEL";
+  RunObjectSearch(1, "ignored");
+  EXPECT_EQ(fieldBefore, "véga");
+  EXPECT_EQ(FieldText(CurrentMiscSettings.objectSearch), "RIGEL");
+  EXPECT_EQ(infoTitles.size(), 2u);
+}
+
+TEST_F(SearchTest, MissesEmptyTextsAndCancelsChangeNothing) {
+  typed = "xyz";
+  RunObjectSearch(1, "");
+  EXPECT_EQ(host.Texts(), std::vector<std::string>{"Objet recherché introuvable !"});
+  host.Clear();
+  typed = "";
+  RunObjectSearch(1, "");  // an empty text only beeps
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_EQ(host.beeps.size(), 1u);
+  cancelSearch = true;
+  host.Clear();
+  RunObjectSearch(1, "");
+  RunConstellationSearch();
+  EXPECT_TRUE(host.boxes.empty() && host.beeps.empty());
+  EXPECT_TRUE(infoTitles.empty());
+  cancelSearch = false;
+  typed = "Girafe";
+  RunConstellationSearch();
+  EXPECT_EQ(host.Texts(), std::vector<std::string>{"Constellation recherchée introuvable !"});
+}
+
+TEST_F(SearchTest, AnObjectOffTheChartIsBroughtOntoItWhenTheUserAgrees) {
+  ChartLayout.width = 800;
+  ChartLayout.height = 600;
+  ChartLayout.right = 799;
+  ChartLayout.bottom = 599;
+  CurrentChart.chartKind = ChartVisibleSky;
+  CurrentDisplayOptions.limitingMagnitude = 3000;
+  StarTable[1].currentRa = 5.24;
+  StarTable[1].currentDec = -8.2;
+  StarTable[1].magnitude = 4000;  // fainter than the limit
+  host.answers.push_back(MessageAnswer::No);
+  RunObjectSearch(0, "rigel");
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].caption, "Objet absent de l'écran");
+  EXPECT_EQ(host.boxes[0].text,
+            "Rigel n'est pas visible dans la représentation définie.\nAfficher une "
+            "carte avec cet objet ?");
+  EXPECT_EQ(CurrentChart.chartKind, ChartVisibleSky) << "No changes nothing";
+  EXPECT_TRUE(infoTitles.empty());
+
+  host.Clear();
+  RunObjectSearch(0, "rigel");  // Yes
+  EXPECT_EQ(CurrentChart.chartKind, ChartSection);
+  EXPECT_NEAR((CurrentChart.decTop + CurrentChart.decBottom) / 2, -8.2, 1e-9);
+  EXPECT_NEAR(CurrentChart.decTop - CurrentChart.decBottom, 20, 1e-9);
+  EXPECT_EQ(CurrentDisplayOptions.limitingMagnitude, 5000) << "one magnitude fainter";
+  EXPECT_EQ(CurrentDisplayOptions.spectralFilter, 511);
+  EXPECT_EQ(infoTitles.size(), 1u);
+}
+
+TEST_F(SearchTest, AConstellationWithItsLabelOnTheChartIsShownAtOnce) {
+  ConstellationTable[1].labelState = 5;
+  typed = "lyr*";
+  RunConstellationSearch();
+  EXPECT_EQ(infoTitles, std::vector<std::string>{"Constellation : Lyre"});
+  EXPECT_EQ(FieldText(CurrentMiscSettings.constellationSearch), "lyr*");
+  EXPECT_TRUE(host.boxes.empty());
+  // Off the chart and the user declines: nothing changes.
+  ConstellationTable[1].labelState = 1;
+  ConstellationTable[1].flags = constellation_flags::FigureDefined;
+  host.answers.push_back(MessageAnswer::No);
+  const ChartSettings before = CurrentChart;
+  RunConstellationSearch();
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].caption, "Constellation absente de l'écran");
+  EXPECT_EQ(host.boxes[0].text,
+            "La constellation Lyre n'est pas visible sur la représentation définie.\nAfficher une "
+            "carte comprenant la constellation ?");
+  EXPECT_EQ(CurrentChart.chartKind, before.chartKind);
+  EXPECT_EQ(infoTitles.size(), 1u);
 }
 
 }  // namespace
