@@ -8,6 +8,18 @@ void ShowKnob(forms::Image& knob, const forms::Picture& picture) {
   if (knob.picture().data() != picture.data()) knob.setPicture(picture);
 }
 
+void PressKnob(forms::Image& knob, const forms::Picture& active, std::int16_t button, float pointer,
+               float& grab) {
+  if (button != forms::kLeftButton) return;
+  ShowKnob(knob, active);
+  grab = pointer;
+}
+
+void ReleaseKnob(forms::Image& knob, const forms::Picture& rest) {
+  ShowKnob(knob, rest);
+  knob.refresh();
+}
+
 forms::Picture KnobDisc(forms::Colour colour) {
   return forms::Picture::draw(
       32, 32, forms::kBlack,

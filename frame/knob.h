@@ -9,6 +9,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 
 #include "platform/forms/image.h"
 #include "platform/forms/picture.h"
@@ -47,6 +48,38 @@ Edge DragKnob(Edge edge, float pointer, bool leftHeld, float grab, float& last, 
 // Gives the knob this picture, unless it shows it already (a knob moved over
 // again and again is not repainted each time).
 void ShowKnob(forms::Image& knob, const forms::Picture& picture);
+
+// The knob's own handlers, each program passing its pictures, drag state and
+// rule:
+//
+//   MouseDown: frame::PressKnob(Image1, Image2(0).picture(), button, x, drag.grabX);
+//   MouseMove: ShowKnob(0);
+//              frame::MoveKnobLeft(Image1, [&](float left) {
+//                return MoveKnob(left, x, leftHeld, drag); });
+//   MouseUp:   frame::ReleaseKnob(Image1, Image2(1).picture());
+//
+// A press with the left button shows the active picture and notes where the
+// pointer lies inside the knob; other buttons do nothing.
+void PressKnob(forms::Image& knob, const forms::Picture& active, std::int16_t button, float pointer,
+               float& grab);
+// Gives the knob the left edge (or top edge) that the rule makes of its present
+// one, moving it only when the edge changes; gives the new edge.
+template <class Rule>
+float MoveKnobLeft(forms::Image& knob, Rule rule) {
+  const auto left = static_cast<float>(knob.left());
+  const float moved = rule(left);
+  if (moved != left) knob.setLeft(moved);
+  return moved;
+}
+template <class Rule>
+float MoveKnobTop(forms::Image& knob, Rule rule) {
+  const auto top = static_cast<float>(knob.top());
+  const float moved = rule(top);
+  if (moved != top) knob.setTop(moved);
+  return moved;
+}
+// The release shows the resting picture and repaints the knob at once.
+void ReleaseKnob(forms::Image& knob, const forms::Picture& rest);
 
 // 32 x 32 knob pictures, transparent around the disc: a filled disc 15 pixels
 // across, whose centre pixel (16, 16) lies on the track line when the knob sits

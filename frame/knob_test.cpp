@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/simulation_frame.h"
+#include "platform/forms/form.h"
+
 namespace frame {
 namespace {
 
@@ -42,6 +45,51 @@ TEST(DragKnob, TakesOneStepPerMoveAndWorksInDoublePrecision) {
   EXPECT_EQ(DragKnob(2000.0, 500, true, 240, last, 1000.0, 3000.0), 2260.0);
   EXPECT_EQ(last, 500);
   EXPECT_EQ(DragKnob(2260.0, 500, true, 240, last, 1000.0, 3000.0), 2260.0);
+}
+
+}  // namespace
+}  // namespace frame
+
+namespace frame {
+namespace {
+
+// A form with a knob and its two pictures, as the programs have them.
+class KnobForm : public forms::Form {
+ public:
+  KnobForm()
+      : forms::Form(MainFormProps(6000, 3000)),
+        knob(*this, "Image1", {.left = 1000, .top = 1200, .width = 480, .height = 480}) {
+    knob.setPicture(rest);
+  }
+  forms::Picture active = KnobDisc(forms::kRed);
+  forms::Picture rest = KnobDisc(forms::kBlue);
+  forms::Image knob;
+};
+
+TEST(KnobHandlers, PressMoveAndReleaseDriveTheKnob) {
+  KnobForm f;
+  float grab = 0;
+  float last = 0;
+  PressKnob(f.knob, f.active, forms::kLeftButton + 1, 300, grab);  // right button: nothing
+  EXPECT_EQ(grab, 0);
+  EXPECT_EQ(f.knob.picture().data(), f.rest.data());
+
+  PressKnob(f.knob, f.active, forms::kLeftButton, 240, grab);
+  EXPECT_EQ(grab, 240);
+  EXPECT_EQ(f.knob.picture().data(), f.active.data());
+
+  const auto rule = [&](float pointer) {
+    return [&, pointer](float edge) {
+      return DragKnob(edge, pointer, true, grab, last, 1000.0f, 3000.0f);
+    };
+  };
+  EXPECT_EQ(MoveKnobLeft(f.knob, rule(300)), 1060);
+  EXPECT_EQ(f.knob.left(), 1060);
+  EXPECT_EQ(MoveKnobTop(f.knob, rule(400)), 1360);  // a vertical knob moves its top
+  EXPECT_EQ(f.knob.top(), 1360);
+
+  ReleaseKnob(f.knob, f.rest);
+  EXPECT_EQ(f.knob.picture().data(), f.rest.data());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/hand_cursor.h"
+#include "frame/knob.h"
 #include "platform/forms/canvas.h"
 #include "platform/forms/conversions.h"
 #include "platform/forms/picture.h"
@@ -429,18 +430,8 @@ void frmMain::Image1_MouseDown(std::int16_t button, double y) {
 
 void frmMain::Image1_MouseMove(std::int16_t button, double y) {
   Image1.setPicture(Image2(0).picture());
-  const auto fy = static_cast<float>(y);
-  if (button == forms::kLeftButton) {
-    if (knobLastY < fy && Image1.top() < kKnobTopMax) {
-      knobLastY = fy;
-      Image1.setTop(Image1.top() - knobGrabY + fy);
-    }
-    if (knobLastY > fy && Image1.top() > kKnobTopMin) {
-      knobLastY = fy;
-      Image1.setTop(Image1.top() - knobGrabY + fy);
-    }
-  }
-  Image1.setTop(std::clamp(Image1.top(), double{kKnobTopMin}, double{kKnobTopMax}));
+  Image1.setTop(frame::DragKnob(Image1.top(), static_cast<float>(y), button == forms::kLeftButton,
+                                knobGrabY, knobLastY, double{kKnobTopMin}, double{kKnobTopMax}));
 }
 
 void frmMain::Image1_MouseUp() {

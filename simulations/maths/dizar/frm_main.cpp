@@ -270,17 +270,13 @@ void frmMain::ShowKnob(std::int16_t picture) {
 }
 
 void frmMain::Image1_MouseDown(std::int16_t button, float x) {
-  if (button != forms::kLeftButton) return;
-  ShowKnob(0);
-  drag.grabX = x;
+  frame::PressKnob(Image1, Image2(0).picture(), button, x, drag.grabX);
 }
 
 void frmMain::Image1_MouseMove(std::int16_t button, float x) {
   ShowKnob(0);
   const bool leftHeld = button == forms::kLeftButton;
-  const auto left = static_cast<float>(Image1.left());
-  const float moved = MoveKnob(left, x, leftHeld, drag);
-  if (moved != left) Image1.setLeft(moved);
+  frame::MoveKnobLeft(Image1, [&](float left) { return MoveKnob(left, x, leftHeld, drag); });
   SliderAngle = dizar::SliderAngle(Image1.left());
   if (!leftHeld) return;
   Label5.setCaption(forms::NumberText(SliderAngle) + " °");
@@ -290,8 +286,7 @@ void frmMain::Image1_MouseMove(std::int16_t button, float x) {
 }
 
 void frmMain::Image1_MouseUp() {
-  ShowKnob(1);
-  Image1.refresh();
+  frame::ReleaseKnob(Image1, Image2(1).picture());
 }
 
 void frmMain::Form_MouseMove() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "frame/entry_box.h"
 #include "platform/forms/conversions.h"
 
 namespace virizoz {
@@ -116,38 +117,11 @@ std::string WholeBetText(std::string_view text) {
   return forms::NumberText(whole);
 }
 
-namespace {
-
-// The first n characters and the last n characters of a text, as far as it goes.
-std::string_view Left(std::string_view s, std::int64_t n) {
-  if (n <= 0) return {};
-  return s.substr(0, std::min<std::size_t>(s.size(), static_cast<std::size_t>(n)));
-}
-std::string_view Right(std::string_view s, std::int64_t n) {
-  if (n <= 0) return {};
-  const auto m = std::min<std::size_t>(s.size(), static_cast<std::size_t>(n));
-  return s.substr(s.size() - m);
-}
-
-}  // namespace
-
 BetEdit EditSavedText(std::string_view saved, std::size_t boxLength, std::int32_t caret,
                       std::int32_t selLength, std::int16_t key) {
-  BetEdit edit{std::string(saved), static_cast<std::int16_t>(caret), false};
-  const std::int64_t length = static_cast<std::int64_t>(boxLength);
-  if (key >= '0' && key <= '9') {
-    edit.saved = std::string(Left(saved, caret)) + static_cast<char>(key) +
-                 std::string(Right(saved, length - caret));
-    ++edit.caret;
-  } else if (key == 8 && selLength == 0) {
-    if (caret > 0) {
-      edit.saved = std::string(Left(saved, caret - 1)) + std::string(Right(saved, length - caret));
-      --edit.caret;
-    }
-  } else if (key == 8) {
-    edit.accept = true;
-  }
-  return edit;
+  frame::EntryCopy copy{.savedText = std::string(saved)};
+  frame::EntryKeyPress(copy, kBetRules, static_cast<int>(boxLength), caret, selLength, key);
+  return {copy.savedText, copy.savedCaret, copy.acceptChange};
 }
 
 DiceGame::DiceGame(std::function<double()> random)

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "frame/entry_box.h"
+
 namespace virizoz {
 
 inline constexpr int kRows = 14;
@@ -76,6 +78,8 @@ struct BetEdit {
   std::int16_t caret = 0;  // the caret to put back
   bool accept = false;     // the box's next change is taken into the saved text
 };
+// The bet boxes take digits only.
+inline constexpr frame::EntryRules kBetRules{.accepted = "0123456789"};
 BetEdit EditSavedText(std::string_view saved, std::size_t boxLength, std::int32_t caret,
                       std::int32_t selLength, std::int16_t key);
 

@@ -248,13 +248,13 @@ void Wavefield::Image1_MouseMove(int16_t index, int16_t button, float x, float y
   frame::ShowKnob(knob, Image2(0).picture());
   const bool leftHeld = button == forms::kLeftButton;
   if (index == 1) {
-    const auto left = static_cast<float>(knob.left());
-    const float moved = KnobMove(left, grabX, dragLastX, x, leftHeld, kThetaKnobMin, kThetaKnobMax);
-    if (moved != left) knob.setLeft(moved);
+    frame::MoveKnobLeft(knob, [&](float left) {
+      return KnobMove(left, grabX, dragLastX, x, leftHeld, kThetaKnobMin, kThetaKnobMax);
+    });
   } else {
-    const auto top = static_cast<float>(knob.top());
-    const float moved = KnobMove(top, grabY, dragLastY, y, leftHeld, kPhiKnobMin, kPhiKnobMax);
-    if (moved != top) knob.setTop(moved);
+    frame::MoveKnobTop(knob, [&](float top) {
+      return KnobMove(top, grabY, dragLastY, y, leftHeld, kPhiKnobMin, kPhiKnobMax);
+    });
   }
 }
 

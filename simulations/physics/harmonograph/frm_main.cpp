@@ -230,9 +230,7 @@ void frmMain::ShowKnobPicture(forms::Image& knob, std::int16_t which) {
 }
 
 void frmMain::Image1_MouseDown(std::int16_t index, std::int16_t button, float x) {
-  if (button != forms::kLeftButton) return;
-  ShowKnobPicture(Image1(index), kPressedKnob);
-  KnobGrabX = x;
+  frame::PressKnob(Image1(index), Image2(kPressedKnob).picture(), button, x, KnobGrabX);
 }
 
 void frmMain::Image1_MouseMove(std::int16_t index, std::int16_t button, float x) {
@@ -241,9 +239,9 @@ void frmMain::Image1_MouseMove(std::int16_t index, std::int16_t button, float x)
   const bool frequency = index < 2;
   const float lo = frequency ? kFrequencyKnobMin : kLowerKnobMin;
   const float hi = frequency ? kFrequencyKnobMax : kLowerKnobMax;
-  const auto left = static_cast<float>(knob.left());
-  const float moved = KnobMove(left, KnobGrabX, KnobLastX, x, button == forms::kLeftButton, lo, hi);
-  if (moved != left) knob.setLeft(moved);
+  const bool leftHeld = button == forms::kLeftButton;
+  frame::MoveKnobLeft(
+      knob, [&](float left) { return KnobMove(left, KnobGrabX, KnobLastX, x, leftHeld, lo, hi); });
 }
 
 void frmMain::Image1_MouseUp(std::int16_t index) {

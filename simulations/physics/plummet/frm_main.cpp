@@ -287,17 +287,14 @@ void frmMain::ShowKnob(std::int16_t picture) {
 }
 
 void frmMain::Image1_MouseDown(std::int16_t button, float x) {
-  if (button != forms::kLeftButton) return;
-  ShowKnob(0);
-  knob_.grabX = x;
+  frame::PressKnob(Image1, Image2(0).picture(), button, x, knob_.grabX);
 }
 
 void frmMain::Image1_MouseMove(std::int16_t button, float x) {
   ShowKnob(0);
   const bool leftHeld = button == forms::kLeftButton;
-  const auto left = static_cast<float>(Image1.left());
-  const float moved = MoveKnob(left, x, leftHeld, knob_);
-  if (moved != left) Image1.setLeft(moved);
+  const float moved =
+      frame::MoveKnobLeft(Image1, [&](float left) { return MoveKnob(left, x, leftHeld, knob_); });
   const std::int16_t height = DropHeightForKnob(moved);
   Label5(11).setCaption(forms::NumberText(height));
   if (!leftHeld) return;
@@ -306,8 +303,7 @@ void frmMain::Image1_MouseMove(std::int16_t button, float x) {
 }
 
 void frmMain::Image1_MouseUp() {
-  ShowKnob(1);
-  Image1.refresh();
+  frame::ReleaseKnob(Image1, Image2(1).picture());
 }
 
 void frmMain::SetGravityTexts(const std::string& shadow, const std::string& box) {

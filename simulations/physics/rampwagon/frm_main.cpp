@@ -306,8 +306,7 @@ void frmMain::ShowKnob(std::int16_t picture) {
 
 void frmMain::Image1_MouseDown(std::int16_t button, float x) {
   if (button != forms::kLeftButton) return;
-  ShowKnob(0);
-  drag_.grabX = x;
+  frame::PressKnob(Image1, Image2(0).picture(), button, x, drag_.grabX);
   Label1.setCaption("---");
   Label3.setCaption("---");
   Label4.setCaption("---");
@@ -316,9 +315,7 @@ void frmMain::Image1_MouseDown(std::int16_t button, float x) {
 void frmMain::Image1_MouseMove(std::int16_t button, float x) {
   ShowKnob(0);
   const bool leftHeld = button == forms::kLeftButton;
-  const auto left = static_cast<float>(Image1.left());
-  const float moved = MoveKnob(left, x, leftHeld, drag_);
-  if (moved != left) Image1.setLeft(moved);
+  frame::MoveKnobLeft(Image1, [&](float left) { return MoveKnob(left, x, leftHeld, drag_); });
   RampAngle = KnobAngle(Image1.left());
   if (!leftHeld) return;
   const auto shown = static_cast<std::int16_t>(forms::ReadPlainNumber(Label2(3).caption()));
@@ -329,8 +326,7 @@ void frmMain::Image1_MouseMove(std::int16_t button, float x) {
 }
 
 void frmMain::Image1_MouseUp() {
-  ShowKnob(1);
-  Image1.refresh();
+  frame::ReleaseKnob(Image1, Image2(1).picture());
 }
 
 void frmMain::Form_MouseMove() {

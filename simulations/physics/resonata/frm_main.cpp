@@ -268,22 +268,19 @@ void frmMain::EnableKnobs(bool on) {
 
 void frmMain::Image1_MouseDown(std::int16_t index, std::int16_t button, float x) {
   if (button != forms::kLeftButton) return;
-  ShowKnob(index, 0);
-  drag_.grabX = x;
+  frame::PressKnob(Image1(index), Image2(0).picture(), button, x, drag_.grabX);
   Label1(11).setCaption(kFrequencyUnknown);
 }
 
 void frmMain::Image1_MouseMove(std::int16_t index, std::int16_t button, float x) {
   ShowKnob(index, 0);
-  forms::Image& knob = Image1(index);
-  const auto left = static_cast<float>(knob.left());
-  const float moved = MoveKnob(index, left, x, button == forms::kLeftButton, drag_);
-  if (moved != left) knob.setLeft(moved);
+  const bool leftHeld = button == forms::kLeftButton;
+  frame::MoveKnobLeft(Image1(index),
+                      [&](float left) { return MoveKnob(index, left, x, leftHeld, drag_); });
 }
 
 void frmMain::Image1_MouseUp(std::int16_t index) {
-  ShowKnob(index, 1);
-  Image1(index).refresh();
+  frame::ReleaseKnob(Image1(index), Image2(1).picture());
   // The value takes effect at the next start; nothing is redrawn.
   ApplyKnob(circuit_, index, Image1(index).left());
   Label1(index).setCaption(ValueText(circuit_, index));

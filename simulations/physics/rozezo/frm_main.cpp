@@ -231,25 +231,20 @@ void frmMain::ShowKnob(std::int16_t picture) {
 }
 
 void frmMain::Image1_MouseDown(std::int16_t button, float x) {
-  if (button != forms::kLeftButton) return;
-  ShowKnob(0);
-  Knob.KnobGrabX = x;
+  frame::PressKnob(Image1, Image2(0).picture(), button, x, Knob.KnobGrabX);
 }
 
 void frmMain::Image1_MouseMove(std::int16_t button, float x) {
   ShowKnob(0);
   const bool leftHeld = button == forms::kLeftButton;
-  const auto left = static_cast<float>(Image1.left());
-  const float moved = MoveKnob(left, x, leftHeld, Knob);
-  if (moved != left) Image1.setLeft(moved);
+  frame::MoveKnobLeft(Image1, [&](float left) { return MoveKnob(left, x, leftHeld, Knob); });
   IncidenceAngle = KnobAngle(Image1.left());
   Label2.setCaption(forms::NumberText(static_cast<std::int16_t>(IncidenceAngle)));
   if (leftHeld) NeuenWinkelDarstellen();
 }
 
 void frmMain::Image1_MouseUp() {
-  ShowKnob(1);
-  Image1.refresh();
+  frame::ReleaseKnob(Image1, Image2(1).picture());
 }
 
 }  // namespace rozezo

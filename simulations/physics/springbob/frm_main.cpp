@@ -296,22 +296,18 @@ void frmMain::ShowKnob(std::int16_t index, std::int16_t picture) {
 }
 
 void frmMain::Image1_MouseDown(std::int16_t index, std::int16_t button, float x) {
-  if (button != forms::kLeftButton) return;
-  ShowKnob(index, 0);
-  drag.KnobGrabX = x;
+  frame::PressKnob(Image1(index), Image2(0).picture(), button, x, drag.KnobGrabX);
 }
 
 void frmMain::Image1_MouseMove(std::int16_t index, std::int16_t button, float x) {
   ShowKnob(index, 0);
-  forms::Image& knob = Image1(index);
-  const auto left = static_cast<float>(knob.left());
-  const float moved = MoveKnob(index, left, x, button == forms::kLeftButton, drag);
-  if (moved != left) knob.setLeft(moved);
+  const bool leftHeld = button == forms::kLeftButton;
+  frame::MoveKnobLeft(Image1(index),
+                      [&](float left) { return MoveKnob(index, left, x, leftHeld, drag); });
 }
 
 void frmMain::Image1_MouseUp(std::int16_t index) {
-  ShowKnob(index, 1);
-  Image1(index).refresh();
+  frame::ReleaseKnob(Image1(index), Image2(1).picture());
   const float value = KnobValue(index, Image1(index).left());
   const std::int16_t label = index == kMassKnob ? 3 : index == kAmplitudeKnob ? 5 : 1;
   Label2(label).setCaption(forms::NumberText(value));

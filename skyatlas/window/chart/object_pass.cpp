@@ -11,7 +11,6 @@
 #include "skyatlas/window/chart/constellation_drawing.h"
 #include "skyatlas/window/chart/projection.h"
 #include "skyatlas/window/chart/star_drawing.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {

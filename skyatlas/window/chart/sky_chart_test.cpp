@@ -14,7 +14,6 @@
 #include "skyatlas/model/value_format.h"
 #include "skyatlas/window/chart/chart_titles.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 
 namespace noctar {
 namespace {

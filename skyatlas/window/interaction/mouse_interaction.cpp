@@ -15,7 +15,6 @@
 #include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {

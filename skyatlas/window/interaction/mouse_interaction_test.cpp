@@ -17,7 +17,6 @@
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "platform/desktop/message_box.h"
+#include "skyatlas/model/body_positions.h"
+#include "skyatlas/model/built_in_bodies.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/model/time_state.h"
 #include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/art.h"
@@ -446,18 +449,19 @@ TEST_F(RunsAndPansTest, ZoomAroundABodyKeepsDegreesMinutesSeconds) {
       {"out stops at 180°", PanZoomOut, true, true, 120, 0, 0, 180, 0, 0},
       {"seconds stay at least 0.5", PanZoomIn, true, true, 0, 0, 0.6, 0, 0, 0.5},
   };
-  Later.BodyChartPosition = [](int32_t, double& ra, double& dec) {
-    ra = 12;
-    dec = 10;
-    return true;
-  };
+  // The built-in bodies, so that the chart follows Mars's computed place.
+  BodyTable.Allocate(BuiltInBodyCount);
+  SetUpBuiltInBodies();
+  UpdateSkyState(ReasonEverything);
+  ComputeGeocentricPosition(BodyMars);
+  const double marsRa = BodyTable[BodyMars].geoRa;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     ChartSettings& c = CurrentChart;
     c.viewKind = ViewSky;
     c.chartKind = ChartSurroundings;
     c.sectionDefined = 1;
-    c.centreBody = 3;
+    c.centreBody = BodyMars;
     c.sectionHeight[0] = k.d;
     c.sectionHeight[1] = k.m;
     c.sectionHeight[2] = k.s;
@@ -466,7 +470,7 @@ TEST_F(RunsAndPansTest, ZoomAroundABodyKeepsDegreesMinutesSeconds) {
     EXPECT_NEAR(c.sectionHeight[0], k.dAfter, 1e-9);
     EXPECT_NEAR(c.sectionHeight[1], k.mAfter, 1e-9);
     EXPECT_NEAR(c.sectionHeight[2], k.sAfter, 1e-6);
-    EXPECT_NEAR(CentreRa(), 12, 1e-9) << "centred on the body";
+    EXPECT_NEAR(CentreRa(), marsRa, 1e-9) << "centred on the body";
   }
 }
 

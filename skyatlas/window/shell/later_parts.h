@@ -19,10 +19,7 @@ struct LaterParts {
   // Applies a settings file; applyAll and reportErrors as the caller asks. False on failure.
   std::function<bool(const std::string& path, bool applyAll, bool reportErrors)> LoadSettingsFile;
   std::function<void()> PrecessCatalogues;
-  std::function<void()> ResetCurrentCoordinates;
   std::function<void()> RecomputeAllBodies;
-  // The chart body's current position (right ascension, declination) in the chart's system.
-  std::function<bool(int32_t body, double& ra, double& dec)> BodyChartPosition;
   // Value texts: format 105 (date and time now), 106 (during runs), 107 (place, rounded).
   std::function<std::string(int32_t format, double value, double second, int32_t flags)>
       FormatValue;
@@ -47,13 +44,6 @@ struct LaterParts {
   std::function<void()> RunTimeDialog;
   std::function<void(uint16_t showDialog, const std::string& pattern)> RunObjectSearch;
   std::function<void()> RunConstellationSearch;
-
-  // Layers of the sky chart: the legend (drawIt 0 draws, 1 only reserves its rectangle), the
-  // grid, the horizon silhouette and the highlighted object.
-  std::function<void(uint16_t drawIt)> DrawLegend;
-  std::function<void()> DrawCoordinateGrid;
-  std::function<void()> DrawHorizonSilhouette;
-  std::function<void()> DrawObjectHighlight;
 };
 
 extern LaterParts Later;
