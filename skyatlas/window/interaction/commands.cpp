@@ -10,6 +10,7 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/window/chart/label_groups.h"
 #include "skyatlas/window/chart/object_labels.h"
+#include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/interaction/keyboard_commands.h"
 #include "skyatlas/window/interaction/mouse_interaction.h"
 #include "skyatlas/window/interaction/runs_and_pans.h"
@@ -125,10 +126,10 @@ void carryOut(int32_t command) {
       RunDialogOrBeep(504, "DialogEinSternbilder");
       break;
     case CmdObjectSearch:
-      RunObjectSearchOrBeep(1, "");
+      RunObjectSearch(1, "");
       break;
     case CmdConstellationSearch:
-      RunConstellationSearchOrBeep();
+      RunConstellationSearch();
       break;
     case CmdLabelPlanets:
       LabelObjectGroup(kLabelGroupPlanets);
@@ -244,7 +245,7 @@ void labelConstellationAt(int32_t x, int32_t y, bool show) {
     return;
   }
   int32_t index = 0;
-  const int32_t kind = Later.FindObjectNearClick ? Later.FindObjectNearClick(x, y, index, 2) : 0;
+  const int32_t kind = FindObjectNearClick(x, y, index, ClickSearchConstellation);
   int32_t constellation = -1;
   if (kind == kConstellation) {
     constellation = index;
@@ -325,20 +326,6 @@ int32_t RunDialogOrBeep(int32_t number, const std::string& templateName) {
     return 2;
   }
   return Later.RunDialog(number, templateName);
-}
-
-void RunObjectSearchOrBeep(uint16_t showDialog, const std::string& pattern) {
-  if (Later.RunObjectSearch)
-    Later.RunObjectSearch(showDialog, pattern);
-  else
-    hintBeep();
-}
-
-void RunConstellationSearchOrBeep() {
-  if (Later.RunConstellationSearch)
-    Later.RunConstellationSearch();
-  else
-    hintBeep();
 }
 
 }  // namespace noctar
