@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/dialog.h"
 #include "platform/desktop/window.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/window/chart/object_pass.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/interaction/toolbar.h"
@@ -299,15 +301,31 @@ TEST_F(CommandsTest, TimeLapseAndTrailsStartFromTheirCommands) {
   EXPECT_EQ(host.beeps.size(), 1u);
 }
 
-TEST_F(CommandsTest, RoutinesOfOtherPartsGoThroughTheirSlotsOrBeep) {
+TEST_F(CommandsTest, DialogCommandsOpenTheirDialogs) {
+  const std::pair<int32_t, std::string> cases[] = {
+      {CmdEarthPlaceDialog, "501 DialogEinOrt"},
+      {CmdAbout, "901 DialogInfoUeber"},
+      {CmdConstellationDialog, "504 DialogEinSternbilder"},
+      {CmdTimeDialog, "401 DialogEinZeit"},
+  };
+  std::vector<std::string> opened;
+  desktop::setDialogHook([&](desktop::Dialog& d) {
+    opened.push_back(std::to_string(CurrentDialogNumber) + " " + d.templateName());
+    d.click(d.hasControl(2) ? 2 : 1);
+  });
+  for (const auto& [command, dialog] : cases) {
+    opened.clear();
+    DispatchCommand(command);
+    EXPECT_EQ(opened, Rows{dialog});
+  }
+  desktop::setDialogHook({});
+}
+
+TEST_F(CommandsTest, SearchesGoThroughTheirSlotsOrBeep) {
   struct Case {
     int32_t command;
     std::string call;
   } cases[] = {
-      {CmdEarthPlaceDialog, "dialog 501 DialogEinOrt"},
-      {CmdAbout, "dialog 901 DialogInfoUeber"},
-      {CmdConstellationDialog, "dialog 504 DialogEinSternbilder"},
-      {CmdTimeDialog, "time"},
       {CmdObjectSearch, "object 1 ''"},
       {CmdConstellationSearch, "constellation"},
   };
@@ -317,11 +335,6 @@ TEST_F(CommandsTest, RoutinesOfOtherPartsGoThroughTheirSlotsOrBeep) {
     EXPECT_EQ(host.beeps.size(), 1u) << "empty slot: " << c.call;
   }
   std::vector<std::string> calls;
-  Later.RunDialog = [&](int32_t n, const std::string& t) {
-    calls.push_back("dialog " + std::to_string(n) + " " + t);
-    return 1;
-  };
-  Later.RunTimeDialog = [&] { calls.push_back("time"); };
   Later.RunObjectSearch = [&](uint16_t show, const std::string& p) {
     calls.push_back("object " + std::to_string(show) + " '" + p + "'");
   };

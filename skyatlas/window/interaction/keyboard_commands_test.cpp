@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "platform/desktop/clock.h"
+#include "platform/desktop/dialog.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
@@ -34,11 +36,11 @@ class KeyboardCommandsTest : public testing::Test {
     ChartLayout.radius = 300;
     Later = LaterParts{};
     Later.PanChart = [this](int32_t d) { pans.push_back(d); };
-    Later.RunDialog = [this](int32_t number, const std::string& t) {
-      EXPECT_EQ(number, 0);
-      helps.push_back(t);
-      return 1;
-    };
+    desktop::setDialogHook([this](desktop::Dialog& d) {
+      EXPECT_EQ(CurrentDialogNumber, 0);
+      helps.push_back(d.templateName());
+      d.click(1);
+    });
     OpenToolbar();
     CurrentChart.viewKind = ViewSky;
     CurrentChart.chartKind = ChartSection;
@@ -51,6 +53,7 @@ class KeyboardCommandsTest : public testing::Test {
     CloseToolbar();
     Later = LaterParts{};
     desktop::setClockSource({});
+    desktop::setDialogHook({});
   }
   // Presses a key with fresh recompute flags and counters.
   int32_t Press(int32_t key, uint16_t shift = 0, uint16_t control = 0) {
