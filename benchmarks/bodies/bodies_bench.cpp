@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "benchmarks/support/atlas_start.h"
 #include "platform/desktop/application.h"
 #include "platform/desktop/window.h"
 #include "skyatlas/model/catalogue_upkeep.h"
@@ -21,22 +22,13 @@ namespace {
 
 using namespace noctar;
 
-bool started = false;
-
-// Starts the program on the generated catalogue once, with every star, additional star,
-// deep-sky object and body shown, on 1986 March 11 (Halley's comet near the Sun).
+// Starts the program once, with every star, additional star, deep-sky object and body shown,
+// on 1986 March 11 (Halley's comet near the Sun).
 bool startOnce() {
-  if (started) return CurrentRunState.initialised != 0;
-  started = true;
-  const char* dir = std::getenv("NOCTAR_DATA_DIR");
-  const std::string data = dir ? dir : NOCTAR_DEFAULT_DATA_DIR;
-  if (chdir(data.c_str()) != 0) return false;
-  ResetGlobalState();
-  LinkLandedParts();
-  SetModelHost(&WindowHost());
-  CommandLineCopy.clear();
-  if (!InitInstance(desktop::ShowState::Hidden)) return false;
-  MainWindowHandle->resize(1920, 1080);
+  if (!benchsupport::StartAtlasOnce()) return false;
+  static bool set = false;
+  if (set) return true;
+  set = true;
   DisplayOptions& o = CurrentDisplayOptions;
   o.showStars = 1;
   o.showZStars = 1;
@@ -44,13 +36,11 @@ bool startOnce() {
   o.deepSkyColourMode = 1;
   o.limitingMagnitude = 7000;
   o.bodyPictureSet = 2;
-  CurrentMiscSettings.progressCursor = 0;
   CurrentChart.limitingMagnitude = 7000;
   CurrentTime.timeMode = TimeZone;
   CurrentTime.julianDay = 2446501;
   CurrentTime.dayFraction = 0.2;
-  LayOutChart();
-  return CurrentRunState.initialised != 0;
+  return true;
 }
 
 void showBodies(bool on) {
@@ -63,19 +53,12 @@ void showBodies(bool on) {
   UpdateSkyState(ReasonEverything);
 }
 
-void paint() {
-  desktop::Message m;
-  m.kind = desktop::MessageKind::Paint;
-  m.rect = MainWindowHandle->clientRect();
-  MainWindowHandle->send(m);
-}
-
 void wholeSky(bool bodies) {
   showBodies(bodies);
   SetOverviewChart(0);
   Recompute.RaiseClassifyFlags();
   Recompute.RaiseProjectFlags();
-  paint();
+  benchsupport::PaintChart();
 }
 
 void counters(benchmark::State& state) {
@@ -94,7 +77,7 @@ void passAndPaint(benchmark::State& state, bool bodies) {
   for (auto _ : state) {
     Recompute.RaiseClassifyFlags();
     Recompute.RaiseProjectFlags();
-    paint();
+    benchsupport::PaintChart();
   }
   counters(state);
 }
@@ -122,13 +105,3 @@ void BM_BodyLayer(benchmark::State& state) {
 BENCHMARK(BM_BodyLayer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  desktop::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  ShutdownApplication();
-  return 0;
-}

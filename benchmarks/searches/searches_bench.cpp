@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "benchmarks/support/atlas_start.h"
 #include "platform/desktop/application.h"
 #include "platform/desktop/dialog.h"
 #include "platform/desktop/window.h"
@@ -21,36 +22,23 @@ namespace {
 using namespace noctar;
 
 bool startOnce() {
-  static int state = 0;
-  if (state) return state > 0;
-  state = -1;
-  const char* dir = std::getenv("NOCTAR_DATA_DIR");
-  const std::string data = dir ? dir : NOCTAR_DEFAULT_DATA_DIR;
-  if (chdir(data.c_str()) != 0) return false;
-  ResetGlobalState();
-  LinkLandedParts();
-  CommandLineCopy.clear();
-  if (!InitInstance(desktop::ShowState::Hidden)) return false;
-  MainWindowHandle->resize(1920, 1080);
+  if (!benchsupport::StartAtlasOnce()) return false;
+  static bool drawn = false;
+  if (drawn) return true;
+  drawn = true;
   DisplayOptions& o = CurrentDisplayOptions;
   o.showStars = 1;
   o.showZStars = 1;
   o.deepSkyMask = 0x3F;
   o.limitingMagnitude = 7000;
   UpdateConstellationShowState(2);
-  CurrentMiscSettings.progressCursor = 0;
-  LayOutChart();
   SetOverviewChart(0);
   Recompute.RaiseClassifyFlags();
   Recompute.RaiseProjectFlags();
-  desktop::Message m;
-  m.kind = desktop::MessageKind::Paint;
-  m.rect = MainWindowHandle->clientRect();
-  MainWindowHandle->send(m);
+  benchsupport::PaintChart();
   // Lists are answered at once: only the search itself is timed.
   desktop::setDialogHook([](desktop::Dialog& d) { d.end(2); });
-  state = CurrentRunState.initialised ? 1 : -1;
-  return state > 0;
+  return true;
 }
 
 void BM_ObjectUnderTheMouse(benchmark::State& state) {
@@ -92,12 +80,3 @@ BENCHMARK_CAPTURE(BM_NameSearch, M42, "M 42")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NameSearch, M4x, "M 4*")->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  desktop::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "benchmarks/support/atlas_start.h"
 #include "platform/desktop/application.h"
 #include "platform/desktop/window.h"
 #include "skyatlas/model/body_positions.h"
@@ -27,30 +28,8 @@ namespace {
 
 using namespace noctar;
 
-bool started = false;
-
 bool startOnce() {
-  if (started) return CurrentRunState.initialised != 0;
-  started = true;
-  const char* dir = std::getenv("NOCTAR_DATA_DIR");
-  const std::string data = dir ? dir : NOCTAR_DEFAULT_DATA_DIR;
-  if (chdir(data.c_str()) != 0) return false;
-  ResetGlobalState();
-  LinkLandedParts();
-  CommandLineCopy.clear();
-  if (!InitInstance(desktop::ShowState::Hidden)) return false;
-  MainWindowHandle->resize(1920, 1080);
-  CurrentMiscSettings.progressCursor = 0;
-  CurrentTime.realTimeClock = 0;
-  LayOutChart();
-  return CurrentRunState.initialised != 0;
-}
-
-void paint() {
-  desktop::Message m;
-  m.kind = desktop::MessageKind::Paint;
-  m.rect = MainWindowHandle->clientRect();
-  MainWindowHandle->send(m);
+  return benchsupport::StartAtlasOnce();
 }
 
 // The view as the keys and commands switch to it: everything recomputed once.
@@ -59,7 +38,7 @@ void showView(uint16_t view) {
   Recompute.RaiseClassifyFlags();
   Recompute.RaiseProjectFlags();
   SetUpChartScale();
-  paint();
+  benchsupport::PaintChart();
 }
 
 void BM_SolarSystemRepaint(benchmark::State& state) {
@@ -72,7 +51,7 @@ void BM_SolarSystemRepaint(benchmark::State& state) {
   for (int32_t i = 0; i < BodyTable.count; ++i)
     traced += (BodyTable[size_t(i)].flags & body_flags::Shown) && i != BodySun && i != BodyMoon &&
               i != BodyShadow;
-  for (auto _ : state) paint();
+  for (auto _ : state) benchsupport::PaintChart();
   state.counters["orbits"] = traced;
   state.SetLabel(state.range(0) == 1 ? "inner" : "outer");
 }
@@ -93,7 +72,7 @@ void BM_EarthRepaint(benchmark::State& state) {
     c.displayFlags &= ~chart_flags::EarthNightShade;
   showView(ViewEarth);
   const int32_t projections = EarthOutlineProjections;
-  for (auto _ : state) paint();
+  for (auto _ : state) benchsupport::PaintChart();
   state.counters["outlinePoints"] = EarthOutline.count;
   state.counters["cities"] = CityTable.count;
   state.counters["reprojected"] = EarthOutlineProjections - projections;
@@ -124,9 +103,9 @@ void BM_TimeLapseStep(benchmark::State& state) {
   CurrentTime.lapseStep[3] = 1;
   ObserverPlace.latitudeDrift = ObserverPlace.longitudeDrift = 0;
   RunTimeLapse();
-  for (auto _ : state) paint();
+  for (auto _ : state) benchsupport::PaintChart();
   CurrentRunState.timeLapseStopRequest = 1;
-  paint();
+  benchsupport::PaintChart();
   state.SetLabel(CurrentRunState.timeLapseRunning ? "still running" : "visible sky");
 }
 BENCHMARK(BM_TimeLapseStep)->Unit(benchmark::kMillisecond);
@@ -140,24 +119,15 @@ void BM_TrailStep(benchmark::State& state) {
   CurrentTime.trailDisplayBits = 0x0F;
   CurrentTime.mouseTrailSpeed = 0;
   RunPlanetTrails();
-  paint();  // the first frame, drawn whole
+  benchsupport::PaintChart();  // the first frame, drawn whole
   for (auto _ : state) {
     AdvanceTime(CurrentTime.trailStepDays, CurrentTime.trailStepFraction);
     RecomputeAllBodies();
     DrawTrailMarks(2);
   }
   CurrentRunState.trailStopRequest = 1;
-  paint();
+  benchsupport::PaintChart();
 }
 BENCHMARK(BM_TrailStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  desktop::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -10,7 +10,9 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/window/chart/label_groups.h"
 #include "skyatlas/window/chart/object_labels.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/dialogs/searches.h"
+#include "skyatlas/window/dialogs/settings_dialogs.h"
 #include "skyatlas/window/interaction/keyboard_commands.h"
 #include "skyatlas/window/interaction/mouse_interaction.h"
 #include "skyatlas/window/interaction/runs_and_pans.h"
@@ -79,10 +81,10 @@ void carryOut(int32_t command) {
       HandleKeyCommand(kKeyNumpadSubtract, 0, 0);
       break;
     case CmdEarthPlaceDialog:
-      RunDialogOrBeep(501, "DialogEinOrt");
+      RunDialog(DialogPlace, "DialogEinOrt");
       break;
     case CmdAbout:
-      RunDialogOrBeep(901, "DialogInfoUeber");
+      RunDialog(DialogAbout, "DialogInfoUeber");
       break;
     case CmdPlanetTrails:
       RunPlanetTrails();
@@ -113,17 +115,14 @@ void carryOut(int32_t command) {
       showSolarPart(3);
       break;
     case CmdTimeDialog:
-      if (Later.RunTimeDialog)
-        Later.RunTimeDialog();
-      else
-        hintBeep();
+      RunTimeDialog();
       break;
     case CmdObservingPlace:
       CurrentChart.earthZoom = 1.0;
       SetViewKind(ViewEarth);
       break;
     case CmdConstellationDialog:
-      RunDialogOrBeep(504, "DialogEinSternbilder");
+      RunDialog(DialogConstellations, "DialogEinSternbilder");
       break;
     case CmdObjectSearch:
       RunObjectSearch(1, "");
@@ -318,14 +317,6 @@ void ShowChartPopupMenu(int32_t x, int32_t y, uint16_t shift, uint16_t control) 
   m.kind = desktop::MessageKind::Command;
   m.command = chosen;
   window->post(m);
-}
-
-int32_t RunDialogOrBeep(int32_t number, const std::string& templateName) {
-  if (!Later.RunDialog) {
-    hintBeep();
-    return 2;
-  }
-  return Later.RunDialog(number, templateName);
 }
 
 }  // namespace noctar

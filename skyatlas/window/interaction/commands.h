@@ -53,7 +53,4 @@ desktop::PopupMenu BuildChartPopupMenu();
 // as a command message.
 void ShowChartPopupMenu(int32_t x, int32_t y, uint16_t shift, uint16_t control);
 
-// A dialog by its number and template, called where it exists and a hint beep where not.
-int32_t RunDialogOrBeep(int32_t number, const std::string& templateName);
-
 }  // namespace noctar

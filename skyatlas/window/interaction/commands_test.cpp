@@ -20,6 +20,7 @@
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/chart/object_pass.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
@@ -327,34 +328,24 @@ TEST_F(CommandsTest, TimeLapseAndTrailsStartFromTheirCommands) {
   EXPECT_EQ(host.beeps.size(), 1u);
 }
 
-TEST_F(CommandsTest, RoutinesOfOtherPartsGoThroughTheirSlotsOrBeep) {
-  struct Case {
-    int32_t command;
-    std::string call;
-  } cases[] = {
-      {CmdEarthPlaceDialog, "dialog 501 DialogEinOrt"},
-      {CmdAbout, "dialog 901 DialogInfoUeber"},
-      {CmdConstellationDialog, "dialog 504 DialogEinSternbilder"},
-      {CmdTimeDialog, "time"},
+TEST_F(CommandsTest, DialogCommandsOpenTheirDialogs) {
+  const std::pair<int32_t, std::string> cases[] = {
+      {CmdEarthPlaceDialog, "501 DialogEinOrt"},
+      {CmdAbout, "901 DialogInfoUeber"},
+      {CmdConstellationDialog, "504 DialogEinSternbilder"},
+      {CmdTimeDialog, "401 DialogEinZeit"},
   };
-  for (const Case& c : cases) {
-    host.Clear();
-    DispatchCommand(c.command);
-    EXPECT_EQ(host.beeps.size(), 1u) << "empty slot: " << c.call;
+  std::vector<std::string> opened;
+  desktop::setDialogHook([&](desktop::Dialog& d) {
+    opened.push_back(std::to_string(CurrentDialogNumber) + " " + d.templateName());
+    d.click(d.hasControl(2) ? 2 : 1);
+  });
+  for (const auto& [command, dialog] : cases) {
+    opened.clear();
+    DispatchCommand(command);
+    EXPECT_EQ(opened, Rows{dialog});
   }
-  std::vector<std::string> calls;
-  Later.RunDialog = [&](int32_t n, const std::string& t) {
-    calls.push_back("dialog " + std::to_string(n) + " " + t);
-    return 1;
-  };
-  Later.RunTimeDialog = [&] { calls.push_back("time"); };
-  host.Clear();
-  for (const Case& c : cases) {
-    calls.clear();
-    DispatchCommand(c.command);
-    EXPECT_EQ(calls, Rows{c.call});
-  }
-  EXPECT_TRUE(host.beeps.empty());
+  desktop::setDialogHook({});
 }
 
 TEST_F(CommandsTest, TheSearchCommandsOpenTheirDialogs) {

@@ -13,6 +13,7 @@
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/time_state.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/interaction/commands.h"
 #include "skyatlas/window/interaction/runs_and_pans.h"
@@ -183,10 +184,10 @@ bool FunctionKey(int32_t k, uint16_t shift, uint16_t control, KeyEffects& e) {
   if (control) return true;
   switch (k) {
     case key::F1:
-      RunDialogOrBeep(0, "DialogHilfeBedienung");
+      RunDialog(DialogHelpPage, "DialogHilfeBedienung");
       break;
     case key::F2:
-      RunDialogOrBeep(0, "DialogHilfeTastenbelegung");
+      RunDialog(DialogHelpPage, "DialogHilfeTastenbelegung");
       break;
     case KeyF9:
       CurrentChart.displayFlags ^= chart_flags::Legend;

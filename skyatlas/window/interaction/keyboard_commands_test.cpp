@@ -17,6 +17,7 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
@@ -37,11 +38,11 @@ class KeyboardCommandsTest : public testing::Test {
     ChartLayout.height = 600;
     ChartLayout.radius = 300;
     Later = LaterParts{};
-    Later.RunDialog = [this](int32_t number, const std::string& t) {
-      EXPECT_EQ(number, 0);
-      helps.push_back(t);
-      return 1;
-    };
+    desktop::setDialogHook([this](desktop::Dialog& d) {
+      EXPECT_EQ(CurrentDialogNumber, 0);
+      helps.push_back(d.templateName());
+      d.click(1);
+    });
     OpenToolbar();
     CurrentChart.viewKind = ViewSky;
     CurrentChart.chartKind = ChartSection;

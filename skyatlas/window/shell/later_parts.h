@@ -31,12 +31,6 @@ struct LaterParts {
   std::function<void(int32_t x, int32_t y)> OnMiddleClick;
   std::function<void()> EnterPanMode;
   std::function<void(int32_t direction)> PanChart;
-
-  // Dialogs and searches: a modal dialog by its number and template (the help pages have
-  // number 0), the time dialog, the object search (with its dialog, or for the given name)
-  // and the constellation search.
-  std::function<int32_t(int32_t number, const std::string& templateName)> RunDialog;
-  std::function<void()> RunTimeDialog;
 };
 
 extern LaterParts Later;

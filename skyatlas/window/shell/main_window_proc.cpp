@@ -12,6 +12,7 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/chart_titles.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/interaction/commands.h"
 #include "skyatlas/window/interaction/mouse_interaction.h"
@@ -451,8 +452,8 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
       if (run.timeLapseRunning) {
         if ((m.key == desktop::key::F1 || m.key == desktop::key::F2) && !m.alt && !m.shift &&
             !m.control) {
-          RunDialogOrBeep(
-              0, m.key == desktop::key::F1 ? "DialogHilfeBedienung" : "DialogHilfeTastenbelegung");
+          RunDialog(DialogHelpPage, m.key == desktop::key::F1 ? "DialogHilfeBedienung"
+                                                              : "DialogHilfeTastenbelegung");
           return 0;
         }
         stopRun();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/desktop/clock.h"
+#include "platform/desktop/dialog.h"
 #include "platform/desktop/menu.h"
 #include "platform/desktop/message_box.h"
 #include "skyatlas/model/calendar.h"
@@ -18,6 +19,7 @@
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/text_format.h"
 #include "skyatlas/window/chart/object_pass.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
@@ -509,13 +511,14 @@ TEST_F(WindowProcTest, DuringATimeLapseAKeyStopsItButF1OpensTheHelp) {
   CurrentRunState.timeLapseRunning = 1;
   CurrentRunState.busy = 1;
   std::vector<std::string> helps;
-  Later.RunDialog = [&](int32_t number, const std::string& t) {
-    EXPECT_EQ(number, 0);
-    helps.push_back(t);
-    return 1;
-  };
+  desktop::setDialogHook([&](desktop::Dialog& d) {
+    EXPECT_EQ(CurrentDialogNumber, 0);
+    helps.push_back(d.templateName());
+    d.click(1);
+  });
   key(desktop::key::F1);
   key(desktop::key::F2);
+  desktop::setDialogHook({});
   EXPECT_EQ(helps, (std::vector<std::string>{"DialogHilfeBedienung", "DialogHilfeTastenbelegung"}));
   EXPECT_EQ(CurrentRunState.timeLapseStopRequest, 0);
   key(desktop::key::F1, true);
