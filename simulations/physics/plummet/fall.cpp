@@ -58,52 +58,6 @@ std::string ShortTimeText(double value) {
   return text.substr(0, 5);
 }
 
-std::int32_t CharacterCount(const std::string& text) {
-  std::int32_t n = 0;
-  for (const char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-namespace {
-
-// The byte offset of character n (the end when the text is shorter).
-std::size_t ByteOffset(const std::string& text, std::int32_t n) {
-  std::int32_t seen = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      if (seen == n) return i;
-      ++seen;
-    }
-  }
-  return text.size();
-}
-
-// The first n characters, and the last n characters (the whole text when it is
-// shorter; nothing for n below 1).
-std::string LeftChars(const std::string& text, std::int32_t n) {
-  if (n <= 0) return {};
-  return text.substr(0, ByteOffset(text, n));
-}
-std::string RightChars(const std::string& text, std::int32_t n) {
-  if (n <= 0) return {};
-  const std::int32_t count = CharacterCount(text);
-  if (n >= count) return text;
-  return text.substr(ByteOffset(text, count - n));
-}
-
-}  // namespace
-
-std::string InsertAtCaret(const std::string& shadow, std::int32_t boxLength, std::int32_t caret,
-                          char typed) {
-  return LeftChars(shadow, caret) + typed + RightChars(shadow, boxLength - caret);
-}
-
-std::string DeleteBeforeCaret(const std::string& shadow, std::int32_t boxLength,
-                              std::int32_t caret) {
-  return LeftChars(shadow, caret - 1) + RightChars(shadow, boxLength - caret);
-}
-
 GravityCommit CommitGravityText(GravityBoxTexts texts) {
   GravityCommit result;
   if (texts.box.empty()) texts.shadow = texts.box = "0";

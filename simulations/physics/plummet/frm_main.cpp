@@ -200,7 +200,7 @@ void frmMain::Combo1_Click() {
   const std::int16_t k = Combo1.listIndex();
   fall_.Choose(k);
   if (k == kCustomEntry) {
-    GravityText_.clear();
+    gravityBox_.savedText.clear();
     Text1.setEnabled(true);
     Text1.setText("");
     Label5(9).setVisible(true);
@@ -307,29 +307,15 @@ void frmMain::Image1_MouseUp() {
 }
 
 void frmMain::SetGravityTexts(const std::string& shadow, const std::string& box) {
-  GravityText_ = shadow;
+  gravityBox_.savedText = shadow;
   Text1.setText(box);
 }
 
 void frmMain::Text1_KeyPress(std::int16_t& keyAscii) {
-  GravityEditFree_ = false;
-  const std::int32_t caret = Text1.selStart();
-  GravityCaret_ = static_cast<std::int16_t>(caret);
-  const std::int32_t boxLength = CharacterCount(Text1.text());
-  const bool digit = keyAscii >= '0' && keyAscii <= '9';
-  if (digit || keyAscii == ',' || keyAscii == '.') {
-    GravityText_ = InsertAtCaret(GravityText_, boxLength, caret, static_cast<char>(keyAscii));
-    ++GravityCaret_;
-  } else if (keyAscii == forms::kKeyBack && Text1.selLength() == 0) {
-    if (caret != 0) {
-      GravityText_ = DeleteBeforeCaret(GravityText_, boxLength, caret);
-      --GravityCaret_;
-    }
-  } else if (keyAscii == forms::kKeyBack) {
-    GravityEditFree_ = true;
-  }
+  frame::EntryKeyPress(gravityBox_, kGravityRules, Text1.text(), Text1.selStart(),
+                       Text1.selLength(), keyAscii);
   if (keyAscii != forms::kKeyReturn) return;
-  const GravityCommit commit = CommitGravityText({GravityText_, Text1.text()});
+  const GravityCommit commit = CommitGravityText({gravityBox_.savedText, Text1.text()});
   SetGravityTexts(commit.texts.shadow, commit.texts.box);
   if (commit.value) fall_.SetCustomGravity(*commit.value);
   keyAscii = 0;
@@ -337,20 +323,18 @@ void frmMain::Text1_KeyPress(std::int16_t& keyAscii) {
 }
 
 void frmMain::Text1_Change() {
-  if (GravityEditFree_) {
-    GravityText_ = Text1.text();
-    return;
+  if (const auto restore = frame::EntryChange(gravityBox_, kGravityRules, Text1.text())) {
+    Text1.setText(restore->text);
+    Text1.setSelStart(restore->caret);
   }
-  Text1.setText(GravityText_);
-  Text1.setSelStart(GravityCaret_);
 }
 
 void frmMain::Text1_KeyUp() {
-  Text1.setText(GravityText_);
+  Text1.setText(gravityBox_.savedText);
 }
 
 void frmMain::Text1_LostFocus() {
-  const GravityCommit commit = CommitGravityText({GravityText_, Text1.text()});
+  const GravityCommit commit = CommitGravityText({gravityBox_.savedText, Text1.text()});
   if (commit.failed) {
     SetGravityTexts("1", "1");
     return;

@@ -11,6 +11,7 @@
 #include "skyatlas/window/chart/label_groups.h"
 #include "skyatlas/window/chart/object_labels.h"
 #include "skyatlas/window/dialogs/dialog_framework.h"
+#include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/dialogs/settings_dialogs.h"
 #include "skyatlas/window/interaction/keyboard_commands.h"
 #include "skyatlas/window/interaction/mouse_interaction.h"
@@ -124,10 +125,10 @@ void carryOut(int32_t command) {
       RunDialog(DialogConstellations, "DialogEinSternbilder");
       break;
     case CmdObjectSearch:
-      RunObjectSearchOrBeep(1, "");
+      RunObjectSearch(1, "");
       break;
     case CmdConstellationSearch:
-      RunConstellationSearchOrBeep();
+      RunConstellationSearch();
       break;
     case CmdLabelPlanets:
       LabelObjectGroup(kLabelGroupPlanets);
@@ -243,7 +244,7 @@ void labelConstellationAt(int32_t x, int32_t y, bool show) {
     return;
   }
   int32_t index = 0;
-  const int32_t kind = Later.FindObjectNearClick ? Later.FindObjectNearClick(x, y, index, 2) : 0;
+  const int32_t kind = FindObjectNearClick(x, y, index, ClickSearchConstellation);
   int32_t constellation = -1;
   if (kind == kConstellation) {
     constellation = index;
@@ -316,20 +317,6 @@ void ShowChartPopupMenu(int32_t x, int32_t y, uint16_t shift, uint16_t control) 
   m.kind = desktop::MessageKind::Command;
   m.command = chosen;
   window->post(m);
-}
-
-void RunObjectSearchOrBeep(uint16_t showDialog, const std::string& pattern) {
-  if (Later.RunObjectSearch)
-    Later.RunObjectSearch(showDialog, pattern);
-  else
-    hintBeep();
-}
-
-void RunConstellationSearchOrBeep() {
-  if (Later.RunConstellationSearch)
-    Later.RunConstellationSearch();
-  else
-    hintBeep();
 }
 
 }  // namespace noctar

@@ -8,15 +8,17 @@
 #include "platform/desktop/clock.h"
 #include "platform/desktop/window.h"
 #include "skyatlas/model/calendar.h"
+#include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/dialogs/dialog_framework.h"
+#include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/interaction/commands.h"
+#include "skyatlas/window/interaction/runs_and_pans.h"
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 
 namespace noctar {
 
@@ -51,8 +53,9 @@ bool IsGnomonic(uint16_t kind) {
   return kind == ChartGnomonic || kind == ChartGnomonicHorizon;
 }
 
-void PanChart(int32_t direction) {
-  if (Later.PanChart) Later.PanChart(direction);
+// A pan step sized by the modifier keys of the last key message.
+void PanStep(int32_t direction) {
+  PanChart(direction, ShiftState != 0, ControlState != 0);
 }
 
 void StepTime(double days) {
@@ -161,7 +164,7 @@ void SearchBodyByKey(int32_t k) {
   if (body == 3 && view == ViewSky) body = 10;
   if (!BodyTable.IsValidIndex(body)) return;
   const char* name = BodyTable[static_cast<size_t>(body)].name;
-  RunObjectSearchOrBeep(0, std::string(name, strnlen(name, sizeof BodyRecord{}.name)));
+  RunObjectSearch(0, std::string(name, strnlen(name, sizeof BodyRecord{}.name)));
 }
 
 bool AnyRecomputeFlag() {
@@ -223,7 +226,7 @@ bool TableKey(int32_t k, const KeySteps& step, uint16_t shift, KeyEffects& e) {
         c.poleDec = c.polarNorth * 90.0;
         e.fullRecompute = true;
       } else if (sky && defined) {
-        PanChart(left != IsMirroredX() ? 4 : 3);
+        PanStep(left != IsMirroredX() ? 4 : 3);
       } else if (earth) {
         MoveLongitude(left ? -step.degrees : step.degrees);
         e.timeOrPlace = true;
@@ -238,10 +241,10 @@ bool TableKey(int32_t k, const KeySteps& step, uint16_t shift, KeyEffects& e) {
         const bool north = up != IsMirroredY();
         if (north) {
           const double limit = IsGnomonic(kind) ? c.gnomonicDec : c.decTop;
-          if (limit < 90.0) PanChart(6);
+          if (limit < 90.0) PanStep(6);
         } else {
           const double limit = IsGnomonic(kind) ? c.gnomonicDec : c.decBottom;
-          if (limit > -90.0) PanChart(5);
+          if (limit > -90.0) PanStep(5);
         }
       } else if (solar) {
         if (up ? c.solarTilt < 90.0 : c.solarTilt > -90.0) {
@@ -262,7 +265,7 @@ bool TableKey(int32_t k, const KeySteps& step, uint16_t shift, KeyEffects& e) {
         MovePolarEdge(1.0, step.zoom);
         e.fullRecompute = true;
       } else if (sky && defined) {
-        PanChart(1);
+        PanStep(1);
       } else if (solar) {
         SetSolarExtent(std::max(c.solarExtent / step.zoom, MinSolarExtent));
         e.fullRecompute = true;
@@ -280,7 +283,7 @@ bool TableKey(int32_t k, const KeySteps& step, uint16_t shift, KeyEffects& e) {
         c.chartKind = ChartVisibleSky;
         e.fullRecompute = true;
       } else if (sky && kind != ChartOverview && defined) {
-        PanChart(2);
+        PanStep(2);
       } else if (solar) {
         SetSolarExtent(std::min(c.solarExtent * step.zoom, MaxSolarExtent));
         e.fullRecompute = true;
@@ -330,7 +333,7 @@ bool TableKey(int32_t k, const KeySteps& step, uint16_t shift, KeyEffects& e) {
       }
       return true;
     case KeyO:
-      if (sky || solar) RunObjectSearchOrBeep(1, "");
+      if (sky || solar) RunObjectSearch(1, "");
       return true;
     case KeyS:
       if (earth) {
@@ -338,7 +341,7 @@ bool TableKey(int32_t k, const KeySteps& step, uint16_t shift, KeyEffects& e) {
         e.redraw = true;
       } else if (sky && ConstellationTable.figuresValid &&
                  (!CurrentDisplayOptions.showZStars || CurrentMiscSettings.useIdentification)) {
-        RunConstellationSearchOrBeep();
+        RunConstellationSearch();
       }
       return true;
     case KeyU:
@@ -392,7 +395,7 @@ int32_t HandleKeyCommand(int32_t k, uint16_t shift, uint16_t control) {
   }
   if (e.fullRecompute) Recompute.RaiseProjectFlags();
   UpdateSkyState(ReasonFindOut);
-  if (Later.PrecessCatalogues) Later.PrecessCatalogues();
+  PrecessCatalogues();
   if (e.fullRecompute) SetUpChartScale();
   if (AnyRecomputeFlag() || e.redraw) {
     InvalidateChart();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -12,7 +13,9 @@
 #include "platform/desktop/clock.h"
 #include "platform/desktop/dialog.h"
 #include "skyatlas/model/calendar.h"
+#include "skyatlas/model/model_host.h"
 #include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/interaction/toolbar.h"
@@ -35,7 +38,6 @@ class KeyboardCommandsTest : public testing::Test {
     ChartLayout.height = 600;
     ChartLayout.radius = 300;
     Later = LaterParts{};
-    Later.PanChart = [this](int32_t d) { pans.push_back(d); };
     desktop::setDialogHook([this](desktop::Dialog& d) {
       EXPECT_EQ(CurrentDialogNumber, 0);
       helps.push_back(d.templateName());
@@ -58,9 +60,40 @@ class KeyboardCommandsTest : public testing::Test {
   // Presses a key with fresh recompute flags and counters.
   int32_t Press(int32_t key, uint16_t shift = 0, uint16_t control = 0) {
     Recompute = {};
-    pans.clear();
     ResetToolbarRefreshes();
-    return HandleKeyCommand(key, shift, control);
+    const ChartSettings before = CurrentChart;
+    const int32_t taken = HandleKeyCommand(key, shift, control);
+    pans = PanSeen(before, CurrentChart);
+    return taken;
+  }
+  // The pan step a key made, read from how the chart moved: 1 in, 2 out, 3 right (the centre's
+  // right ascension down), 4 left, 5 south, 6 north; none when the chart kept its place.
+  static std::vector<int32_t> PanSeen(const ChartSettings& a, const ChartSettings& b) {
+    auto centreRa = [](const ChartSettings& c) {
+      return c.raRight + std::fmod(c.raLeft - c.raRight + 24, 24) / 2;
+    };
+    auto sign = [](double d) { return d > 1e-9 ? 1 : d < -1e-9 ? -1 : 0; };
+    int zoom = 0, north = 0, east = 0;
+    if (b.chartKind == ChartGnomonic || b.chartKind == ChartGnomonicHorizon) {
+      zoom = sign(b.gnomonicField - a.gnomonicField);
+      north = sign(b.gnomonicDec - a.gnomonicDec);
+      east = sign(b.gnomonicRa - a.gnomonicRa);
+    } else if (b.chartKind == ChartSurroundings) {
+      auto seconds = [](const ChartSettings& c) {
+        return c.sectionHeight[0] * 3600 + c.sectionHeight[1] * 60 + c.sectionHeight[2];
+      };
+      zoom = sign(seconds(a) - seconds(b));
+    } else {
+      zoom = sign((a.decTop - a.decBottom) - (b.decTop - b.decBottom));
+      if (!zoom) {
+        north = sign((b.decTop + b.decBottom) - (a.decTop + a.decBottom));
+        east = sign(std::remainder(centreRa(b) - centreRa(a), 24));
+      }
+    }
+    if (zoom) return {zoom > 0 ? 1 : 2};
+    if (north) return {north < 0 ? 5 : 6};
+    if (east) return {east < 0 ? 3 : 4};
+    return {};
   }
   // The toolbar's repaint requests since the last reset (0 while it is closed).
   void ResetToolbarRefreshes() {
@@ -204,6 +237,7 @@ TEST_F(KeyboardCommandsTest, SkyPansByArrowsWithMirrorsAndPoleLimits) {
     CurrentChart.decTop = c.top;
     CurrentChart.decBottom = c.bottom;
     CurrentChart.gnomonicDec = c.gnomonicDec;
+    CurrentChart.gnomonicField = 2;
     EXPECT_EQ(Press(c.key), 1);
     EXPECT_EQ(pans, c.pans);
   }
@@ -369,11 +403,21 @@ TEST_F(KeyboardCommandsTest, FunctionKeysHelpLegendAndToolbar) {
 }
 
 TEST_F(KeyboardCommandsTest, SearchKeysByView) {
+  // What the searches show: the search dialogs (cancelled), and for a name search the object
+  // found, named in the box that offers a chart with it (answered No).
   std::vector<std::string> searches;
-  Later.RunObjectSearch = [&](uint16_t show, const std::string& pattern) {
-    searches.push_back(std::to_string(show) + " '" + pattern + "'");
+  testsupport::RecordingHost host;
+  desktop::setDialogHook([&](desktop::Dialog& d) {
+    searches.push_back(d.templateName());
+    d.click(2);
+  });
+  auto takeBoxes = [&] {
+    for (const MessageBoxRequest& b : host.boxes) {
+      const size_t end = b.text.find(" n'est pas visible");
+      searches.push_back(end == std::string::npos ? b.text : b.text.substr(0, end));
+    }
+    host.Clear();
   };
-  Later.RunConstellationSearch = [&] { searches.push_back("constellation"); };
   ConstellationTable.figuresValid = 1;
   CurrentDisplayOptions.showZStars = 0;
   struct Case {
@@ -383,34 +427,38 @@ TEST_F(KeyboardCommandsTest, SearchKeysByView) {
     uint16_t shift, control;
     std::vector<std::string> calls;
   } cases[] = {
-      {"O on the sky", ViewSky, 'O', 0, 0, {"1 ''"}},
-      {"O on the solar system", ViewSolarSystem, 'O', 0, 0, {"1 ''"}},
+      {"O on the sky", ViewSky, 'O', 0, 0, {"DialogSuchObjekt"}},
+      {"O on the solar system", ViewSolarSystem, 'O', 0, 0, {"DialogSuchObjekt"}},
       {"O on the Earth", ViewEarth, 'O', 0, 0, {}},
-      {"S on the sky", ViewSky, 'S', 0, 0, {"constellation"}},
+      {"S on the sky", ViewSky, 'S', 0, 0, {"DialogSuchSternbild"}},
       {"S on the solar system", ViewSolarSystem, 'S', 0, 0, {}},
-      {"Shift+F1 Mercury", ViewSky, F1, 1, 0, {"0 'Mercure'"}},
-      {"Shift+F3 the Moon on the sky", ViewSky, 0x72, 1, 0, {"0 'Lune'"}},
-      {"Shift+F3 the Earth on the solar system", ViewSolarSystem, 0x72, 1, 0, {"0 'Terre'"}},
-      {"Shift+F10 the Sun", ViewSolarSystem, 0x79, 1, 0, {"0 'Soleil'"}},
-      {"Shift+F11 the shadow on the sky", ViewSky, 0x7A, 1, 0, {"0 'Ombre'"}},
+      {"Shift+F1 Mercury", ViewSky, F1, 1, 0, {"la planète Mercure"}},
+      {"Shift+F3 the Moon on the sky", ViewSky, 0x72, 1, 0, {"Lune"}},
+      {"Shift+F3 the Earth on the solar system", ViewSolarSystem, 0x72, 1, 0, {"la planète Terre"}},
+      {"Shift+F10 the Sun", ViewSolarSystem, 0x79, 1, 0, {"Soleil"}},
+      {"Shift+F11 the shadow on the sky", ViewSky, 0x7A, 1, 0, {"Ombre"}},
       {"Shift+F11 nothing on the solar system", ViewSolarSystem, 0x7A, 1, 0, {}},
-      {"Shift+Control+F5 as Shift", ViewSky, F5, 1, 1, {"0 'Jupiter'"}},
+      {"Shift+Control+F5 as Shift", ViewSky, F5, 1, 1, {"la planète Jupiter"}},
       {"Control+F5 nothing", ViewSky, F5, 0, 1, {}},
       {"Shift+F5 nothing on the Earth", ViewEarth, F5, 1, 0, {}},
   };
   for (const Case& c : cases) {
     searches.clear();
     CurrentChart.viewKind = c.view;
+    host.answers.assign(1, MessageAnswer::No);
     EXPECT_EQ(Press(c.key, c.shift, c.control), 1) << c.what;
+    takeBoxes();
     EXPECT_EQ(searches, c.calls) << c.what;
   }
   // A name that fills its whole field (no terminating zero) is taken up to the field's end.
   std::memset(BodyTable[4].name, 'X', sizeof BodyTable[4].name);
   searches.clear();
   CurrentChart.viewKind = ViewSky;
+  host.answers.assign(1, MessageAnswer::No);
   Press(0x73, 1, 0);
+  takeBoxes();
   EXPECT_EQ(searches,
-            (std::vector<std::string>{"0 '" + std::string(sizeof BodyTable[4].name, 'X') + "'"}));
+            (std::vector<std::string>{"la planète " + std::string(sizeof BodyTable[4].name, 'X')}));
 
   // The constellation search needs valid figures, and the additional stars hidden unless they
   // are identified with the main stars.
@@ -425,7 +473,7 @@ TEST_F(KeyboardCommandsTest, SearchKeysByView) {
   EXPECT_TRUE(searches.empty());
   ConstellationTable.figuresValid = 1;
   Press('S');
-  EXPECT_EQ(searches, (std::vector<std::string>{"constellation"}));
+  EXPECT_EQ(searches, (std::vector<std::string>{"DialogSuchSternbild"}));
 }
 
 TEST_F(KeyboardCommandsTest, SwitchesAskForARedraw) {

@@ -15,7 +15,6 @@ struct BodyRecord;
 
 struct LaterParts {
   // Sky model
-  std::function<bool()> InitialiseSkyData;  // false: the fatal start box has been shown
   // Applies a settings file; applyAll and reportErrors as the caller asks. False on failure.
   std::function<bool(const std::string& path, bool applyAll, bool reportErrors)> LoadSettingsFile;
   std::function<void()> PrecessCatalogues;
@@ -27,20 +26,11 @@ struct LaterParts {
 
   // Chart window
   std::function<void()> DrawSkyChart;
-  // The object at a client point: its kind, or 0 (index 1 then: the user has been told why).
-  // Mode 0 a left click (may ask the user to choose), 1 the nearest object for the status
-  // line, 2 only stars and constellations.
-  std::function<int32_t(int32_t x, int32_t y, int32_t& index, int32_t mode)> FindObjectNearClick;
   std::function<int32_t(int32_t key, uint16_t shift, uint16_t control)> HandleKeyCommand;
   std::function<void(int32_t x, int32_t y, uint16_t shift, uint16_t control)> OnLeftClick;
   std::function<void(int32_t x, int32_t y)> OnMiddleClick;
   std::function<void()> EnterPanMode;
   std::function<void(int32_t direction)> PanChart;
-
-  // Searches: the object search (with its dialog, or for the given name) and the
-  // constellation search.
-  std::function<void(uint16_t showDialog, const std::string& pattern)> RunObjectSearch;
-  std::function<void()> RunConstellationSearch;
 };
 
 extern LaterParts Later;

@@ -26,6 +26,7 @@
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/shell/model_links.h"
 #include "skyatlas/window/views/trail_marks.h"
+#include "tools/catalogue/writer.h"
 
 namespace noctar {
 namespace {
@@ -738,8 +739,7 @@ TEST(StartView, FromTheCommandLinesFirstTwoLetters) {
 namespace noctar {
 namespace {
 
-// The whole program from its entry to its end, without catalogue files and with a stand-in
-// for the data start-up.
+// The whole program from its entry to its end, on no catalogue files or on a small catalogue.
 TEST(Program, WithoutAnInstallationFileTheFatalBoxEndsTheStart) {
   const std::string dir = testing::TempDir() + "noctar_empty_start";
   std::filesystem::create_directories(dir);
@@ -764,17 +764,36 @@ TEST(Program, WithoutAnInstallationFileTheFatalBoxEndsTheStart) {
 }
 
 TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
+  const std::filesystem::path dir = testing::TempDir() + "noctar_small_start";
+  std::filesystem::create_directories(dir);
+  const auto kept = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  {
+    catalogue::CatalogueContent c;
+    StarRecord star{};
+    star.catalogueRa = 6;
+    star.zstarLink = -1;
+    star.constellation = -1;
+    c.stars.push_back(star);
+    c.constellations.resize(ConstellationCount);
+    for (auto& k : c.constellations) k.figure[0] = FigureEndMark;
+    c.outline.resize(12);
+    catalogue::WriteCatalogueFile("NOCTAR.DAT", c);
+    catalogue::WriteInstallationFile("NOCTAR.INS", c, "NOCTAR.DAT");
+  }
+  std::vector<desktop::MessageBoxRequest> boxes;
+  auto previousBox = desktop::setMessageBoxHook([&](const desktop::MessageBoxRequest& r) {
+    boxes.push_back(r);
+    return desktop::Answer::Ok;
+  });
   Later = LaterParts{};
   LinkLandedParts();
-  Later.InitialiseSkyData = [] {
-    SetStateBlockDefaults();
-    CurrentRunState.initialised = 1;
-    return true;
-  };
   int paints = 0;
   std::string title;
   Later.DrawSkyChart = [&] {
     ++paints;
+    EXPECT_EQ(CatalogueArraysAllocated, 1);
+    EXPECT_NEAR(StarTable[0].catalogueRa, 6, 1e-6) << "the small catalogue is read";
     EXPECT_EQ(DrawingObjectsCreated, 1);
     EXPECT_FALSE(DrawingObjects.starBitmaps[8].bitmap.isNull());
     desktop::Message close;
@@ -782,6 +801,10 @@ TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
     MainWindowHandle->send(close);  // taken up when the paint has ended
   };
   EXPECT_EQ(WinMain("OU", desktop::ShowState::Normal), 0);
+  desktop::setMessageBoxHook(previousBox);
+  std::filesystem::current_path(kept);
+  std::filesystem::remove_all(dir);
+  EXPECT_TRUE(boxes.empty()) << boxes[0].text;
   EXPECT_EQ(paints, 1);
   EXPECT_EQ(+CurrentChart.chartKind, ChartOverview);
   EXPECT_EQ(ShutdownDone, 1);

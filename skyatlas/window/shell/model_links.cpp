@@ -20,7 +20,6 @@ namespace noctar {
 
 void LinkLandedParts() {
   // Each part installs its routines here as it lands.
-  Later.InitialiseSkyData = [] { return InitialiseSkyData(InstallationFileName) != 0; };
   Later.LoadSettingsFile = [](const std::string& path, bool applyAll, bool reportErrors) {
     (void)applyAll;  // a dropped file is always applied whole
     return LoadSettingsFile(path, reportErrors) != 0;
@@ -42,13 +41,6 @@ void LinkLandedParts() {
     OnLeftClick(x, y, shift, control);
   };
   Later.OnMiddleClick = [](int32_t x, int32_t y) { OnMiddleClick(x, y); };
-  Later.FindObjectNearClick = [](int32_t x, int32_t y, int32_t& index, int32_t mode) {
-    return FindObjectNearClick(x, y, index, mode);
-  };
-  Later.RunObjectSearch = [](uint16_t showDialog, const std::string& pattern) {
-    RunObjectSearch(showDialog, pattern);
-  };
-  Later.RunConstellationSearch = [] { RunConstellationSearch(); };
   LinkRunsAndPans();
 }
 

@@ -17,7 +17,6 @@
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
@@ -383,18 +382,11 @@ int InitInstance(desktop::ShowState show) {
   Cursors.search = desktop::loadCursor("CursorSuchen");
   Cursors.telescope = desktop::loadCursor("CursorTeleskop");
 
-  if (Later.InitialiseSkyData) {
-    if (!Later.InitialiseSkyData()) {
-      ReleaseCursorsAndInterfaceFonts();
-      return 0;
-    }
-    CatalogueArraysAllocated = 1;
-  } else {
-    // Without the catalogue start-up the chart runs on the default state with empty tables.
-    SetStateBlockDefaults();
-    MainWindowHandle->setTimer(1, 1000);
-    CurrentRunState.initialised = 1;
+  if (!InitialiseSkyData(InstallationFileName)) {
+    ReleaseCursorsAndInterfaceFonts();
+    return 0;
   }
+  CatalogueArraysAllocated = 1;
 
   ApplyStartView(CommandLineCopy);
   createPensAndBrushes();
