@@ -13,7 +13,6 @@
 #include "skyatlas/model/text_format.h"
 #include "skyatlas/window/chart/object_labels.h"
 #include "skyatlas/window/dialogs/searches.h"
-#include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/dialogs/settings_dialogs.h"
 #include "skyatlas/window/shell/chart_window.h"
 
