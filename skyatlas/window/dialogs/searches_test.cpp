@@ -280,6 +280,7 @@ TEST_F(SearchTest, NamesWithWildcardsOverEveryDrawnCatalogue) {
       {"véga", {1, 2}, 1},
       {"BÉTEL*", {0, 0}, 0},  // only a to z and the umlauts are taken alike
       {"bétel*", {1, 0}, 1},
+      {"b?telgeuse", {1, 0}, 1},     // '?' stands for an accented letter too
       {"gamma orionis", {1, 3}, 1},  // a star without a proper name, by its designation
       {"gamma ori", {1, 3}, 1},
       {"ngc7000", {2, 2}, 1},
