@@ -1,7 +1,7 @@
 # Sourced by run.sh and test.sh: installs what the build and the programs need.
 NOCTAR_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
   fonts-liberation fonts-wine
   kstars-data libtimezonemap-data tzdata sqlite3 libqt6sql6-sqlite nodejs

@@ -1,9 +1,11 @@
 // The run time's drawing and yielding costs that animations pay per step: a whole
 // 320 x 200 image of single points, lines, a label's new caption painted at once, and
-// one yield with nothing pending.
+// one yield with nothing pending; and a wait for a timer's tick, with the share of a core
+// the waiting uses.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <ctime>
 #include <string>
 
 #include "platform/forms/forms.h"
@@ -61,6 +63,29 @@ void BM_DoEventsIdle(benchmark::State& state) {
   for (auto _ : state) doEvents();
 }
 BENCHMARK(BM_DoEventsIdle);
+
+double Seconds(clockid_t clock) {
+  timespec ts{};
+  clock_gettime(clock, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+// The animations' pause: a 1 ms timer (it ticks every 15.625 ms), wait for its next tick.
+void BM_WaitForATick(benchmark::State& state) {
+  BenchForm f;
+  Timer timer{f, "Timer1", {.interval = 1}};
+  int ticks = 0;
+  timer.onTimer = [&] { ++ticks; };
+  f.show();
+  const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID), wall0 = Seconds(CLOCK_MONOTONIC);
+  for (auto _ : state) {
+    const int seen = ticks;
+    waitUntil([&] { return ticks != seen; });
+  }
+  state.counters["cpu_share_pct"] =
+      100 * (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / (Seconds(CLOCK_MONOTONIC) - wall0);
+}
+BENCHMARK(BM_WaitForATick)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(128);
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 #include "platform/desktop/application.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
-#include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/chart/coordinate_grid.h"
+#include "skyatlas/window/shell/chart_window.h"
 
 namespace {
 
@@ -77,12 +77,3 @@ BENCHMARK(BM_Grid)->Arg(1)->Arg(2)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Unit
     benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  desktop::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,6 +1,7 @@
 // The processor's share while a figure is drawn slowly: five seconds of a drawing at
 // the slowest delay (1000 units, 50 ms a step) and at the start delay (125 units),
-// with the real clock. Reports the process's processor time over the real time.
+// with the real clock; and the start figure (7 oscillations, 2200 steps) without delay.
+// Reports the process's processor time over the real time and the steps per second.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -19,26 +20,27 @@ double ProcessorSeconds() {
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-void Draw(benchmark::State& state, std::int16_t delay) {
+void Draw(benchmark::State& state, std::int16_t delay, std::int16_t count = 50) {
   harmonograph::frmMain form;
   form.show();
   QApplication::processEvents();
-  form.AnzahlSchwingungen = 50;
+  form.AnzahlSchwingungen = count;
   form.Verzoegerungswert = delay;
   double processor = 0;
+  double real = 0;
   long steps = 0;
   for (auto _ : state) {
     const long before = form.stepsDrawn;
     QTimer::singleShot(5000, [&form] { form.Label4_Click(); });
-    const double start = ProcessorSeconds();
+    const double startProcessor = ProcessorSeconds();
+    const auto start = std::chrono::steady_clock::now();
     form.Label3_Click();
-    processor += ProcessorSeconds() - start;
+    real += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    processor += ProcessorSeconds() - startProcessor;
     steps += form.stepsDrawn - before;
   }
-  state.counters["cpu_share_percent"] =
-      benchmark::Counter(100 * processor, benchmark::Counter::kIsRate);
-  state.counters["steps_per_s"] =
-      benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+  state.counters["cpu_share_percent"] = 100 * processor / real;
+  state.counters["steps_per_second"] = static_cast<double>(steps) / real;
 }
 
 void BM_SlowestDrawing(benchmark::State& state) {
@@ -50,6 +52,11 @@ void BM_StartDelayDrawing(benchmark::State& state) {
   Draw(state, 125);
 }
 BENCHMARK(BM_StartDelayDrawing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_StartFigureWithoutDelay(benchmark::State& state) {
+  Draw(state, 0, 7);
+}
+BENCHMARK(BM_StartFigureWithoutDelay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

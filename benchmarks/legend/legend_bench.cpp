@@ -5,8 +5,8 @@
 
 #include "platform/desktop/application.h"
 #include "skyatlas/model/sky_model.h"
-#include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/chart/legend.h"
+#include "skyatlas/window/shell/chart_window.h"
 
 namespace {
 

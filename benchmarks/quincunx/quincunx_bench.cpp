@@ -1,35 +1,52 @@
-// The real pace of a run: ten balls with the real timers, at the start pace (1 ms,
-// seven steps per row: 42 ticks a ball) and at the fastest (1 ms, one step per row:
-// 6 ticks a ball). Reports the time per ball and per tick.
+// The real pace of a run with the real timers: the whole default run of 50 balls at the
+// start pace (1 ms, which ticks every 15.625 ms, seven steps per row: 42 ticks a ball),
+// and ten balls at the fastest (one step per row: 6 ticks a ball). Reports the time per
+// ball and per tick, and the share of a core the program uses meanwhile (it sleeps
+// between ticks).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <ctime>
 
 #include "simulations/maths/quincunx/frm_main.h"
 
 namespace {
 
-void RunBalls(benchmark::State& state, std::int16_t speedStep, int ticksPerBall) {
+double CpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+double WallSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+void RunBalls(benchmark::State& state, std::int16_t speedStep, int ballCount, int ticksPerBall) {
   quincunx::frmMain form;
   form.show();
   QApplication::processEvents();
   form.speedStep = speedStep;
-  form.Label3.setCaption("10");
+  form.Label3.setCaption(std::to_string(ballCount));
+  const double cpu0 = CpuSeconds(), wall0 = WallSeconds();
   for (auto _ : state) form.Label2.onClick();
-  const double balls = 10.0 * state.iterations();
+  state.counters["cpu_share_pct"] = 100 * (CpuSeconds() - cpu0) / (WallSeconds() - wall0);
+  const double balls = static_cast<double>(ballCount) * state.iterations();
   state.counters["ms_per_ball"] =
       benchmark::Counter(balls / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["ms_per_tick"] = benchmark::Counter(
       balls * ticksPerBall / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_TenBallsStartPace(benchmark::State& state) {
-  RunBalls(state, 0, 42);
+void BM_FiftyBallsStartPace(benchmark::State& state) {
+  RunBalls(state, 0, 50, 42);
 }
-BENCHMARK(BM_TenBallsStartPace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FiftyBallsStartPace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_TenBallsFastest(benchmark::State& state) {
-  RunBalls(state, 5, 6);
+  RunBalls(state, 5, 10, 6);
 }
 BENCHMARK(BM_TenBallsFastest)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -14,7 +14,7 @@ namespace {
 
 class BenchClock : public resonata::RunClock {
  public:
-  float Now() const override { return static_cast<float>(time); }
+  double Now() const override { return time; }
   double time = 36000;
 };
 

@@ -1,7 +1,12 @@
 // Writes a start settings file for looking at the sky chart: Paris, the computer's clock, the
-// default fonts, every constellation figure shown, and one of three charts:
+// default fonts, every constellation figure shown, and one of the charts or views:
 //   chart_settings_writer FILE visible|daysky|overview|orion|south|polar|gnomonic|gnomonic-horizon
-//   [LIMIT in thousandths of a magnitude]
+//                              |inner|outer|inner-trails|globe|map|mars2020
+//   [LIMIT in thousandths of a magnitude] [at=YYYY-MM-DD/HOURS (universal time)]
+// "inner-trails" is the inner solar system with dotted trails, the lines from the Earth, the
+// elongation arcs and the distances, the trail's pace set by the mouse.
+// "mars2020" is the section around Mars's loop of 2020 with only Mars shown, line trails and
+// the trail's pace set by the mouse.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "skyatlas/model/calendar.h"
 #include "skyatlas/model/data_files.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
@@ -52,10 +58,14 @@ std::vector<unsigned char> fontRecord(const noctar::FontSlot& slot, uint32_t col
 
 int main(int argc, char** argv) {
   using namespace noctar;
+  // The time, when given, is the last argument.
+  std::string at;
+  if (argc >= 4 && std::strncmp(argv[argc - 1], "at=", 3) == 0) at = argv[--argc] + 3;
   if (argc != 3 && argc != 4) {
     std::fprintf(stderr,
                  "usage: %s FILE "
-                 "visible|daysky|overview|orion|south|polar|gnomonic|gnomonic-horizon [LIMIT]\n",
+                 "visible|daysky|overview|orion|south|polar|gnomonic|gnomonic-horizon"
+                 "|inner|outer|inner-trails|globe|map|mars2020 [LIMIT] [at=YYYY-MM-DD/HOURS]\n",
                  argv[0]);
     return 2;
   }
@@ -101,6 +111,25 @@ int main(int argc, char** argv) {
     chart.gnomonicRa = 6.0;  // azimuth 90: the west
     chart.gnomonicDec = 25;
     chart.gnomonicField = 0.8;
+  } else if (chartName == "inner" || chartName == "outer" || chartName == "inner-trails") {
+    chart.viewKind = ViewSolarSystem;
+    chart.solarPart = chartName == "outer" ? 3 : 1;
+  } else if (chartName == "globe" || chartName == "map") {
+    chart.viewKind = ViewEarth;
+    chart.displayFlags |= chart_flags::EarthNightShade;
+    if (chartName == "map")
+      chart.displayFlags |= chart_flags::EarthFlatMap;
+    else
+      chart.displayFlags &= ~chart_flags::EarthFlatMap;
+    chart.cityMode = 2;
+  } else if (chartName == "mars2020") {
+    chart.chartKind = ChartSection;
+    chart.sectionDefined = 1;
+    chart.raLeft = 3.0;
+    chart.raRight = 0.0;
+    chart.decTop = 20;
+    chart.decBottom = -4;
+    chart.sectionHeight[0] = 24;
   } else if (chartName == "daysky") {
     chart.displayFlags |= chart_flags::DaySky;
   } else if (chartName != "visible") {
@@ -117,12 +146,40 @@ int main(int argc, char** argv) {
   std::memcpy(place.name, "Paris", 5);
   TimeSettings time = TimeSettings::Defaults();
   time.timeMode = TimeComputerClock;
+  if (!at.empty()) {
+    int year = 0, month = 0, day = 0;
+    double hours = 0;
+    if (std::sscanf(at.c_str(), "%d-%d-%d/%lf", &year, &month, &day, &hours) != 4) {
+      std::fprintf(stderr, "bad time %s\n", at.c_str());
+      return 2;
+    }
+    int32_t dayNumber = 0;
+    double fraction = 0;
+    DateToJulianDay(day, month, year, hours, dayNumber, fraction, 0);
+    time.timeMode = TimeZone;
+    time.julianDay = dayNumber;
+    time.dayFraction = fraction;
+  }
+  if (chartName == "inner-trails") {
+    time.trailMarkMode = 1;
+    time.trailDisplayBits = 0x0F;  // Earth lines, the Sun's, elongation arcs, distances
+    time.mouseTrailSpeed = 1;
+  }
+  if (chartName == "mars2020") {
+    time.trailMarkMode = 2;
+    time.trailDisplayBits = 0;
+    time.mouseTrailSpeed = 1;  // the mouse's distance from the screen's middle sets the pace
+  }
   DisplayOptions display = DisplayOptions::Defaults();
   display.figureSummary = 2;
   display.showZStars = 1;
   display.deepSkyMask = 0x3F;
   display.deepSkyColourMode = 1;
   display.anyBodyShown = 1;
+  if (chartName == "mars2020") {
+    for (uint16_t& b : display.bodyDisplay) b = 0;
+    display.bodyDisplay[BodyMars] = 1 | 2;
+  }
   if (argc == 4) display.limitingMagnitude = static_cast<int16_t>(std::atoi(argv[3]));
   MiscSettings misc = MiscSettings::Defaults();
 

@@ -9,6 +9,7 @@
 
 #include "platform/desktop/application.h"
 #include "platform/desktop/window.h"
+#include "skyatlas/model/model_host.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/model_links.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   desktop::Application app(argc, argv);
   LinkLandedParts();
+  // The model reaches the window (chart geometry, cursors, boxes) through its host.
+  SetModelHost(&WindowHost());
   if (!InitInstance(desktop::ShowState::Normal)) return 1;
   desktop::Window& w = *MainWindowHandle;
   w.resize(1920, 1080);

@@ -9,39 +9,31 @@
 #include <cstdlib>
 #include <string>
 
+#include "benchmarks/support/atlas_start.h"
 #include "platform/desktop/application.h"
 #include "platform/desktop/window.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/time_state.h"
-#include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/chart/constellation_drawing.h"
 #include "skyatlas/window/chart/deep_sky_drawing.h"
-#include "skyatlas/window/shell/model_links.h"
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/chart/sky_chart.h"
 #include "skyatlas/window/chart/star_drawing.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/model_links.h"
 
 namespace {
 
 using namespace noctar;
 
-bool started = false;
-
-// Starts the program on the generated catalogue once, with every star, additional star,
-// deep-sky object and figure shown.
+// Starts the program once, with every star, additional star, deep-sky object and figure shown.
 bool startOnce() {
-  if (started) return CurrentRunState.initialised != 0;
-  started = true;
-  const char* dir = std::getenv("NOCTAR_DATA_DIR");
-  const std::string data = dir ? dir : NOCTAR_DEFAULT_DATA_DIR;
-  if (chdir(data.c_str()) != 0) return false;
-  ResetGlobalState();
-  LinkLandedParts();
-  CommandLineCopy.clear();
-  if (!InitInstance(desktop::ShowState::Hidden)) return false;
-  MainWindowHandle->resize(1920, 1080);
+  if (!benchsupport::StartAtlasOnce()) return false;
+  static bool shown = false;
+  if (shown) return true;
+  shown = true;
   DisplayOptions& o = CurrentDisplayOptions;
   o.showStars = 1;
   o.showZStars = 1;
@@ -50,24 +42,15 @@ bool startOnce() {
   o.anyBodyShown = 0;
   o.limitingMagnitude = 7000;
   UpdateConstellationShowState(2);
-  CurrentMiscSettings.progressCursor = 0;
   CurrentChart.limitingMagnitude = 7000;
-  LayOutChart();
-  return CurrentRunState.initialised != 0;
-}
-
-void paint() {
-  desktop::Message m;
-  m.kind = desktop::MessageKind::Paint;
-  m.rect = MainWindowHandle->clientRect();
-  MainWindowHandle->send(m);
+  return true;
 }
 
 void wholeSky() {
   SetOverviewChart(0);
   Recompute.RaiseClassifyFlags();
   Recompute.RaiseProjectFlags();
-  paint();
+  benchsupport::PaintChart();
 }
 
 void counters(benchmark::State& state) {
@@ -95,7 +78,7 @@ void BM_WholeSkyPassAndPaint(benchmark::State& state) {
   for (auto _ : state) {
     Recompute.RaiseClassifyFlags();
     Recompute.RaiseProjectFlags();
-    paint();
+    benchsupport::PaintChart();
   }
   counters(state);
 }
@@ -104,8 +87,8 @@ BENCHMARK(BM_WholeSkyPassAndPaint)->Unit(benchmark::kMillisecond);
 void BM_WholeSkyRepaint(benchmark::State& state) {
   if (!startOnce()) return state.SkipWithError("no generated catalogue");
   wholeSky();
-  paint();
-  for (auto _ : state) paint();
+  benchsupport::PaintChart();
+  for (auto _ : state) benchsupport::PaintChart();
   counters(state);
 }
 BENCHMARK(BM_WholeSkyRepaint)->Unit(benchmark::kMillisecond);
@@ -117,12 +100,12 @@ void BM_VisibleSkyAfterOneMinute(benchmark::State& state) {
   SetUpChartScale();
   Recompute.RaiseClassifyFlags();
   Recompute.RaiseProjectFlags();
-  paint();
+  benchsupport::PaintChart();
   for (auto _ : state) {
     AdvanceTime(0, 1.0 / 1440.0);
     UpdateSkyState(ReasonTime);
     PrecessCatalogues();
-    paint();
+    benchsupport::PaintChart();
   }
   counters(state);
   SetOverviewChart(0);
@@ -137,7 +120,7 @@ void BM_VisibleSkyPassAfterOneMinute(benchmark::State& state) {
   SetUpChartScale();
   Recompute.RaiseClassifyFlags();
   Recompute.RaiseProjectFlags();
-  paint();
+  benchsupport::PaintChart();
   for (auto _ : state) {
     AdvanceTime(0, 1.0 / 1440.0);
     UpdateSkyState(ReasonTime);
@@ -191,12 +174,3 @@ void BM_WholeSkyLayer(benchmark::State& state) {
 BENCHMARK(BM_WholeSkyLayer)->DenseRange(Pass, Texts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  desktop::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

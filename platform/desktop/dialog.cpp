@@ -1,5 +1,6 @@
 #include "platform/desktop/dialog.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -16,7 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
+#include <QTextEdit>
+#include <QUiLoader>
 #include <map>
 
 #include "platform/desktop/internal.h"
@@ -150,176 +152,31 @@ void DialogWidget::paintEvent(QPaintEvent* e) {
     p.drawImage(e->rect(), img, e->rect());
 }
 
-// ---------------------------------------------------------------- template reader
+// ---------------------------------------------------------------- template loading
 
 namespace {
 
-struct Prop {
-  QString type;
-  QString text;
-  QRect rect;
+// Qt's own loader, with the dialog's root made as our DialogWidget so that it keeps the
+// background picture, the mouse and the cancel routing.
+class TemplateLoader : public QUiLoader {
+ public:
+  explicit TemplateLoader(Dialog::Impl* owner) : owner_(owner) {}
+  DialogWidget* root = nullptr;
+
+  QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
+    if (root == nullptr) {
+      if (className != QLatin1String("QDialog") && className != QLatin1String("QWidget"))
+        return nullptr;
+      root = new DialogWidget(owner_, parent);
+      root->setObjectName(name);
+      return root;
+    }
+    return QUiLoader::createWidget(className, parent, name);
+  }
+
+ private:
+  Dialog::Impl* owner_;
 };
-
-Prop readProperty(QXmlStreamReader& r) {
-  Prop p;
-  while (r.readNextStartElement()) {
-    p.type = r.name().toString();
-    if (p.type == QLatin1String("rect")) {
-      int x = 0, y = 0, w = 0, h = 0;
-      while (r.readNextStartElement()) {
-        const QString n = r.name().toString();
-        const int v = r.readElementText().toInt();
-        if (n == QLatin1String("x"))
-          x = v;
-        else if (n == QLatin1String("y"))
-          y = v;
-        else if (n == QLatin1String("width"))
-          w = v;
-        else if (n == QLatin1String("height"))
-          h = v;
-      }
-      p.rect = QRect(x, y, w, h);
-    } else if (p.type == QLatin1String("font") || p.type == QLatin1String("size")) {
-      r.skipCurrentElement();
-    } else {
-      p.text = r.readElementText(QXmlStreamReader::IncludeChildElements);
-    }
-  }
-  return p;
-}
-
-Qt::Alignment alignmentOf(const QString& s) {
-  Qt::Alignment a;
-  if (s.contains(QLatin1String("AlignRight")))
-    a |= Qt::AlignRight;
-  else if (s.contains(QLatin1String("AlignHCenter")) || s.contains(QLatin1String("AlignCenter")))
-    a |= Qt::AlignHCenter;
-  else
-    a |= Qt::AlignLeft;
-  if (s.contains(QLatin1String("AlignTop")))
-    a |= Qt::AlignTop;
-  else if (s.contains(QLatin1String("AlignBottom")))
-    a |= Qt::AlignBottom;
-  else
-    a |= Qt::AlignVCenter;
-  return a;
-}
-
-void applyProperty(QWidget* w, const QString& name, const Prop& p, bool root) {
-  const bool on = p.text.trimmed() == QLatin1String("true");
-  if (name == QLatin1String("geometry")) {
-    if (root)
-      w->resize(p.rect.size());
-    else
-      w->setGeometry(p.rect);
-  } else if (name == QLatin1String("windowTitle")) {
-    w->setWindowTitle(p.text);
-  } else if (name == QLatin1String("text")) {
-    if (auto* l = qobject_cast<QLabel*>(w))
-      l->setText(p.text);
-    else if (auto* b = qobject_cast<QAbstractButton*>(w))
-      b->setText(p.text);
-    else if (auto* e = qobject_cast<QLineEdit*>(w))
-      e->setText(p.text);
-    else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
-      t->setPlainText(p.text);
-  } else if (name == QLatin1String("plainText")) {
-    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setPlainText(p.text);
-  } else if (name == QLatin1String("title")) {
-    if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(p.text);
-  } else if (name == QLatin1String("checked")) {
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-      b->setCheckable(true);
-      b->setChecked(on);
-    }
-  } else if (name == QLatin1String("enabled")) {
-    w->setEnabled(on);
-  } else if (name == QLatin1String("visible")) {
-    w->setVisible(on);
-  } else if (name == QLatin1String("readOnly")) {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(on);
-    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setReadOnly(on);
-  } else if (name == QLatin1String("default")) {
-    if (auto* b = qobject_cast<QPushButton*>(w)) b->setDefault(on);
-  } else if (name == QLatin1String("autoDefault")) {
-    if (auto* b = qobject_cast<QPushButton*>(w)) b->setAutoDefault(on);
-  } else if (name == QLatin1String("wordWrap")) {
-    if (auto* l = qobject_cast<QLabel*>(w)) l->setWordWrap(on);
-  } else if (name == QLatin1String("alignment")) {
-    if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(alignmentOf(p.text));
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setAlignment(alignmentOf(p.text));
-  } else if (name == QLatin1String("maxLength")) {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setMaxLength(std::max(0, p.text.toInt()));
-  }
-}
-
-QWidget* makeWidget(const QString& cls, QWidget* parent) {
-  if (cls == QLatin1String("QLabel")) return new QLabel(parent);
-  if (cls == QLatin1String("QPushButton")) return new QPushButton(parent);
-  if (cls == QLatin1String("QLineEdit")) return new QLineEdit(parent);
-  if (cls == QLatin1String("QCheckBox")) return new QCheckBox(parent);
-  if (cls == QLatin1String("QRadioButton")) return new QRadioButton(parent);
-  if (cls == QLatin1String("QGroupBox")) return new QGroupBox(parent);
-  if (cls == QLatin1String("QListWidget")) return new QListWidget(parent);
-  if (cls == QLatin1String("QComboBox")) return new QComboBox(parent);
-  if (cls == QLatin1String("QPlainTextEdit") || cls == QLatin1String("QTextEdit") ||
-      cls == QLatin1String("QTextBrowser"))
-    return new QPlainTextEdit(parent);
-  if (cls == QLatin1String("QFrame")) return new QFrame(parent);
-  return new QWidget(parent);
-}
-
-void readWidget(QXmlStreamReader& r, QWidget* w, bool root, Dialog::Impl& d);
-
-void readChildren(QXmlStreamReader& r, QWidget* parent, Dialog::Impl& d) {
-  // Inside layouts: their items' widgets belong to the same parent.
-  while (r.readNextStartElement()) {
-    const QString n = r.name().toString();
-    if (n == QLatin1String("widget")) {
-      QWidget* c = makeWidget(r.attributes().value(QLatin1String("class")).toString(), parent);
-      readWidget(r, c, false, d);
-    } else if (n == QLatin1String("item") || n == QLatin1String("layout")) {
-      readChildren(r, parent, d);
-    } else {
-      r.skipCurrentElement();
-    }
-  }
-}
-
-void readWidget(QXmlStreamReader& r, QWidget* w, bool root, Dialog::Impl& d) {
-  const QString name = r.attributes().value(QLatin1String("name")).toString();
-  w->setObjectName(name);
-  if (!root) {
-    const int id = controlNumber(name);
-    if (id != 0 && !d.controls.count(id)) d.controls[id] = w;
-  }
-  while (r.readNextStartElement()) {
-    const QString n = r.name().toString();
-    if (n == QLatin1String("property")) {
-      const QString pname = r.attributes().value(QLatin1String("name")).toString();
-      applyProperty(w, pname, readProperty(r), root);
-    } else if (n == QLatin1String("widget")) {
-      QWidget* c = makeWidget(r.attributes().value(QLatin1String("class")).toString(), w);
-      readWidget(r, c, false, d);
-    } else if (n == QLatin1String("item")) {
-      // Entries of a list or combo box.
-      QString text;
-      while (r.readNextStartElement()) {
-        if (r.name() == QLatin1String("property") &&
-            r.attributes().value(QLatin1String("name")) == QLatin1String("text"))
-          text = readProperty(r).text;
-        else
-          r.skipCurrentElement();
-      }
-      if (auto* l = qobject_cast<QListWidget*>(w)) l->addItem(text);
-      if (auto* c = qobject_cast<QComboBox*>(w)) c->addItem(text);
-    } else if (n == QLatin1String("layout")) {
-      readChildren(r, w, d);
-    } else {
-      r.skipCurrentElement();
-    }
-  }
-}
 
 void connectControl(Dialog::Impl* d, int id, QWidget* w) {
   if (auto* b = qobject_cast<QAbstractButton*>(w)) {
@@ -353,24 +210,23 @@ std::unique_ptr<Dialog> build(const std::string& name, DialogProcedure proc, QWi
   impl->front = std::make_shared<SurfaceTarget>();
   impl->front->image = std::make_shared<Bitmap::Image>();
   impl->front->isBitmap = false;
-  auto* w = new DialogWidget(impl.get(), parent);
+  TemplateLoader loader(impl.get());
+  QBuffer buffer;
+  buffer.setData(xml);
+  buffer.open(QIODevice::ReadOnly);
+  QWidget* loaded = loader.load(&buffer, parent);
+  DialogWidget* w = loader.root;
+  if (loaded == nullptr || loaded != w) {
+    delete loaded;
+    if (loaded != w) delete w;
+    return nullptr;
+  }
   w->setMouseTracking(true);
   impl->widget = w;
-  QXmlStreamReader r(xml);
-  bool found = false;
-  if (r.readNextStartElement() && r.name() == QLatin1String("ui")) {
-    while (r.readNextStartElement()) {
-      if (r.name() == QLatin1String("widget") && !found) {
-        found = true;
-        readWidget(r, w, true, *impl);
-      } else {
-        r.skipCurrentElement();
-      }
-    }
-  }
-  if (!found || r.hasError()) {
-    delete w;
-    return nullptr;
+  // Controls in creation order; the first of a number wins.
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    const int id = controlNumber(c->objectName());
+    if (id != 0 && !impl->controls.count(id)) impl->controls[id] = c;
   }
   w->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   w->setFixedSize(w->size());
@@ -414,6 +270,8 @@ std::string Dialog::text(int id) const {
     s = e->text();
   else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
     s = t->toPlainText();
+  else if (auto* te = qobject_cast<QTextEdit*>(w))
+    s = te->toPlainText();
   else if (auto* g = qobject_cast<QGroupBox*>(w))
     s = g->title();
   else if (auto* c = qobject_cast<QComboBox*>(w))
@@ -426,19 +284,30 @@ std::string Dialog::text(int id) const {
 void Dialog::setText(int id, const std::string& utf8) {
   QWidget* w = impl_->control(id);
   const QString s = QString::fromUtf8(utf8.c_str());
-  if (auto* l = qobject_cast<QLabel*>(w))
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setTextFormat(Qt::PlainText);  // texts from files are shown as they are, never as markup
     l->setText(s);
-  else if (auto* b = qobject_cast<QAbstractButton*>(w))
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w))
     b->setText(s);
   else if (auto* e = qobject_cast<QLineEdit*>(w))
     e->setText(s);
   else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
     t->setPlainText(s);
+  else if (auto* te = qobject_cast<QTextEdit*>(w))
+    te->setPlainText(s);
   else if (auto* g = qobject_cast<QGroupBox*>(w))
     g->setTitle(s);
   else if (auto* c = qobject_cast<QComboBox*>(w)) {
     if (c->isEditable()) c->setEditText(s);
   }
+}
+
+void Dialog::setBold(int id, bool bold) {
+  QWidget* w = impl_->control(id);
+  if (!w) return;
+  QFont f = w->font();
+  f.setBold(bold);
+  w->setFont(f);
 }
 
 bool Dialog::checked(int id) const {
@@ -449,7 +318,14 @@ bool Dialog::checked(int id) const {
 void Dialog::setChecked(int id, bool on) {
   if (auto* b = qobject_cast<QAbstractButton*>(impl_->control(id))) {
     b->setCheckable(true);
-    b->setChecked(on);
+    if (!on && b->isChecked() && b->autoExclusive()) {
+      // Qt keeps one radio button of a group checked; the program may clear them all.
+      b->setAutoExclusive(false);
+      b->setChecked(false);
+      b->setAutoExclusive(true);
+    } else {
+      b->setChecked(on);
+    }
   }
 }
 

@@ -1,7 +1,8 @@
-// Dialogs built from Qt Designer templates (".ui" files embedded as ":/dialogs/<name>.ui"),
-// whose controls are addressed by number: a control named "c1266" or "Edit_1266" is control
-// 1266 (the digits at the end of its name); "IDOK" is 1 and "IDCANCEL" is 2. Positions come
-// from each widget's geometry, as in a fixed dialog template.
+// Dialogs built from Qt Designer templates (".ui" files embedded as ":/dialogs/<name>.ui",
+// loaded with Qt's QUiLoader), whose controls are addressed by number: a control named "c1266"
+// or "Edit_1266" is control 1266 (the digits at the end of its name); "IDOK" is 1 and
+// "IDCANCEL" is 2. Controls without a number (static texts, frames) need names that do not end
+// in digits. Positions come from each widget's geometry, as in a fixed dialog template.
 #pragma once
 
 #include <functional>
@@ -55,6 +56,8 @@ class Dialog {
   bool isEnabled(int id) const;
   void showControl(int id, bool on);
   void setFocus(int id);
+  // The control's font in bold or in the dialog's own weight.
+  void setBold(int id, bool bold);
 
   // List boxes and combo boxes.
   void clearList(int id);

@@ -41,6 +41,8 @@ int quitCode = 0;
 bool quitFlag = false;
 QPointer<QWidget> lastMainWidget;
 
+}  // namespace
+
 int virtualKeyOf(const QKeyEvent* e) {
   const int k = e->key();
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
@@ -149,8 +151,6 @@ void fillModifiers(Message& m, Qt::KeyboardModifiers mods) {
   m.control = mods & Qt::ControlModifier;
   m.alt = mods & Qt::AltModifier;
 }
-
-}  // namespace
 
 class WindowWidget : public QWidget {
  public:

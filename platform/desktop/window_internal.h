@@ -1,6 +1,7 @@
 // The main window's Qt side; used by the layer's own sources only.
 #pragma once
 
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <QTimer>
@@ -36,5 +37,10 @@ struct Window::Impl {
 
 // The main window that cursors and boxes belong to (the last one created).
 QWidget* mainWidget();
+
+// The virtual-key code of a Qt key event (0 for keys without one), and the modifier keys of
+// an event into a message.
+int virtualKeyOf(const QKeyEvent* e);
+void fillModifiers(Message& m, Qt::KeyboardModifiers mods);
 
 }  // namespace desktop

@@ -558,6 +558,17 @@ TEST(ScaledScreen, ALabelKeepsItsLinesAndFillsItsPlace) {
   };
   EXPECT_EQ(inkIn(0, fm.height(), fits, 2 * fm.height()), 0);  // no second line
   EXPECT_GT(inkIn(fits - 4, 0, fits, fm.height()), 0);         // the colon at the end
+  // Drawn in the scalable font, not the bitmap one.
+  auto inkColumns = [&] {
+    std::vector<int> columns;
+    for (int x = 0; x < fits; ++x) columns.push_back(inkIn(x, 0, x + 1, fm.height()));
+    return columns;
+  };
+  const std::vector<int> scaled = inkColumns();
+  detail::setScreenScale(1);
+  f.Count.refresh();
+  d.processEvents();
+  EXPECT_NE(inkColumns(), scaled);
 }
 
 }  // namespace

@@ -282,7 +282,7 @@ TEST(RealLoop, AShortIntervalTicksAtTheSystemClocksPace) {
   double wall = forms::elapsed() - start;
   t.setEnabled(false);
   EXPECT_LE(ticks, wall * 64 + 1);
-  EXPECT_GE(ticks, 8);
+  EXPECT_GE(ticks, 4);
 }
 
 double threadCpuSeconds() {

@@ -101,7 +101,8 @@ class CatalogueMapping {
     }
     mode_ = kRotate;
     double c[3][3], p[3][3];
-    ChartSystemMatrix(system, c);
+    // The system's rotation starts from the equinox the coordinates have after precession.
+    ChartSystemMatrix(system, precess ? to : from, c);
     if (precess) {
       precession_.Matrix(p);
     } else {

@@ -260,7 +260,7 @@ TEST(CatalogueSystem, OneRotationEqualsPrecessionThenConversion) {
       double ra = StarTable[i].catalogueRa, dec = StarTable[i].catalogueDec;
       p.Apply(ra, dec);
       double l, b;
-      EquatorialToChartSystem(ra, dec, system, l, b);
+      EquatorialToChartSystem(ra, dec, system, target, l, b);
       EXPECT_NEAR(+StarTable[i].currentDec, b, 1e-7) << i;
       double d = std::fabs(StarTable[i].currentRa * 15.0 - l);
       EXPECT_LT(std::fmin(d, 360.0 - d) * std::cos(b * DegToRad), 1e-7) << i;

@@ -54,26 +54,16 @@ bool IsOtherSystem(uint16_t system) {
   return system == CoordEcliptic || system == CoordGalactic;
 }
 
-}  // namespace
-
-void EquatorialToChartSystem(double raHours, double dec, uint16_t system, double& longitude,
-                             double& latitude) {
-  if (!IsOtherSystem(system)) return;
-  Rotate(ToSystem(system), raHours * 15.0, dec, longitude, latitude);
-}
-
-void ChartSystemToEquatorial(double longitude, double latitude, uint16_t system, double& raHours,
-                             double& dec) {
-  if (!IsOtherSystem(system)) return;
-  double ra;
-  Rotate(FromSystem(system), longitude, latitude, ra, dec);
-  raHours = ra / 15.0;
-}
-
-void ChartSystemMatrix(uint16_t system, double m[3][3]) {
+void Multiply(const double a[3][3], const double b[3][3], double out[3][3]) {
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) m[i][j] = i == j ? 1.0 : 0.0;
-  if (!IsOtherSystem(system)) return;
+    for (int j = 0; j < 3; ++j) {
+      out[i][j] = 0;
+      for (int k = 0; k < 3; ++k) out[i][j] += a[i][k] * b[k][j];
+    }
+}
+
+// The rotation of the system's own constants (the galactic ones for 1950).
+void PlainSystemMatrix(uint16_t system, double m[3][3]) {
   const Rotation r = ToSystem(system);
   // Rz(after) * Rx(tilt) * Rz(-before), Rz(a) adding a to the longitude.
   const double cp = std::cos(-r.before * DegToRad), sp = std::sin(-r.before * DegToRad);
@@ -83,25 +73,104 @@ void ChartSystemMatrix(uint16_t system, double m[3][3]) {
   const double tilt[3][3] = {{1, 0, 0}, {0, c, s}, {0, -s, c}};
   const double last[3][3] = {{cq, -sq, 0}, {sq, cq, 0}, {0, 0, 1}};
   double t[3][3];
+  Multiply(tilt, first, t);
+  Multiply(last, t, m);
+}
+
+// Galactic coordinates: equatorial ones of another equinox than 1950 are precessed there first.
+void GalacticMatrix(int32_t equinoxDay, double m[3][3]) {
+  double g[3][3], p[3][3];
+  PlainSystemMatrix(CoordGalactic, g);
+  Precession(equinoxDay, GalacticEquinoxDay).Matrix(p);
+  Multiply(g, p, m);
+}
+
+void ToSpherical(const double w[3], double& lonDeg, double& latDeg) {
+  double lon = std::atan2(w[1], w[0]) * RadToDeg;
+  lon = std::fmod(lon, 360.0);
+  if (lon < 0.0) lon += 360.0;
+  if (lon >= 360.0) lon -= 360.0;
+  lonDeg = lon;
+  latDeg = std::asin(std::fmax(-1.0, std::fmin(1.0, w[2]))) * RadToDeg;
+}
+
+void FromSpherical(double lonDeg, double latDeg, double v[3]) {
+  const double a = lonDeg * DegToRad, d = latDeg * DegToRad;
+  v[0] = std::cos(d) * std::cos(a);
+  v[1] = std::cos(d) * std::sin(a);
+  v[2] = std::sin(d);
+}
+
+void ApplyMatrix(const double m[3][3], double lonDeg, double latDeg, double& lonOut,
+                 double& latOut) {
+  double v[3], w[3];
+  FromSpherical(lonDeg, latDeg, v);
+  for (int i = 0; i < 3; ++i) w[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
+  ToSpherical(w, lonOut, latOut);
+}
+
+}  // namespace
+
+int32_t ChartEquatorialEquinox() {
+  if (CurrentTime.precessionOn)
+    return CurrentTime.precessToDate ? CurrentTime.julianDay : CurrentTime.equinoxJulianDay;
+  return InstallValues.starEquinox;
+}
+
+void EquatorialToChartSystem(double raHours, double dec, uint16_t system, int32_t equinoxDay,
+                             double& longitude, double& latitude) {
+  if (system == CoordEcliptic) {
+    Rotate(ToSystem(system), raHours * 15.0, dec, longitude, latitude);
+  } else if (system == CoordGalactic) {
+    double m[3][3];
+    GalacticMatrix(equinoxDay, m);
+    ApplyMatrix(m, raHours * 15.0, dec, longitude, latitude);
+  }
+}
+
+void EquatorialToChartSystem(double raHours, double dec, uint16_t system, double& longitude,
+                             double& latitude) {
+  EquatorialToChartSystem(raHours, dec, system, ChartEquatorialEquinox(), longitude, latitude);
+}
+
+void ChartSystemToEquatorial(double longitude, double latitude, uint16_t system, int32_t equinoxDay,
+                             double& raHours, double& dec) {
+  double ra = 0;
+  if (system == CoordEcliptic) {
+    Rotate(FromSystem(system), longitude, latitude, ra, dec);
+  } else if (system == CoordGalactic) {
+    double m[3][3], v[3], w[3];
+    GalacticMatrix(equinoxDay, m);
+    FromSpherical(longitude, latitude, v);
+    // The inverse of a rotation is its transpose.
+    for (int i = 0; i < 3; ++i) w[i] = m[0][i] * v[0] + m[1][i] * v[1] + m[2][i] * v[2];
+    ToSpherical(w, ra, dec);
+  } else {
+    return;
+  }
+  raHours = ra / 15.0;
+}
+
+void ChartSystemToEquatorial(double longitude, double latitude, uint16_t system, double& raHours,
+                             double& dec) {
+  ChartSystemToEquatorial(longitude, latitude, system, ChartEquatorialEquinox(), raHours, dec);
+}
+
+void ChartSystemMatrix(uint16_t system, int32_t equinoxDay, double m[3][3]) {
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      t[i][j] = 0;
-      for (int k = 0; k < 3; ++k) t[i][j] += tilt[i][k] * first[k][j];
-    }
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      m[i][j] = 0;
-      for (int k = 0; k < 3; ++k) m[i][j] += last[i][k] * t[k][j];
-    }
+    for (int j = 0; j < 3; ++j) m[i][j] = i == j ? 1.0 : 0.0;
+  if (system == CoordEcliptic) PlainSystemMatrix(system, m);
+  if (system == CoordGalactic) GalacticMatrix(equinoxDay, m);
 }
 
 void ConvertStarsToChartSystem(uint16_t system) {
   if (!IsOtherSystem(system)) return;
-  const Rotation r = ToSystem(system);
+  double m[3][3];
+  ChartSystemMatrix(system, ChartEquatorialEquinox(), m);
   for (int32_t i = 0; i < StarTable.count; ++i) {
     StarRecord& s = StarTable[i];
     double l, b;
-    Rotate(r, s.currentRa * 15.0, s.currentDec, l, b);
+    ApplyMatrix(m, s.currentRa * 15.0, s.currentDec, l, b);
     s.currentRa = l / 15.0;
     s.currentDec = b;
   }
@@ -109,11 +178,12 @@ void ConvertStarsToChartSystem(uint16_t system) {
 
 void ConvertDeepSkyToChartSystem(uint16_t system) {
   if (!IsOtherSystem(system)) return;
-  const Rotation r = ToSystem(system);
+  double m[3][3];
+  ChartSystemMatrix(system, ChartEquatorialEquinox(), m);
   for (int32_t i = 0; i < DeepSkyTable.count; ++i) {
     DeepSkyRecord& d = DeepSkyTable[i];
     double l, b;
-    Rotate(r, d.currentRa * 15.0, d.currentDec, l, b);
+    ApplyMatrix(m, d.currentRa * 15.0, d.currentDec, l, b);
     d.currentRa = l / 15.0;
     d.currentDec = b;
   }
@@ -121,11 +191,12 @@ void ConvertDeepSkyToChartSystem(uint16_t system) {
 
 void ConvertZStarsToChartSystem(uint16_t system) {
   if (!IsOtherSystem(system)) return;
-  const Rotation r = ToSystem(system);
+  double m[3][3];
+  ChartSystemMatrix(system, ChartEquatorialEquinox(), m);
   for (int32_t i = 0; i < ZStarTable.count; ++i) {
     ZStarRecord& z = ZStarTable[i];
     double l, b;
-    Rotate(r, static_cast<double>(z.currentRa) * 15.0, z.currentDec, l, b);
+    ApplyMatrix(m, static_cast<double>(z.currentRa) * 15.0, z.currentDec, l, b);
     z.currentRa = static_cast<float>(l / 15.0);
     z.currentDec = static_cast<float>(b);
   }
@@ -159,6 +230,9 @@ void SwitchCoordinateSystem(uint16_t from, uint16_t to) {
     MarkedPoint.ra = ra;
     MarkedPoint.dec = dec;
   }
+  // The bodies' positions are kept in the chart's system: they are computed afresh.
+  for (int32_t i = 0; i < BodyTable.count; ++i) InvalidateBodyComputations(i);
+  Recompute.classifyBodies = 1;
   Recompute.RaiseProjectFlags();
 }
 

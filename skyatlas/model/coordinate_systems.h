@@ -6,18 +6,34 @@
 
 namespace noctar {
 
-// Right ascension (hours) and declination to longitude (degrees, [0, 360)) and latitude of
-// system 2 or 3; any other system leaves the outputs untouched.
+// The galactic pole and node are given for the equinox of 1950 (day number of B1950.0):
+// equatorial coordinates of any other equinox are precessed to it before they turn galactic.
+constexpr int32_t GalacticEquinoxDay = 2433282;
+
+// The equinox (day number) of the equatorial coordinates the chart works in: the precession
+// target while precession is on, else the star catalogue's equinox.
+int32_t ChartEquatorialEquinox();
+
+// Right ascension (hours) and declination of the given equinox to longitude (degrees,
+// [0, 360)) and latitude of system 2 or 3; any other system leaves the outputs untouched. The
+// ecliptic is the current date's, whatever the equinox.
+void EquatorialToChartSystem(double raHours, double dec, uint16_t system, int32_t equinoxDay,
+                             double& longitude, double& latitude);
+// The same for coordinates of the chart's equinox (ChartEquatorialEquinox).
 void EquatorialToChartSystem(double raHours, double dec, uint16_t system, double& longitude,
                              double& latitude);
-// Longitude (degrees) and latitude of system 2 or 3 to right ascension (hours) and declination;
-// any other system leaves the outputs untouched.
+// Longitude (degrees) and latitude of system 2 or 3 to right ascension (hours) and declination
+// of the given equinox; any other system leaves the outputs untouched.
+void ChartSystemToEquatorial(double longitude, double latitude, uint16_t system, int32_t equinoxDay,
+                             double& raHours, double& dec);
+// The same to coordinates of the chart's equinox.
 void ChartSystemToEquatorial(double longitude, double latitude, uint16_t system, double& raHours,
                              double& dec);
 
-// The rotation from equatorial to system 2 or 3 as a matrix on unit vectors (the identity for
-// any other system); the same rotation as EquatorialToChartSystem.
-void ChartSystemMatrix(uint16_t system, double m[3][3]);
+// The rotation from equatorial coordinates of the given equinox to system 2 or 3 as a matrix on
+// unit vectors (the identity for any other system); the same rotation as
+// EquatorialToChartSystem.
+void ChartSystemMatrix(uint16_t system, int32_t equinoxDay, double m[3][3]);
 
 // Current coordinates of a catalogue (taken as equatorial) into system 2 or 3. These convert
 // whatever the records hold: to set the coordinates of a system use SetCatalogueCoordinates
@@ -28,7 +44,8 @@ void ConvertZStarsToChartSystem(uint16_t system);
 
 // Changes the chart's system from `from` to `to`: the catalogues' current coordinates become
 // those of the new system (made afresh from the catalogue coordinates, so they are converted
-// exactly once), the marked point follows, the seven project flags are raised.
+// exactly once), the marked point follows, the bodies are computed afresh in the new system,
+// the seven project flags are raised.
 void SwitchCoordinateSystem(uint16_t from, uint16_t to);
 
 }  // namespace noctar

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "skyatlas/model/apparent_data.h"
 #include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
@@ -22,14 +23,15 @@ TEST(CoordinateSystems, KnownPoints) {
   EXPECT_NEAR(l, 90.0, 1e-9);
   EXPECT_NEAR(b, -CurrentTime.obliquity, 1e-9);
 
-  // The galactic poles: latitude +-90, not NaN.
-  EquatorialToChartSystem(12.816666, 27.4, CoordGalactic, l, b);
+  // The galactic poles of 1950 coordinates: latitude +-90, not NaN.
+  EquatorialToChartSystem(12.816666, 27.4, CoordGalactic, GalacticEquinoxDay, l, b);
   EXPECT_NEAR(b, 90.0, 1e-4);
   EXPECT_FALSE(std::isnan(l));
-  EquatorialToChartSystem(0.816666, -27.4, CoordGalactic, l, b);
+  EquatorialToChartSystem(0.816666, -27.4, CoordGalactic, GalacticEquinoxDay, l, b);
   EXPECT_NEAR(b, -90.0, 1e-4);
   // Exactly at the pole of the rotation.
-  EquatorialToChartSystem(282.25 / 15.0 - 6.0, 90.0 - 62.6, CoordGalactic, l, b);
+  EquatorialToChartSystem(282.25 / 15.0 - 6.0, 90.0 - 62.6, CoordGalactic, GalacticEquinoxDay, l,
+                          b);
   EXPECT_FALSE(std::isnan(l));
   EXPECT_FALSE(std::isnan(b));
 
@@ -39,6 +41,58 @@ TEST(CoordinateSystems, KnownPoints) {
   EquatorialToChartSystem(1.0, 2.0, CoordEquatorial, l, b);
   EXPECT_EQ(l, 5);
   EXPECT_EQ(b, 6);
+}
+
+// Galactic coordinates are defined for the equinox of 1950: coordinates of 2000 are precessed
+// there first. The galactic centre and north pole of 2000 land within an arcsecond of their
+// places; 1950 coordinates need no precession.
+TEST(CoordinateSystems, GalacticFromTheEquinoxOf1950) {
+  SetUpSky(2451545, 0.0);
+  const double arcsec = 1.0 / 3600.0;
+  struct Case {
+    const char* name;
+    double raDeg, dec;
+    int32_t equinox;
+    double l, b;  // l < 0: any longitude (a pole)
+  };
+  const Case cases[] = {
+      {"centre, 2000", 266.40510, -28.93617, 2451545, 0.0, 0.0},
+      {"north pole, 2000", 192.85948, 27.12825, 2451545, -1, 90.0},
+      {"south pole, 2000", 12.85948, -27.12825, 2451545, -1, -90.0},
+      {"north pole, 1950", 192.25, 27.4, GalacticEquinoxDay, -1, 90.0},
+      {"node, 1950", 282.25, 0.0, GalacticEquinoxDay, 33.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double l = -1, b = -1;
+    EquatorialToChartSystem(c.raDeg / 15.0, c.dec, CoordGalactic, c.equinox, l, b);
+    EXPECT_NEAR(b, c.b, arcsec);
+    if (c.l >= 0) {
+      const double d = std::fabs(l - c.l);
+      EXPECT_LT(std::fmin(d, 360.0 - d), arcsec) << l;
+    }
+    // And back to the same equinox.
+    if (c.l >= 0) {
+      double ra = 0, dec = 0;
+      ChartSystemToEquatorial(l, b, CoordGalactic, c.equinox, ra, dec);
+      // (The galactic constants have 8 digits: 1e-7 degrees is their rounding.)
+      EXPECT_NEAR(ra * 15.0, c.raDeg, 1e-6);
+      EXPECT_NEAR(dec, c.dec, 1e-6);
+    }
+  }
+  // The chart's equinox: the catalogue's while precession is off, the target while it is on.
+  CurrentTime.precessionOn = 0;
+  InstallValues.starEquinox = 2451545;
+  EXPECT_EQ(ChartEquatorialEquinox(), 2451545);
+  double l = 0, b = 0;
+  EquatorialToChartSystem(192.85948 / 15.0, 27.12825, CoordGalactic, l, b);
+  EXPECT_NEAR(b, 90.0, arcsec);
+  CurrentTime.precessionOn = 1;
+  CurrentTime.precessToDate = 0;
+  CurrentTime.equinoxJulianDay = GalacticEquinoxDay;
+  EXPECT_EQ(ChartEquatorialEquinox(), GalacticEquinoxDay);
+  CurrentTime.precessToDate = 1;
+  EXPECT_EQ(ChartEquatorialEquinox(), CurrentTime.julianDay);
 }
 
 TEST(CoordinateSystems, RoundTrips) {
@@ -75,8 +129,9 @@ class CatalogueSwitch : public ::testing::Test {
     StarTable.count = 2;
     StarTable[0].catalogueRa = 6.0f;
     StarTable[0].catalogueDec = 0.0f;
-    StarTable[1].catalogueRa = 12.816666f;
-    StarTable[1].catalogueDec = 27.4f;
+    // The north galactic pole in the catalogue's equinox of 2000.
+    StarTable[1].catalogueRa = static_cast<float>(192.85948 / 15.0);
+    StarTable[1].catalogueDec = 27.12825f;
     DeepSkyTable.count = 1;
     DeepSkyTable[0].catalogueRa = 6.0f;
     ZStarTable.count = 1;
@@ -112,6 +167,27 @@ TEST_F(CatalogueSwitch, SwitchConvertsExactlyOnce) {
   SwitchCoordinateSystem(CoordGalactic, CoordEquatorial);
   EXPECT_NEAR(+StarTable[0].currentRa, 6.0, 1e-6);
   EXPECT_NEAR(+StarTable[0].currentDec, 0.0, 1e-6);
+}
+
+// The bodies follow the switch at once, not only at the next change of time.
+TEST_F(CatalogueSwitch, BodiesAreRecomputedInTheNewSystem) {
+  CurrentRunState.initialised = 1;
+  ComputeApparentData(BodyMars);
+  const double ra = BodyTable[BodyMars].apparentRa, dec = BodyTable[BodyMars].apparentDec;
+  for (uint16_t to : {uint16_t{CoordEcliptic}, uint16_t{CoordGalactic}}) {
+    SCOPED_TRACE(to);
+    SwitchCoordinateSystem(CurrentChart.coordinateSystem, to);
+    EXPECT_EQ(Recompute.classifyBodies, 1);
+    ComputeApparentData(BodyMars);
+    double l = 0, b = 0;
+    EquatorialToChartSystem(ra, dec, to, l, b);
+    EXPECT_NEAR(BodyTable[BodyMars].apparentRa * 15.0, l, 1e-6);
+    EXPECT_NEAR(+BodyTable[BodyMars].apparentDec, b, 1e-6);
+  }
+  SwitchCoordinateSystem(CurrentChart.coordinateSystem, CoordEquatorial);
+  ComputeApparentData(BodyMars);
+  EXPECT_NEAR(+BodyTable[BodyMars].apparentRa, ra, 1e-9);
+  EXPECT_NEAR(+BodyTable[BodyMars].apparentDec, dec, 1e-9);
 }
 
 TEST_F(CatalogueSwitch, WithPrecessionOnTheSwitchStillConvertsOnce) {

@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "skyatlas/model/apparent_data.h"
+#include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/model/testing/sky_fixture.h"
 #include "tools/catalogue/writer.h"
 
 namespace noctar {
@@ -239,7 +242,8 @@ TEST_F(CatalogueFileTest, BadHeaderCopyFailsAfterLoading) {
 // Settings files.
 
 std::vector<unsigned char> SettingsBytes(int fonts, int objectFlags,
-                                         void (*edit)(TimeSettings&, MiscSettings&) = nullptr) {
+                                         void (*edit)(TimeSettings&, MiscSettings&) = nullptr,
+                                         void (*editChart)(ChartSettings&) = nullptr) {
   std::vector<unsigned char> h(228, 0);
   std::memcpy(h.data(), SettingsFileKind, std::strlen(SettingsFileKind) + 1);
   Put<int16_t>(h, 102, 1);
@@ -255,6 +259,7 @@ std::vector<unsigned char> SettingsBytes(int fonts, int objectFlags,
   TimeSettings time = TimeSettings::Defaults();
   MiscSettings misc = MiscSettings::Defaults();
   if (edit) edit(time, misc);
+  if (editChart) editChart(chart);
   add(chart, 342);
   add(chart, 342);
   add(PlaceSettings::Defaults(), 262);
@@ -441,6 +446,28 @@ TEST_F(SettingsFileTest, ObjectFlagsAndTheSunsLabel) {
   EXPECT_FALSE(StarTable[1].flags & star_flags::Label);
   EXPECT_FALSE(DeepSkyTable[0].flags & deepsky_flags::Label);
   EXPECT_TRUE(DeepSkyTable[1].flags & deepsky_flags::Label);
+}
+
+// A file that changes the chart's coordinate system brings the bodies into the new system at
+// once, not at the next change of time.
+TEST_F(SettingsFileTest, BodiesFollowTheFilesCoordinateSystem) {
+  testsupport::SetUpSky();
+  CurrentChart.coordinateSystem = CoordEquatorial;
+  ComputeApparentData(BodyMars);
+  const double ra = BodyTable[BodyMars].apparentRa, dec = BodyTable[BodyMars].apparentDec;
+  const auto ecliptic = [](ChartSettings& c) { c.coordinateSystem = CoordEcliptic; };
+  ASSERT_EQ(LoadSettings(SettingsBytes(10, 0, nullptr, ecliptic)), 1);
+  ASSERT_EQ(+CurrentChart.coordinateSystem, CoordEcliptic);
+  EXPECT_EQ(Recompute.classifyBodies, 1);
+  ComputeApparentData(BodyMars);
+  double l = 0, b = 0;
+  EquatorialToChartSystem(+BodyTable[BodyMars].equatorialRa, +BodyTable[BodyMars].equatorialDec,
+                          CoordEcliptic, l, b);
+  EXPECT_NEAR(BodyTable[BodyMars].apparentRa * 15.0, l, 1e-6);
+  EXPECT_NEAR(+BodyTable[BodyMars].apparentDec, b, 1e-6);
+  EXPECT_GT(std::fabs(BodyTable[BodyMars].apparentDec - dec) +
+                std::fabs(BodyTable[BodyMars].apparentRa - ra),
+            0.1);
 }
 
 TEST_F(SettingsFileTest, MissingFileIsSilentUnlessAsked) {

@@ -11,7 +11,7 @@
 
 namespace noctar {
 
-constexpr const char* InstallationFileName = "NOCTAR.INS";
+constexpr const char* DefaultInstallationFileName = "NOCTAR.INS";
 
 // Field limits of the installation values.
 constexpr size_t InstallLinePiece = 249;      // characters read at a time

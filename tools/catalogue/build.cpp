@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "tools/catalogue/deep_sky_facts.h"
 #include "tools/catalogue/horizon.h"
@@ -23,6 +24,7 @@ void CompleteDeepSky(SourceDeepSky& d, const std::map<std::string, DeepSkyMorpho
   }
   const std::string text = m ? m->text : std::string();
   if (m && m->bv < 90) d.bv = m->bv;
+  if (const char* french = FrenchCommonName(d.primary)) d.second = ToLatin1(french);
   const DeepSkyFact* fact = FindDeepSkyFact(d.primary);
   switch (d.kind) {
     case kOpenCluster:
@@ -57,7 +59,10 @@ FilledFields CountFilledFields(const CatalogueContent& c) {
         !spectral.empty() && std::islower(static_cast<unsigned char>(spectral[0]));
     n.french_names += IsFrenchStarName(FieldText(s.properName));
   }
+  std::set<std::string> french;
+  for (const std::string& name : FrenchCommonNames()) french.insert(ToLatin1(name));
   for (const DeepSkyRecord& d : c.deep_sky) {
+    n.french_deep_sky_names += french.count(FieldText(d.secondName)) > 0;
     n.deep_sky_classes += d.classText[0] != '\0';
     n.deep_sky_distances += DeepSkyDistance(d) > 0;
     int16_t count = 0, extra = 0;

@@ -25,6 +25,7 @@ CatalogueContent BuildContent(const SourcePaths& paths);
 struct FilledFields {
   int star_distances = 0, luminosity_classes = 0, separations = 0, french_names = 0;
   int deep_sky_classes = 0, deep_sky_distances = 0, star_counts = 0, further_magnitudes = 0;
+  int french_deep_sky_names = 0;
 };
 FilledFields CountFilledFields(const CatalogueContent& c);
 

@@ -316,3 +316,53 @@ TEST(GeneratedData, FiguresLinksAndWellKnownObjects) {
     }
   EXPECT_TRUE(paris);
 }
+
+// The values each deep-sky type keeps at its own offsets: distance, star count, the magnitude
+// of central or exciting stars and the photographic magnitude. An unknown magnitude is the
+// no-magnitude mark, never 0 (which the info dialog would show as magnitude 0.00).
+TEST(Records, DeepSkyTypeValuesAndMissingMagnitudes) {
+  struct Case {
+    int16_t kind;
+    double distance, extra, bv;
+    int count;
+    int distance_at, extra_at, blue_at, count_at;  // record offsets, 0: not checked
+    uint16_t extra_raw, blue_raw;                  // expected raw values
+  };
+  const Case cases[] = {
+      {DeepSkyOpenCluster, 400, 99, 99, 120, 16, 0, 0, 26, 0, 0},
+      {DeepSkyGlobularCluster, 7000, 99, 0.7, 0, 24, 0, 32, 0, 0, 6700},
+      {DeepSkyGlobularCluster, 7000, 99, 99, 0, 24, 0, 32, 0, 0, NoMagnitudeMark},
+      {DeepSkyPlanetaryNebula, 700, 15.8, 99, 0, 20, 30, 0, 0, 15800, 0},
+      {DeepSkyPlanetaryNebula, 700, 99, 99, 0, 20, 30, 0, 0, NoMagnitudeMark, 0},
+      {DeepSkyDiffuseNebula, 410, 5.1, 99, 0, 20, 28, 0, 0, 5100, 0},
+      {DeepSkyDiffuseNebula, 410, 99, 99, 0, 20, 28, 0, 0, NoMagnitudeMark, 0},
+      {DeepSkyGalaxy, 0, 99, 99, 0, 0, 0, 20, 0, 0, NoMagnitudeMark},
+      {DeepSkyGalaxy, 0, 99, 0.9, 0, 0, 0, 20, 0, 0, 6900},
+  };
+  for (const Case& c : cases) {
+    catalogue::SourceDeepSky d;
+    d.kind = c.kind;
+    d.mag = 6.0;
+    d.major_arcmin = 5;
+    d.distance_pc = c.distance;
+    d.extra_mag = c.extra;
+    d.bv = c.bv;
+    d.star_count = c.count;
+    unsigned char bytes[128];
+    WriteRecord(catalogue::MakeDeepSky(d), bytes);
+    SCOPED_TRACE(testing::Message() << "type " << c.kind << " bv " << c.bv << " extra " << c.extra);
+    const std::vector<unsigned char> b(bytes, bytes + 128);
+    if (c.distance_at) {
+      EXPECT_FLOAT_EQ(At<float>(b, c.distance_at), c.distance);
+    }
+    if (c.extra_at) {
+      EXPECT_EQ(At<uint16_t>(b, c.extra_at), c.extra_raw);
+    }
+    if (c.blue_at) {
+      EXPECT_EQ(At<uint16_t>(b, c.blue_at), c.blue_raw);
+    }
+    if (c.count_at) {
+      EXPECT_EQ(At<int16_t>(b, c.count_at), c.count);
+    }
+  }
+}

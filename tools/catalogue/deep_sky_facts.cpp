@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 namespace catalogue {
 
@@ -135,6 +136,98 @@ constexpr DeepSkyFact kFacts[] = {
     {"M 110", 0, "E5", 0, kNone},
 };
 
+struct CommonName {
+  const char* name;
+  const char* french;
+};
+
+// French common names of the named objects.
+constexpr CommonName kCommonNames[] = {
+    {"M 1", "Nébuleuse du Crabe"},
+    {"M 6", "Amas du Papillon"},
+    {"M 7", "Amas de Ptolémée"},
+    {"M 8", "Nébuleuse de la Lagune"},
+    {"M 11", "Amas du Canard sauvage"},
+    {"M 13", "Amas d'Hercule"},
+    {"M 16", "Nébuleuse de l'Aigle"},
+    {"M 17", "Nébuleuse Oméga"},
+    {"M 20", "Nébuleuse Trifide"},
+    {"M 24", "Nuage du Sagittaire"},
+    {"M 27", "Nébuleuse de l'Haltère"},
+    {"M 31", "Galaxie d'Andromède"},
+    {"M 33", "Galaxie du Triangle"},
+    {"M 42", "Nébuleuse d'Orion"},
+    {"M 43", "Nébuleuse de De Mairan"},
+    {"M 44", "La Crèche"},
+    {"M 45", "Les Pléiades"},
+    {"M 51", "Galaxie du Tourbillon"},
+    {"M 57", "Nébuleuse de l'Anneau"},
+    {"M 63", "Galaxie du Tournesol"},
+    {"M 64", "Galaxie de l'Oeil noir"},
+    {"M 76", "Petite Haltère"},
+    {"M 81", "Galaxie de Bode"},
+    {"M 82", "Galaxie du Cigare"},
+    {"M 83", "Moulinet austral"},
+    {"M 87", "Virgo A"},
+    {"M 97", "Nébuleuse du Hibou"},
+    {"M 99", "Moulinet de Coma"},
+    {"M 101", "Galaxie du Moulinet"},
+    {"M 104", "Galaxie du Sombrero"},
+    {"NGC 40", "Nébuleuse du Noeud papillon"},
+    {"NGC 104", "47 du Toucan"},
+    {"NGC 253", "Galaxie du Sculpteur"},
+    {"NGC 292", "Petit Nuage de Magellan"},
+    {"NGC 457", "Amas de la Chouette"},
+    {"NGC 869", "h de Persée"},
+    {"NGC 884", "chi de Persée"},
+    {"NGC 1499", "Nébuleuse Californie"},
+    {"NGC 1555", "Nébuleuse de Hind"},
+    {"IC 405", "Étoile flamboyante"},
+    {"NGC 1981", "Haut de l'épée d'Orion"},
+    {"NGC 1980", "Bas de l'épée d'Orion"},
+    {"NGC 2070", "Nébuleuse de la Tarentule"},
+    {"IC 434", "Nébuleuse de la Flamme"},
+    {"IC 443", "Nébuleuse de la Méduse"},
+    {"NGC 2238", "Nébuleuse de la Rosette"},
+    {"NGC 2264", "Amas de l'Arbre de Noël"},
+    {"NGC 2301", "Amas du Grand Oiseau"},
+    {"NGC 2360", "Amas de Caroline"},
+    {"NGC 2392", "Nébuleuse de l'Esquimau"},
+    {"IC 2391", "Amas d'omicron des Voiles"},
+    {"NGC 3115", "Galaxie du Fuseau"},
+    {"NGC 3132", "Nébuleuse des Huit éclats"},
+    {"NGC 3242", "Fantôme de Jupiter"},
+    {"IC 2574", "Nébuleuse de Coddington"},
+    {"NGC 3372", "Nébuleuse de la Carène"},
+    {"NGC 3532", "Amas du Puits aux souhaits"},
+    {"IC 2944", "Nébuleuse de lambda Cen"},
+    {"NGC 3766", "Amas de la Perle"},
+    {"NGC 4038", "Galaxies des Antennes"},
+    {"NGC 4039", "Galaxies des Antennes"},
+    {"NGC 4631", "Galaxie de la Baleine"},
+    {"NGC 4609", "Amas du Sac de charbon"},
+    {"NGC 4651", "Galaxie du Parapluie"},
+    {"NGC 5139", "Oméga du Centaure"},
+    {"NGC 6087", "Amas de S de la Règle"},
+    {"IC 4604", "Nébuleuse de rho Oph"},
+    {"NGC 6309", "Nébuleuse de la Boîte"},
+    {"NGC 6543", "Nébuleuse de l'Oeil de chat"},
+    {"NGC 6819", "Amas de la Tête de renard"},
+    {"NGC 6818", "Petite Gemme"},
+    {"NGC 6826", "Nébuleuse clignotante"},
+    {"NGC 6888", "Nébuleuse du Croissant"},
+    {"NGC 6905", "Nébuleuse de l'Éclair bleu"},
+    {"NGC 6946", "Galaxie du Feu d'artifice"},
+    {"NGC 6960", "Dentelles du Cygne"},
+    {"IC 5070", "Nébuleuse du Pélican"},
+    {"NGC 7000", "Nébuleuse Amérique du Nord"},
+    {"NGC 7023", "Nébuleuse de l'Iris"},
+    {"IC 5146", "Nébuleuse du Cocon"},
+    {"NGC 7293", "Nébuleuse de l'Hélice"},
+    {"NGC 7635", "Nébuleuse de la Bulle"},
+    {"NGC 7662", "Boule de neige bleue"},
+};
+
 std::string Roman(int n) {
   static const char* kRoman[] = {"", "I", "II", "III", "IV", "V", "VI"};
   return n >= 1 && n <= 6 ? kRoman[n] : std::string();
@@ -153,6 +246,18 @@ const DeepSkyFact* FindDeepSkyFact(const std::string& primary) {
   for (const DeepSkyFact& f : kFacts)
     if (primary == f.name) return &f;
   return nullptr;
+}
+
+const char* FrenchCommonName(const std::string& primary) {
+  for (const CommonName& c : kCommonNames)
+    if (primary == c.name) return c.french;
+  return nullptr;
+}
+
+std::vector<std::string> FrenchCommonNames() {
+  std::vector<std::string> out;
+  for (const CommonName& c : kCommonNames) out.push_back(c.french);
+  return out;
 }
 
 std::string GalaxyClass(const std::string& in) {
@@ -175,17 +280,20 @@ std::string GalaxyClass(const std::string& in) {
   }
   if (s.empty() || s[0] != 'S') return {};
   std::size_t at = 1;
-  std::string family = "S";
+  bool barred = false;
   if (s.compare(1, 2, "AB") == 0) {
     at = 3;
   } else if (s.compare(1, 1, "A") == 0) {
     at = 2;
   } else if (s.compare(1, 1, "B") == 0) {
     at = 2;
-    family = "SB";
+    barred = true;
   }
-  if (at < s.size() && std::strchr("0abcdm", s[at]) && s[at] != '\0') family.push_back(s[at]);
-  return family;
+  char code[4] = {'S', 0, 0, 0};
+  std::size_t n = 1;
+  if (barred) code[n++] = 'B';
+  if (at < s.size() && s[at] != '\0' && std::strchr("0abcdm", s[at])) code[n] = s[at];
+  return code;
 }
 
 std::string OpenClusterClass(const std::string& t) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace catalogue {
 
@@ -16,6 +17,10 @@ struct DeepSkyFact {
 };
 
 const DeepSkyFact* FindDeepSkyFact(const std::string& primary);
+
+// The French common name of a named object (UTF-8), or nullptr; and all of them.
+const char* FrenchCommonName(const std::string& primary);
+std::vector<std::string> FrenchCommonNames();
 
 // Class codes from morphology texts of the source; empty when the text has no code that the
 // atlas describes.

@@ -44,6 +44,14 @@ TEST(ClassCodes, FromTheSourceMorphology) {
   for (const Case& c : cases) EXPECT_EQ(c.convert(c.in), c.out) << c.in;
 }
 
+// Every French common name fits the record's second-name field whole.
+TEST(DeepSkyFacts, FrenchNamesFitTheirField) {
+  for (const std::string& name : catalogue::FrenchCommonNames())
+    EXPECT_LE(catalogue::ToLatin1(name).size(), 27u) << name;
+  EXPECT_STREQ(catalogue::FrenchCommonName("M 42"), "Nébuleuse d'Orion");
+  EXPECT_EQ(catalogue::FrenchCommonName("M 2"), nullptr);
+}
+
 TEST(StarFacts, LuminosityFromTheDiagramAndFrenchNames) {
   // The Sun seen from 10 parsecs is a dwarf; Arcturus's place makes it a giant; Deneb's a
   // supergiant; a star without a usable parallax keeps its class as it is.

@@ -43,8 +43,13 @@ std::vector<std::string> ReadInfoText(const std::string& path) {
 
 int CopyInfoTexts(const std::string& from, const std::string& to) {
   std::filesystem::create_directories(to);
+  const std::vector<std::string> names = InfoTextNames(from);
+  // A text no longer delivered goes; pictures stay.
+  for (const std::string& old : InfoTextNames(to))
+    if (!std::binary_search(names.begin(), names.end(), old))
+      std::filesystem::remove(to + "/" + old + ".TXT");
   int copied = 0;
-  for (const std::string& name : InfoTextNames(from)) {
+  for (const std::string& name : names) {
     const std::vector<std::string> lines = ReadInfoText(from + "/" + name + ".TXT");
     const std::string target = to + "/" + name + ".TXT";
     std::ofstream out(target, std::ios::binary | std::ios::trunc);

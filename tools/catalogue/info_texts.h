@@ -20,8 +20,8 @@ std::vector<std::string> InfoTextNames(const std::string& folder);
 // than it shows, or a character outside Latin-1.
 std::vector<std::string> ReadInfoText(const std::string& path);
 
-// Copies every text of the source folder into the target folder; returns how many. Other
-// files of the target folder (pictures) are left alone.
+// Copies every text of the source folder into the target folder and removes the target's texts
+// that the source no longer has; returns how many were copied. Pictures are left alone.
 int CopyInfoTexts(const std::string& from, const std::string& to);
 
 }  // namespace catalogue

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "tools/catalogue/build.h"
+#include "tools/catalogue/corona_picture.h"
 #include "tools/catalogue/info_texts.h"
 #include "tools/catalogue/settings_files.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
       const int texts = catalogue::CopyInfoTexts(argv[4], dir + "/INFOS");
       std::printf("info texts %d\n", texts);
     }
+    catalogue::WriteCoronaPicture(dir + "/INFOS/KORONA.BMP");
     catalogue::WriteInstallationFile(dir + "/NOCTAR.INS", c, "NOCTAR.DAT");
     for (const catalogue::NamedSettings& s : catalogue::DeliveredSettings()) {
       catalogue::WriteSettingsFile(dir + "/" + s.file_name, s.content);
@@ -52,9 +54,9 @@ int main(int argc, char** argv) {
     std::printf(
         "filled: star distances %d, luminosity classes %d, double-star separations %d, French "
         "star names %d; deep-sky class codes %d, deep-sky distances %d, cluster star counts %d, "
-        "central or exciting star magnitudes %d\n",
+        "central or exciting star magnitudes %d, French deep-sky names %d\n",
         n.star_distances, n.luminosity_classes, n.separations, n.french_names, n.deep_sky_classes,
-        n.deep_sky_distances, n.star_counts, n.further_magnitudes);
+        n.deep_sky_distances, n.star_counts, n.further_magnitudes, n.french_deep_sky_names);
     catalogue::WriteCatalogueFile(dir + "/NOCTAR.DAT", c);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "noctar-catalogue: %s\n", e.what());

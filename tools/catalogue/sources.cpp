@@ -197,6 +197,8 @@ std::vector<SourceDeepSky> ReadDeepSky(const QString& sqlite_path, double mag_li
       d.major_arcmin = q.value(6).toDouble();
       d.minor_arcmin = q.value(7).isNull() ? d.major_arcmin : q.value(7).toDouble();
       if (d.minor_arcmin <= 0) d.minor_arcmin = d.major_arcmin;
+      // A double star's size is the pair's separation in arcseconds.
+      if (type == 17) d.major_arcmin /= 60, d.minor_arcmin /= 60;
       QString messier;
       if (name.startsWith("M ")) messier = name;
       for (const QString& a : aliases)

@@ -6,10 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "frame/entry_box.h"
+
 namespace annuitas {
 
-inline constexpr int kKeyBackspace = 8;
-inline constexpr int kKeyEnter = 13;
+using frame::kKeyBackspace;
+using frame::kKeyEnter;
+
+// The entries take digits and the decimal point or comma.
+inline constexpr frame::EntryRules kEntryRules{.accepted = "0123456789.,"};
 
 // The value of an entry's text: the locale's reader when the text holds a comma (nullopt
 // when it cannot read it), the plain number reader otherwise.
@@ -36,14 +41,12 @@ class EntryFilter {
 
   // The program's own writes go into the saved copy first.
   void SetSaved(const std::string& text);
-  std::string saved() const;
-  int savedCaret() const { return caret_; }
-  bool accepting() const { return accept_; }
+  std::string saved() const { return copy_.savedText; }
+  int savedCaret() const { return copy_.savedCaret; }
+  bool accepting() const { return copy_.acceptChange; }
 
  private:
-  std::u32string saved_;
-  int caret_ = 0;
-  bool accept_ = false;
+  frame::EntryCopy copy_;
 };
 
 }  // namespace annuitas

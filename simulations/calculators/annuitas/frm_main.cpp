@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/hand_cursor.h"
+#include "frame/knob.h"
 #include "platform/forms/canvas.h"
 #include "platform/forms/conversions.h"
 #include "platform/forms/picture.h"
@@ -215,6 +216,7 @@ frmMain::frmMain()
   };
   Image1.onMouseUp = [this](std::int16_t, std::int16_t, double, double) { Image1_MouseUp(); };
   Picture1.onPaint = [this] { Picture1_Paint(); };
+  Picture2.on(&forms::PictureBox::onPaint, [this](std::int16_t i) { Picture2_Paint(i); });
   for (int i = 0; i < 3; ++i) {
     forms::TextBox& box = Entry(i);
     box.onKeyPress = [this, i](std::int16_t& key) { Entry_KeyPress(i, key); };
@@ -428,18 +430,8 @@ void frmMain::Image1_MouseDown(std::int16_t button, double y) {
 
 void frmMain::Image1_MouseMove(std::int16_t button, double y) {
   Image1.setPicture(Image2(0).picture());
-  const auto fy = static_cast<float>(y);
-  if (button == forms::kLeftButton) {
-    if (knobLastY < fy && Image1.top() < kKnobTopMax) {
-      knobLastY = fy;
-      Image1.setTop(Image1.top() - knobGrabY + fy);
-    }
-    if (knobLastY > fy && Image1.top() > kKnobTopMin) {
-      knobLastY = fy;
-      Image1.setTop(Image1.top() - knobGrabY + fy);
-    }
-  }
-  Image1.setTop(std::clamp(Image1.top(), double{kKnobTopMin}, double{kKnobTopMax}));
+  Image1.setTop(frame::DragKnob(Image1.top(), static_cast<float>(y), button == forms::kLeftButton,
+                                knobGrabY, knobLastY, double{kKnobTopMin}, double{kKnobTopMax}));
 }
 
 void frmMain::Image1_MouseUp() {
@@ -452,43 +444,78 @@ void frmMain::Picture1_Paint() {
   if (chartValid) DrawChart();
 }
 
+// The label strips keep no drawing either: uncovered, each prints its labels again.
+void frmMain::Picture2_Paint(std::int16_t index) {
+  if (!chartValid || yearCount < 1) return;
+  if (index == 0)
+    DrawValueLabels(ChartScaleNow());
+  else
+    DrawYearLabels();
+}
+
+namespace {
+double Single(double v) {
+  return static_cast<double>(static_cast<float>(v));
+}
+}  // namespace
+
+ChartScale frmMain::ChartScaleNow() const {
+  const bool loan = mode() == Mode::Loan;
+  const double top = loan ? chartAnnuity : tables.compoundTotal[static_cast<size_t>(yearCount)];
+  return MakeChartScale(loan ? Mode::Loan : Mode::Investment, top, Picture1.height());
+}
+
+double frmMain::YearWidth() const {
+  return static_cast<float>(Picture1.width() / yearCount);
+}
+
+void frmMain::DrawValueLabels(const ChartScale& scale) {
+  forms::PictureBox& values = Picture2(0);
+  for (const ChartTick& tick : scale.valueTicks) {
+    const std::string text = forms::NumberText(tick.value);
+    values.setCurrentY(Single(tick.y) - 75);
+    values.setCurrentX(values.width() - values.textWidth(text) - 75);
+    values.print(text);
+  }
+}
+
+void frmMain::DrawYearLabels() {
+  forms::PictureBox& years = Picture2(1);
+  for (const YearTick& t : YearTicks(yearCount)) {
+    if (!t.labelled) continue;
+    const std::string text = forms::NumberText(t.year);
+    years.setCurrentY(0);
+    years.setCurrentX(Single(t.year * YearWidth()) - years.textWidth(text) / 1.5);
+    years.print(text);
+  }
+}
+
 void frmMain::DrawChart() {
   const int n = yearCount;
   if (n < 1) return;
   const double h = Picture1.height();
   const double w = Picture1.width();
-  const double yearWidth = static_cast<float>(w / n);
+  const double yearWidth = YearWidth();
   const bool loan = mode() == Mode::Loan;
   const YearArray& red = loan ? tables.yearInterest : tables.compoundTotal;
   const YearArray& blue = loan ? tables.loanRepayment : tables.simpleTotal;
-  const double top = loan ? chartAnnuity : tables.compoundTotal[static_cast<size_t>(n)];
-  const ChartScale scale = MakeChartScale(loan ? Mode::Loan : Mode::Investment, top, h);
-  const auto f = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+  const ChartScale scale = ChartScaleNow();
+  const auto f = Single;
 
   Picture1.line(0, 0, 0, h, forms::kWhite);
   Picture1.line(0, f(h - 45), f(w), f(h - 45), forms::kWhite);
 
-  forms::PictureBox& values = Picture2(0);
   for (const ChartTick& tick : scale.valueTicks) {
     const double y = f(tick.y);
     Picture1.line(0, y, 75, y, kRed);
-    const std::string text = forms::NumberText(tick.value);
-    values.setCurrentY(y - 75);
-    values.setCurrentX(values.width() - values.textWidth(text) - 75);
-    values.print(text);
   }
+  DrawValueLabels(scale);
 
-  forms::PictureBox& years = Picture2(1);
   for (const YearTick& t : YearTicks(n)) {
     const double x = f(t.year * yearWidth);
-    if (t.labelled) {
-      const std::string text = forms::NumberText(t.year);
-      years.setCurrentY(0);
-      years.setCurrentX(x - years.textWidth(text) / 1.5);
-      years.print(text);
-    }
     Picture1.line(x, f(h - 45), x, f(h - (t.longTick ? 150 : 75)), kRed);
   }
+  DrawYearLabels();
 
   const auto y = [&](double v) { return f(h - scale.scale * v); };
   for (int k = 2; k <= n; ++k) {

@@ -85,6 +85,11 @@ class frmMain : public forms::Form {
   void Image1_MouseMove(std::int16_t button, double y);
   void Image1_MouseUp();
   void Picture1_Paint();
+  void Picture2_Paint(std::int16_t index);
+  ChartScale ChartScaleNow() const;
+  double YearWidth() const;
+  void DrawValueLabels(const ChartScale& scale);
+  void DrawYearLabels();
   void StartCalculation();
   void FailWith(const std::string& message);
   Mode mode() const;

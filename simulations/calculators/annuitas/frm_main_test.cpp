@@ -73,6 +73,37 @@ TEST_F(AnnuitasForm, LoanOfTenThousand) {
   EXPECT_EQ(f.Label13(5).caption(), "0,00");
 }
 
+// Covered and uncovered, each box of the chart is erased and repainted, in whatever order
+// the windowing system chooses: the curves and both rows of labels come back.
+TEST_F(AnnuitasForm, AnUncoveredChartComesBackWhole) {
+  frmMain f;
+  Driver d(f);
+  Calculate(d, "10000", "1500", "5");
+  const auto white = [&](const forms::PictureBox& box) {
+    return d.countPixels(box, forms::kWhite, 0, 0, static_cast<int>(box.width() / 15),
+                         static_cast<int>(box.height() / 15));
+  };
+  const int values = white(f.Picture2(0));
+  const int years = white(f.Picture2(1));
+  const int red = d.countPixels(f.Picture1, 0x0000FF, 0, 0, 460, 105);
+  ASSERT_GT(values, 50);
+  ASSERT_GT(years, 20);
+  using Order = std::vector<forms::PictureBox*>;
+  for (const Order& order : {Order{&f.Picture1, &f.Picture2(0), &f.Picture2(1)},
+                             Order{&f.Picture2(1), &f.Picture2(0), &f.Picture1}}) {
+    for (forms::PictureBox* box : order) box->refresh();
+    d.processEvents();
+    EXPECT_EQ(white(f.Picture2(0)), values);
+    EXPECT_EQ(white(f.Picture2(1)), years);
+    EXPECT_EQ(d.countPixels(f.Picture1, 0x0000FF, 0, 0, 460, 105), red);
+  }
+  // Once the chart is no longer valid an uncovered strip stays blank, like the chart.
+  d.focus("Text1");
+  f.Picture2(0).refresh();
+  d.processEvents();
+  EXPECT_EQ(white(f.Picture2(0)), 0);
+}
+
 TEST_F(AnnuitasForm, LoanMessages) {
   frmMain f;
   Driver d(f);

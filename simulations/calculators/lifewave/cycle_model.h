@@ -10,10 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/constants.h"
+
 namespace lifewave {
 
 // Slightly less than 2*pi; every cycle formula uses it.
-inline constexpr double TwoPi = 6.28318530717958;
+inline constexpr double TwoPi = frame::kTwoPiFifteenDigits;
 
 struct CalendarDate {
   std::int32_t day = 0;

@@ -148,6 +148,9 @@ void CodonGame::NewGame() {
 
 void CodonGame::Spin() {
   if (!board_.startEnabled) return;  // "Démarrer" is disabled in the decoder
+  // A spin whose reels still run goes on; a second one would restart them and spend
+  // another amino acid.
+  if (Spinning()) return;
   if (board_.credits < 1) {
     board_.message = kNoAminoAcidLeft;
     return;
@@ -168,6 +171,11 @@ void CodonGame::Spin() {
   board_.aminoAcid.clear();
   for (int i = 1; i < kPrizeLabels; ++i) board_.prizeText[i] = kWhite;
   board_.credits -= 1;
+}
+
+bool CodonGame::Spinning() const {
+  return state_.SpinActive &&
+         (state_.Reel1Spinning || state_.Reel2Spinning || state_.Reel3Spinning);
 }
 
 void CodonGame::CloseOffer() {

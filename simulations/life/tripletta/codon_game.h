@@ -96,8 +96,10 @@ class CodonGame {
 
   // "Nouvelle partie": a fresh game with 10 amino acids, out of the decoder.
   void NewGame();
-  // "Démarrer": a spin, refused without amino acids.
+  // "Démarrer": a spin, refused without amino acids; ignored while the reels run.
   void Spin();
+  // A spin's reels run (a new game or the decoder stops them where they stand).
+  bool Spinning() const;
   // The reel buttons under the columns, 0 to 2.
   void ReelButton(int index);
   // The 50 ms tick.

@@ -292,11 +292,25 @@ TEST_F(GameTest, ClicksOutOfTurnDoNotFail) {
   game->Spin();
   for (int i = 0; i < 39; ++i) game->Tick();
   ASSERT_EQ(b().buttons[2], kRed);
-  game->Spin();  // leaves button 2 active
+  // "Démarrer" while the reels run: ignored, no amino acid spent, the spin goes on.
+  const int credits = b().credits;
+  const int ticks = s().PhaseTicks;
+  const std::string second = b().codon[1];
+  ASSERT_NE(second, "");
+  for (int i = 0; i < 15; ++i) game->Spin();
+  EXPECT_EQ(b().credits, credits);
+  EXPECT_EQ(s().PhaseTicks, ticks);
+  EXPECT_EQ(b().codon[1], second);
+  EXPECT_TRUE(s().Reel3Spinning);
+  // A new game during the spin leaves button 2 active; clicked out of its turn it ends
+  // a spin whose list is empty.
+  game->NewGame();
+  EXPECT_FALSE(game->Spinning());
   game->ReelButton(2);
   EXPECT_EQ(b().aminoAcid, "");
   game->NewGame();
   game->Spin();
+  EXPECT_EQ(b().credits, 9);
   game->Tick();
   // A new game leaves the flags: nothing runs until the next spin.
   game->NewGame();

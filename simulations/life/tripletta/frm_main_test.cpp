@@ -73,6 +73,18 @@ TEST_F(FormTest, ASpinRunsOnTheTimer) {
   EXPECT_EQ(form.Label10(2).foreColor(), kWhite);
 }
 
+TEST_F(FormTest, QuickClicksOnDemarrerMakeOneSpin) {
+  for (int i = 0; i < 15; ++i) {
+    d.click("Label9");
+    Ticks(1);
+  }
+  EXPECT_EQ(form.Label11(1).caption(), "9");
+  // The spin runs its course: column 1 stops after its 20 ticks.
+  Ticks(5);
+  EXPECT_EQ(form.Label5(0).caption(), "U");
+  EXPECT_EQ(form.Label8(0).backColor(), kRed);
+}
+
 TEST_F(FormTest, StopButtonsStopTheColumns) {
   d.click("Label9");
   Ticks(20);

@@ -305,13 +305,17 @@ void frmMain::BuildRightPanel() {
   Option2.add(0, OptionProps(0, 60, 2115, 195, "Placer manuellement", true));
   Option2.add(1, OptionProps(0, 300, 2115, 195, "Placer de façon aléatoire", false));
 
-  // The random-placement panel.
+  // The random-placement panel. The percentages stand at the right of their boxes, clear
+  // of the captions before them and of the panel's border.
+  forms::Label::Props percent = Text(1680, 60, 360, 195, "0");
+  percent.alignment = Alignment::Right;
   Label1Panel.add(14, Text(60, 60, 1575, 195, "Population lapins (%):"));
-  Label1Panel.add(16, Text(1680, 60, 495, 195, "0"));
+  Label1Panel.add(16, percent);
   Line3.add(1, LineProps(180, 480, 1860, 480, kWhite));
   Image7.add(0, KnobProps(300, 240));
   Label1Panel.add(15, Text(60, 660, 1635, 195, "Population renards (%):"));
-  Label1Panel.add(17, Text(1680, 660, 495, 195, "0"));
+  percent.top = 660;
+  Label1Panel.add(17, percent);
   Line3.add(2, LineProps(180, 1140, 1860, 1140, kWhite));
   Image7.add(1, KnobProps(240, 900));
 
@@ -409,7 +413,7 @@ void frmMain::BuildSettingsPage() {
   for (std::int16_t i = 0; i < SettingCount; ++i) {
     const SettingRow& r = kRows[i];
     // Wide enough for two lines; the first may run on over the value, which sits a
-    // line lower, and the knob then leaves the second line readable.
+    // line lower, and the knob's disc stays below the second line.
     forms::Label::Props caption =
         Text(r.captionLeft, r.captionTop, kSettingCaptionWidth, 195, r.caption, true);
     caption.wordWrap = true;

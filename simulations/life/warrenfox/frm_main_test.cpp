@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/forms/command_line.h"
@@ -194,6 +195,78 @@ TEST_F(FormTest, SettingsCaptionsTakeTwoLinesAtMost) {
     const double left = caption.left();
     const double columnEnd = left < 2220 ? 2220 : left < 4380 ? 4380 : left < 6660 ? 6660 : 8775;
     EXPECT_LE(left + caption.width(), columnEnd) << caption.caption();
+  }
+}
+
+// The part of a knob's picture that shows, in twips of the knob's container.
+struct Rect {
+  double left, top, right, bottom;
+  bool meets(const Rect& o) const {
+    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
+};
+Rect DiscOf(const forms::Image& knob, double left) {
+  const forms::Picture& p = knob.picture();
+  int x1 = p.widthPixels(), y1 = p.heightPixels(), x2 = -1, y2 = -1;
+  for (int y = 0; y < p.heightPixels(); ++y) {
+    for (int x = 0; x < p.widthPixels(); ++x) {
+      if (p.isTransparentAt(x, y)) continue;
+      x1 = std::min(x1, x);
+      y1 = std::min(y1, y);
+      x2 = std::max(x2, x);
+      y2 = std::max(y2, y);
+    }
+  }
+  return {left + 15.0 * x1, knob.top() + 15.0 * y1, left + 15.0 * (x2 + 1),
+          knob.top() + 15.0 * (y2 + 1)};
+}
+Rect BoxOf(const forms::Label& l) {
+  return {l.left(), l.top(), l.left() + l.width(), l.top() + l.height()};
+}
+
+// Wherever a knob stands on its track, its disc covers no caption and no value.
+TEST_F(FormTest, SettingsKnobsCoverNoText) {
+  d.click("Option1", 2);
+  for (std::int16_t k = 0; k < SettingCount; ++k) {
+    const KnobScale& scale = SettingKnob(k);
+    for (double left : {static_cast<double>(scale.minLeft), form.Image3(k).left(),
+                        static_cast<double>(scale.maxLeft)}) {
+      const Rect disc = DiscOf(form.Image3(k), left);
+      for (std::int16_t j = 0; j < SettingCount; ++j) {
+        EXPECT_FALSE(disc.meets(BoxOf(form.Label6(j))))
+            << "knob " << k << " at " << left << " on " << form.Label6(j).caption();
+        EXPECT_FALSE(disc.meets(BoxOf(form.Label7(j))))
+            << "knob " << k << " at " << left << " on value " << j;
+      }
+    }
+  }
+}
+
+// The text a label shows, measured in its font.
+double TextWidth(forms::Label& l) {
+  const double width = l.width();
+  l.setAutoSize(true);
+  const double text = l.width();
+  l.setAutoSize(false);
+  l.setWidth(width);
+  return text;
+}
+
+TEST_F(FormTest, RandomPlacementValuesStandClearOfTheirCaptions) {
+  d.click("Option2", 1);
+  d.dragBy("Image7", 1, 240, 240, 3000, 0);
+  ASSERT_EQ(form.Label1At(17).caption(), "25");
+  for (int row : {0, 1}) {
+    forms::Label& caption = form.Label1At(static_cast<std::int16_t>(14 + row));
+    forms::Label& value = form.Label1At(static_cast<std::int16_t>(16 + row));
+    const double captionEnd = caption.left() + TextWidth(caption);
+    const double valueStart = value.left() + value.width() - TextWidth(value);
+    EXPECT_GE(valueStart - captionEnd, 60) << caption.caption();
+    // The knobs leave both texts readable.
+    for (std::int16_t k : {0, 1}) {
+      EXPECT_FALSE(DiscOf(form.Image7(k), form.Image7(k).left()).meets(BoxOf(caption)));
+      EXPECT_FALSE(DiscOf(form.Image7(k), form.Image7(k).left()).meets(BoxOf(value)));
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/hand_cursor.h"
+#include "frame/knob.h"
 #include "platform/forms/application.h"
 #include "platform/forms/canvas.h"
 #include "platform/forms/conversions.h"
@@ -60,22 +61,6 @@ forms::PictureBox::Props Panel(double top, double height) {
           .autoRedraw = true,
           .backColor = kBlack,
           .foreColor = kWhite};
-}
-
-// A 32 x 32 knob: transparent but for a filled disc 15 pixels across in the middle.
-forms::Picture Knob(forms::Colour colour) {
-  return forms::Picture::draw(
-      32, 32, kBlack,
-      [colour](forms::Canvas& c) {
-        for (int y = 0; y < 32; ++y) {
-          for (int x = 0; x < 32; ++x) {
-            const int dx = x - 16;
-            const int dy = y - 16;
-            if (dx * dx + dy * dy <= 7 * 7 + 7) c.pset(x, y, colour);
-          }
-        }
-      },
-      true);
 }
 
 }  // namespace
@@ -151,13 +136,13 @@ frmMain::frmMain()
                  .top = 4140,
                  .width = 480,
                  .height = 480,
-                 .picture = Knob(kRed),
+                 .picture = frame::KnobDisc(kRed),
                  .visible = false});
   Image2.add(1, {.left = 7920,
                  .top = 4140,
                  .width = 480,
                  .height = 480,
-                 .picture = Knob(forms::kBlue),
+                 .picture = frame::KnobDisc(forms::kBlue),
                  .visible = false});
   Image1.setPicture(Image2(1).picture());
 
@@ -281,22 +266,17 @@ void frmMain::Combo1_Click() {
 }
 
 void frmMain::ShowKnob(std::int16_t picture) {
-  const forms::Picture& wanted = Image2(picture).picture();
-  if (Image1.picture().data() != wanted.data()) Image1.setPicture(wanted);
+  frame::ShowKnob(Image1, Image2(picture).picture());
 }
 
 void frmMain::Image1_MouseDown(std::int16_t button, float x) {
-  if (button != forms::kLeftButton) return;
-  ShowKnob(0);
-  drag.grabX = x;
+  frame::PressKnob(Image1, Image2(0).picture(), button, x, drag.grabX);
 }
 
 void frmMain::Image1_MouseMove(std::int16_t button, float x) {
   ShowKnob(0);
   const bool leftHeld = button == forms::kLeftButton;
-  const auto left = static_cast<float>(Image1.left());
-  const float moved = MoveKnob(left, x, leftHeld, drag);
-  if (moved != left) Image1.setLeft(moved);
+  frame::MoveKnobLeft(Image1, [&](float left) { return MoveKnob(left, x, leftHeld, drag); });
   SliderAngle = dizar::SliderAngle(Image1.left());
   if (!leftHeld) return;
   Label5.setCaption(forms::NumberText(SliderAngle) + " °");
@@ -306,8 +286,7 @@ void frmMain::Image1_MouseMove(std::int16_t button, float x) {
 }
 
 void frmMain::Image1_MouseUp() {
-  ShowKnob(1);
-  Image1.refresh();
+  frame::ReleaseKnob(Image1, Image2(1).picture());
 }
 
 void frmMain::Form_MouseMove() {

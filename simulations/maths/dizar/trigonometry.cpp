@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/knob.h"
 #include "platform/forms/conversions.h"
 
 namespace dizar {
@@ -12,21 +13,8 @@ const std::array<std::string, 4>& FunctionNames() {
 }
 
 float MoveKnob(float left, float x, bool leftHeld, KnobDrag& drag) {
-  if (leftHeld) {
-    // Two guarded steps, each reading the left edge anew: a move back to the
-    // last step's place does nothing, and the knob stops pushing at its ends.
-    if (drag.lastDragX < x && left < kKnobMaxLeft) {
-      drag.lastDragX = x;
-      left = left - drag.grabX + x;
-    }
-    if (drag.lastDragX > x && left > kKnobMinLeft) {
-      drag.lastDragX = x;
-      left = left - drag.grabX + x;
-    }
-  }
-  if (left > kKnobMaxLeft) left = static_cast<float>(kKnobMaxLeft);
-  if (left < kKnobMinLeft) left = static_cast<float>(kKnobMinLeft);
-  return left;
+  return frame::DragKnob(left, x, leftHeld, drag.grabX, drag.lastDragX,
+                         static_cast<float>(kKnobMinLeft), static_cast<float>(kKnobMaxLeft));
 }
 
 std::int16_t SliderAngle(double knobLeft) {

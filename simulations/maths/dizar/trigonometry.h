@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "frame/constants.h"
+
 namespace dizar {
 
 // The program's pi and two pi, kept short: the value texts at 90, 180, 270 and 360
 // degrees show the small residues they leave.
-inline constexpr double kPi = 3.1415926;
-inline constexpr double kTwoPi = 6.2831852;
+inline constexpr double kPi = frame::kPiEightDigits;
+inline constexpr double kTwoPi = frame::kTwoPiEightDigits;
 
 // The knob's left edge (twips) runs from 3930 (0 degrees) to 7500 (360 degrees).
 inline constexpr double kKnobMinLeft = 3930;

@@ -192,8 +192,8 @@ void frmMain::BerechneKoerper() {
 
 void frmMain::Text1_KeyPress(std::int16_t index, std::int16_t& keyAscii) {
   forms::TextBox& box = Text1(index);
-  const std::int32_t length = TextLength(box.text());
-  EntryKeyPress(entries[index], length, box.selStart(), box.selLength(), keyAscii);
+  EntryKeyPress(entries[index], frame::CharacterCount(box.text()), box.selStart(), box.selLength(),
+                keyAscii);
   if (keyAscii != kKeyEnter) return;
   keyAscii = 0;
   const auto next = static_cast<std::int16_t>(index + 1);
@@ -210,12 +210,9 @@ void frmMain::Text1_KeyPress(std::int16_t index, std::int16_t& keyAscii) {
 
 void frmMain::Text1_Change(std::int16_t index) {
   forms::TextBox& box = Text1(index);
-  EntryState& e = entries[index];
-  if (e.acceptChange) {
-    e.savedText = box.text();
-  } else {
-    box.setText(e.savedText);
-    box.setSelStart(e.savedCaret);
+  if (const auto restore = frame::EntryChange(entries[index], kEntryRules, box.text())) {
+    box.setText(restore->text);
+    box.setSelStart(restore->caret);
   }
 }
 

@@ -1,10 +1,10 @@
 #include "simulations/maths/duvurorudazo/stereometry.h"
 
-#include <QString>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/forms/conversions.h"
+#include "platform/forms/typed_numbers.h"
 
 namespace duvurorudazo {
 
@@ -154,51 +154,13 @@ std::vector<double> ComputeSolid(int solid, const std::array<double, kEntryRows>
 
 // --- Entry boxes ------------------------------------------------------------
 
-namespace {
-
-// Left$ and Right$: a count beyond the text gives the whole text.
-QString Left(const QString& s, qsizetype n) {
-  return s.left(std::max<qsizetype>(n, 0));
-}
-QString Right(const QString& s, qsizetype n) {
-  return s.right(std::max<qsizetype>(n, 0));
-}
-
-bool IsNumberChar(std::int16_t key) {
-  return (key >= '0' && key <= '9') || key == ',' || key == '-' || key == '.';
-}
-
-}  // namespace
-
 void EntryKeyPress(EntryState& entry, std::int32_t boxLength, std::int32_t caret,
                    std::int32_t selLength, std::int16_t keyAscii) {
-  entry.savedCaret = static_cast<std::int16_t>(caret);
-  entry.acceptChange = false;
-  const QString saved = QString::fromStdString(entry.savedText);
-  if (IsNumberChar(keyAscii)) {
-    const QString next = Left(saved, caret) + QChar(keyAscii) + Right(saved, boxLength - caret);
-    entry.savedText = next.toStdString();
-    entry.savedCaret = static_cast<std::int16_t>(caret + 1);
-  } else if (keyAscii == kKeyBackspace && selLength == 0) {
-    if (caret > 0) {
-      const QString next = Left(saved, caret - 1) + Right(saved, boxLength - caret);
-      entry.savedText = next.toStdString();
-      entry.savedCaret = static_cast<std::int16_t>(caret - 1);
-    }
-  } else if (keyAscii == kKeyBackspace) {
-    entry.acceptChange = true;
-  }
-}
-
-std::int32_t TextLength(std::string_view text) {
-  return static_cast<std::int32_t>(
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).size());
+  frame::EntryKeyPress(entry, kEntryRules, boxLength, caret, selLength, keyAscii);
 }
 
 std::optional<double> ReadEntryNumber(std::string_view text) {
-  const std::optional<double> value = text.find(',') != std::string_view::npos
-                                          ? forms::TryReadLocaleNumber(text)
-                                          : std::optional<double>(forms::ReadPlainNumber(text));
+  const std::optional<double> value = forms::ReadLocaleCommaOrPoint(text);
   // A number beyond the range of a double cannot be read either: the box keeps
   // what was typed rather than showing an infinity.
   if (value && !std::isfinite(*value)) return std::nullopt;

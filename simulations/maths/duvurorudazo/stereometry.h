@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/constants.h"
+#include "frame/entry_box.h"
+
 namespace duvurorudazo {
 
 inline constexpr int kSolidCount = 16;
@@ -18,8 +21,8 @@ inline constexpr int kResultRows = 4;
 
 // The constants as the program has always written them (15 significant digits,
 // so pi is not the double nearest to pi).
-inline constexpr double kPi = 3.14159265358979;
-inline constexpr double kTwoPi = 6.28318530717958;
+inline constexpr double kPi = frame::kPiFifteenDigits;
+inline constexpr double kTwoPi = frame::kTwoPiFifteenDigits;
 inline constexpr double kFourPi = 12.56637061435916;
 inline constexpr double kHalfPi = 1.570796326794895;
 
@@ -46,15 +49,14 @@ std::vector<double> ComputeSolid(int solid, const std::array<double, kEntryRows>
 
 // --- Entry boxes ------------------------------------------------------------
 
-// What the form keeps for each entry box.
-struct EntryState {
-  std::string savedText;  // the text the box is to hold
-  std::int16_t savedCaret = 0;
-  bool acceptChange = false;  // the box's next changes are taken into savedText
-};
+// What the form keeps for each entry box: its saved copy.
+using EntryState = frame::EntryCopy;
 
-inline constexpr std::int16_t kKeyBackspace = 8;
-inline constexpr std::int16_t kKeyEnter = 13;
+using frame::kKeyBackspace;
+using frame::kKeyEnter;
+
+// The boxes take digits, the decimal comma or point and the minus sign.
+inline constexpr frame::EntryRules kEntryRules{.accepted = "0123456789,-."};
 
 // A key press in a box whose text is boxLength characters long, with the caret
 // (start of the selection) at caret and selLength characters selected. Builds the
@@ -63,9 +65,6 @@ inline constexpr std::int16_t kKeyEnter = 13;
 // the box delete the selection itself; other keys leave the copy alone.
 void EntryKeyPress(EntryState& entry, std::int32_t boxLength, std::int32_t caret,
                    std::int32_t selLength, std::int16_t keyAscii);
-
-// The length of a box's text in the box's own characters.
-std::int32_t TextLength(std::string_view text);
 
 // A number as typed: with the locale-aware conversion when the text holds a comma,
 // with the plain number reader otherwise. Nothing when the locale-aware conversion

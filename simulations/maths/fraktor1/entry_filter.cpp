@@ -6,17 +6,27 @@
 #include <climits>
 #include <cmath>
 
+#include "frame/entry_box.h"
+
 namespace fraktor1 {
 
 namespace {
 
-bool Accepts(EntryKind kind, char16_t key) {
-  if (key >= u'0' && key <= u'9') return true;
-  return kind == EntryKind::Sector && (key == u',' || key == u'-' || key == u'.');
+// Sector boxes take a signed decimal number, the iteration box a whole count.
+frame::EntryRules Rules(EntryKind kind) {
+  if (kind == EntryKind::Sector)
+    return {.accepted = "0123456789,-.", .maxLength = kSectorMaxLength};
+  return {.accepted = "0123456789", .maxLength = kIterationsMaxLength};
 }
 
-int MaxLength(EntryKind kind) {
-  return kind == EntryKind::Sector ? kSectorMaxLength : kIterationsMaxLength;
+frame::EntryCopy CopyOf(const SavedEntry& entry) {
+  return {entry.savedText.toStdString(), entry.savedCaret, entry.acceptChange};
+}
+
+void TakeCopy(SavedEntry& entry, const frame::EntryCopy& copy) {
+  entry.savedText = QString::fromStdString(copy.savedText);
+  entry.savedCaret = copy.savedCaret;
+  entry.acceptChange = copy.acceptChange;
 }
 
 }  // namespace
@@ -28,41 +38,28 @@ void WriteProgramText(SavedEntry& entry, const QString& text) {
 
 void EntryKeyPress(SavedEntry& entry, EntryKind kind, int boxLength, int caret, int selLength,
                    char16_t key) {
-  entry.acceptChange = false;
+  // The caret and the box's length are taken as far as the copy goes.
   caret = std::clamp(caret, 0, static_cast<int>(entry.savedText.size()));
   boxLength = std::clamp(boxLength, caret, static_cast<int>(entry.savedText.size()));
-  entry.savedCaret = static_cast<int16_t>(caret);
-  if (Accepts(kind, key)) {
-    // The box never holds more than its maximum: a character beyond it is dropped.
-    if (entry.savedText.size() >= MaxLength(kind)) return;
-    entry.savedText =
-        entry.savedText.left(caret) + QChar(key) + entry.savedText.right(boxLength - caret);
-    entry.savedCaret = static_cast<int16_t>(caret + 1);
+  frame::EntryCopy copy = CopyOf(entry);
+  if (frame::EntryKeyPress(copy, Rules(kind), boxLength, caret, selLength, key))
     entry.edited = true;
-  } else if (key == 8 && selLength == 0) {
-    if (caret == 0) return;
-    entry.savedText = entry.savedText.left(caret - 1) + entry.savedText.right(boxLength - caret);
-    entry.savedCaret = static_cast<int16_t>(caret - 1);
-    entry.edited = true;
-  } else if (key == 8) {
-    entry.acceptChange = true;
-    entry.edited = true;
-  }
+  TakeCopy(entry, copy);
 }
 
 std::optional<BoxRestore> EntryChange(SavedEntry& entry, EntryKind kind, const QString& boxText) {
-  if (entry.acceptChange) {
-    // The program's own text (written into the copy first) is no edit and stays whole.
-    if (boxText == entry.savedText) return std::nullopt;
-    // Taken over: the copy now holds what the user made of the box, so leaving the box
-    // must read it (also a change without a key, after the box was last left).
-    const QString taken = boxText.left(MaxLength(kind));
-    if (taken != entry.savedText) entry.edited = true;
-    entry.savedText = taken;
-    if (entry.savedText == boxText) return std::nullopt;
-    return BoxRestore{entry.savedText, static_cast<int>(entry.savedText.size())};
-  }
-  return BoxRestore{entry.savedText, entry.savedCaret};
+  // The program's own text (written into the copy first) is no edit and stays whole.
+  if (entry.acceptChange && boxText == entry.savedText) return std::nullopt;
+  frame::EntryCopy copy = CopyOf(entry);
+  const std::optional<frame::EntryRestore> restore =
+      frame::EntryChange(copy, Rules(kind), boxText.toStdString());
+  // Taken over: the copy now holds what the user made of the box, so leaving the box
+  // must read it (also a change without a key, after the box was last left).
+  if (entry.acceptChange && QString::fromStdString(copy.savedText) != entry.savedText)
+    entry.edited = true;
+  TakeCopy(entry, copy);
+  if (!restore) return std::nullopt;
+  return BoxRestore{QString::fromStdString(restore->text), restore->caret};
 }
 
 int32_t IterationsKeyUp(SavedEntry& entry, const std::function<double(const QString&)>& plainRead) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/knob.h"
+
 namespace quincunx {
 
 Place PegPlace(int index) {
@@ -99,17 +101,7 @@ Pace PaceFromKnob(double left) {
 }
 
 double KnobMoved(double left, float x, bool leftOnly, float grabX, float& lastX) {
-  if (leftOnly) {
-    if (lastX < x && left < kKnobMax) {
-      lastX = x;
-      left += x - grabX;
-    }
-    if (lastX > x && left > kKnobMin) {
-      lastX = x;
-      left += x - grabX;
-    }
-  }
-  return std::clamp(left, kKnobMin, kKnobMax);
+  return frame::DragKnob(left, x, leftOnly, grabX, lastX, kKnobMin, kKnobMax);
 }
 
 std::int16_t SpinTick(std::int16_t n, std::int16_t start, bool downHeld, bool upHeld) {

@@ -207,6 +207,10 @@ double frmMain::BinCount(int k) const {
 }
 
 void frmMain::Label2_Click() {
+  // A click during a run would start a second run inside it, whose balls the bins
+  // would count on top of the first one's.
+  if (running_) return;
+  running_ = true;
   forms::Shape& ball = Kugel(0);
   ball.setVisible(true);
   ballsDropped = 0;
@@ -245,6 +249,7 @@ void frmMain::Label2_Click() {
   ball.setVisible(false);
   Spin(0).setEnabled(true);
   Spin(1).setEnabled(true);
+  running_ = false;
 }
 
 void frmMain::CountBall(int bin) {

@@ -55,6 +55,7 @@ class frmMain : public forms::Form {
   std::int16_t ballX = kStartX;
   std::int16_t ballY = kStartY;
   bool timerTicked = false;
+  bool running() const { return running_; }
   std::int16_t ballsDropped = 0;
   std::array<bool, 2> spinHeld{};
   std::int16_t spinStartCount = 0;
@@ -86,6 +87,7 @@ class frmMain : public forms::Form {
   void CountBall(int k);
 
   frame::SimulationFrame frame_;
+  bool running_ = false;  // a run is dropping its balls
 };
 
 }  // namespace quincunx

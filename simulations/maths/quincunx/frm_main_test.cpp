@@ -218,26 +218,32 @@ TEST_F(FormTest, TheCountButtonsAreOffDuringARun) {
   EXPECT_TRUE(form.Spin(0).enabled());
 }
 
-TEST_F(FormTest, ASecondStartDuringARunRunsInsideIt) {
-  // Every row goes right: the inner run counts two balls in bin 6, and the outer
-  // ball then goes on from there, off the board, and is not counted.
-  UseRandom({0.9});
-  bool clicked = false;
+TEST_F(FormTest, DemarrerDuringARunIsIgnored) {
+  // Quick clicks all through a run: one run, whose counts and shares agree.
+  UseRandom({0.9, 0.1, 0.6, 0.3, 0.2, 0.7, 0.8});
+  int yields = 0;
   d.onYield([&] {
-    if (!clicked) {
-      clicked = true;
-      d.postClick("Label2");
-    }
+    if (++yields % 7 == 0) d.postClick("Label2");
   });
-  Run(2);
-  EXPECT_TRUE(clicked);
-  EXPECT_EQ(form.ballsDropped, 2);
-  EXPECT_EQ(form.Label8.caption(), "2");
-  EXPECT_EQ(Count(6), 2);
-  EXPECT_EQ(form.Shape3(6).height(), 1015);
-  EXPECT_EQ(form.ballX, 3240 + 5 * 240);
+  Run(50);
+  EXPECT_GT(yields, 300);
+  EXPECT_EQ(form.ballsDropped, 50);
+  EXPECT_EQ(form.Label8.caption(), "50");
+  int total = 0;
+  double shares = 0;
+  for (int k = 0; k < 7; ++k) {
+    total += Count(k);
+    shares += form.Shape2(static_cast<std::int16_t>(k)).height();
+  }
+  EXPECT_EQ(total, 50);
+  EXPECT_NEAR(shares, 1000, 0.01);
+  EXPECT_FALSE(form.running());
   EXPECT_FALSE(form.Kugel(0).visible());
   EXPECT_TRUE(form.Spin(0).enabled());
+  // Once the run has ended, Démarrer runs again.
+  d.onYield({});
+  Run(1);
+  EXPECT_EQ(form.Label8.caption(), "1");
 }
 
 TEST_F(FormTest, EscAndQuitterEndTheProgramAlsoDuringARun) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "frame/entry_box.h"
 #include "platform/forms/conversions.h"
 
 namespace virizoz {
@@ -109,41 +110,18 @@ std::string ThrowBetText(std::string_view text) {
 }
 
 std::string WholeBetText(std::string_view text) {
-  return forms::NumberText(forms::Int(forms::ReadPlainNumber(text)));
+  const double whole = forms::Int(forms::ReadPlainNumber(text));
+  // From 16 digits on a number's text is no longer digits ("1,11111111111111E+15") and
+  // would read back as 1: such a bet is cut to the highest, as the throw cuts it.
+  if (whole >= 1e15) return std::to_string(kMaxBet);
+  return forms::NumberText(whole);
 }
-
-namespace {
-
-// The first n characters and the last n characters of a text, as far as it goes.
-std::string_view Left(std::string_view s, std::int64_t n) {
-  if (n <= 0) return {};
-  return s.substr(0, std::min<std::size_t>(s.size(), static_cast<std::size_t>(n)));
-}
-std::string_view Right(std::string_view s, std::int64_t n) {
-  if (n <= 0) return {};
-  const auto m = std::min<std::size_t>(s.size(), static_cast<std::size_t>(n));
-  return s.substr(s.size() - m);
-}
-
-}  // namespace
 
 BetEdit EditSavedText(std::string_view saved, std::size_t boxLength, std::int32_t caret,
                       std::int32_t selLength, std::int16_t key) {
-  BetEdit edit{std::string(saved), static_cast<std::int16_t>(caret), false};
-  const std::int64_t length = static_cast<std::int64_t>(boxLength);
-  if (key >= '0' && key <= '9') {
-    edit.saved = std::string(Left(saved, caret)) + static_cast<char>(key) +
-                 std::string(Right(saved, length - caret));
-    ++edit.caret;
-  } else if (key == 8 && selLength == 0) {
-    if (caret > 0) {
-      edit.saved = std::string(Left(saved, caret - 1)) + std::string(Right(saved, length - caret));
-      --edit.caret;
-    }
-  } else if (key == 8) {
-    edit.accept = true;
-  }
-  return edit;
+  frame::EntryCopy copy{.savedText = std::string(saved)};
+  frame::EntryKeyPress(copy, kBetRules, static_cast<int>(boxLength), caret, selLength, key);
+  return {copy.savedText, copy.savedCaret, copy.acceptChange};
 }
 
 DiceGame::DiceGame(std::function<double()> random)
@@ -166,16 +144,12 @@ void DiceGame::Throw(const Bets& bets) {
   }
   for (int p = 0; p < kPlayers; ++p) balance_[p] += winnings_[p];
   ++throws_;
-  for (int p = 0; p < kPlayers; ++p) {
-    if (balance_[p] < 1) broke_[p] = true;
-  }
 }
 
 void DiceGame::NewGame() {
   balance_ = {kStartBalance, kStartBalance};
   stake_ = {};
   winnings_ = {};
-  broke_ = {};
   count_ = {};
   throws_ = 0;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "frame/entry_box.h"
+
 namespace virizoz {
 
 inline constexpr int kRows = 14;
@@ -76,6 +78,8 @@ struct BetEdit {
   std::int16_t caret = 0;  // the caret to put back
   bool accept = false;     // the box's next change is taken into the saved text
 };
+// The bet boxes take digits only.
+inline constexpr frame::EntryRules kBetRules{.accepted = "0123456789"};
 BetEdit EditSavedText(std::string_view saved, std::size_t boxLength, std::int32_t caret,
                       std::int32_t selLength, std::int16_t key);
 
@@ -104,9 +108,8 @@ class DiceGame {
   std::int64_t Balance(int player) const { return balance_[player]; }
   std::int64_t Stake(int player) const { return stake_[player]; }
   std::int64_t Winnings(int player) const { return winnings_[player]; }
-  // Whether the player's zero message shows: from the first throw that leaves
-  // the balance below 1 until a new game.
-  bool Broke(int player) const { return broke_[player]; }
+  // Whether the player's zero message shows: while the balance is below 1.
+  bool Broke(int player) const { return balance_[player] < 1; }
   std::int64_t Count(int k) const { return count_[k]; }  // k = row - 1
   std::int64_t Throws() const { return throws_; }
   bool RowWon(int row) const { return won_[row - 1]; }
@@ -119,7 +122,6 @@ class DiceGame {
   std::array<std::int64_t, kPlayers> balance_{kStartBalance, kStartBalance};
   std::array<std::int64_t, kPlayers> stake_{};
   std::array<std::int64_t, kPlayers> winnings_{};
-  std::array<bool, kPlayers> broke_{};
   std::array<std::int64_t, kRows> count_{};
   std::array<bool, kRows> won_{};
   std::int64_t throws_ = 0;

@@ -102,9 +102,16 @@ TEST(BetTexts, ThrowAndEnterCleanUps) {
     std::int64_t value;
   };
   const Case cases[] = {
-      {"", "0", "0", 0},          {"0", "0", "0", 0},         {"7", "7", "7", 7},
-      {"007", "007", "7", 7},     {"999", "999", "999", 999}, {"1234", "999", "1234", 1234},
+      {"", "0", "0", 0},
+      {"0", "0", "0", 0},
+      {"7", "7", "7", 7},
+      {"007", "007", "7", 7},
+      {"999", "999", "999", 999},
+      {"1234", "999", "1234", 1234},
       {"12.7", "12.7", "12", 12},
+      // Sixteen digits and more: cut to the highest bet, not written as "1,2E+16".
+      {"12345678901234567", "999", "999", 1000000000000000},
+      {"999999999999999", "999", "999999999999999", 999999999999999},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ThrowBetText(c.text), c.atThrow) << c.text;
@@ -209,7 +216,7 @@ TEST(Throw, SevenAndPetitSevenOnThreeAndFour) {
   EXPECT_EQ(g.game.Balance(1), 100);
 }
 
-TEST(Throw, ZeroMessageFromABalanceBelowOneUntilANewGame) {
+TEST(Throw, TheZeroMessageFollowsTheBalance) {
   Game g({1, 2});  // sum 3: a bet on "12" loses
   DiceGame::Bets bets{};
   bets[0][10] = 99;   // leaves 1: the balance still shows
@@ -220,14 +227,15 @@ TEST(Throw, ZeroMessageFromABalanceBelowOneUntilANewGame) {
   EXPECT_EQ(g.game.Balance(1), 0);
   EXPECT_TRUE(g.game.Broke(1));
 
-  // The stake is taken whatever the balance; winnings later keep the message.
+  // The stake is taken whatever the balance; winnings that lift it above zero end
+  // the message.
   DiceGame::Bets win{};
   win[0][1] = 5;  // "3" pays 18 x
   win[1][1] = 10;
   g.game.Throw(win);
   EXPECT_EQ(g.game.Balance(0), 1 - 5 + 90);
   EXPECT_EQ(g.game.Balance(1), 0 - 10 + 180);
-  EXPECT_TRUE(g.game.Broke(1));
+  EXPECT_FALSE(g.game.Broke(1));
 
   DiceGame::Bets big{};
   big[0][0] = 999;

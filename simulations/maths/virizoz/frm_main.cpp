@@ -284,8 +284,6 @@ void frmMain::Virizozn() {
   game_.Throw(bets);
 
   ShowMoney();
-  Label15.setCaption(forms::NumberText(game_.Balance(0)));
-  Label23.setCaption(forms::NumberText(game_.Balance(1)));
   const std::array<bool, 7> face1 = DieFace(game_.Die1());
   const std::array<bool, 7> face2 = DieFace(game_.Die2());
   for (std::int16_t k = 0; k < 7; ++k) {
@@ -300,18 +298,43 @@ void frmMain::Virizozn() {
   GefalleneAnzahl(1).setCaption(forms::NumberText(game_.Throws()));
   Abweichung();
 
-  if (game_.Broke(0)) {
-    Label14.setCaption("Joueur 1 possède 0 unités !");
-    Label14.setWidth(2655);
-    Label15.setVisible(false);
-    Label16.setVisible(false);
+  ShowBalances();
+}
+
+void frmMain::ShowBalances() {
+  // A balance below 1 shows as the player's zero message, for as long as it stays there.
+  const struct {
+    forms::Label& text;
+    forms::Label& value;
+    forms::Label& unit;
+    const char* normal;
+    const char* broke;
+  } players[kPlayers] = {
+      {Label14, Label15, Label16, "Joueur 1 possède", "Joueur 1 possède 0 unités !"},
+      {Label24, Label23, Label22, "Joueur 2 possède", "Joueur 2 possède 0 unités !"}};
+  for (int p = 0; p < kPlayers; ++p) {
+    const bool broke = game_.Broke(p);
+    players[p].text.setCaption(broke ? players[p].broke : players[p].normal);
+    players[p].text.setWidth(broke ? 2655 : 1335);
+    players[p].value.setCaption(forms::NumberText(game_.Balance(p)));
+    players[p].value.setVisible(!broke);
+    players[p].unit.setVisible(!broke);
   }
-  if (game_.Broke(1)) {
-    Label24.setCaption("Joueur 2 possède 0 unités !");
-    Label24.setWidth(2655);
-    Label23.setVisible(false);
-    Label22.setVisible(false);
+}
+
+void frmMain::ClearBets() {
+  // The saved copies go with the texts: a key released in an emptied box must not
+  // bring an old bet back.
+  refillBusy_ = true;
+  for (BetBoxes* b : {&bets1_, &bets2_}) {
+    for (std::int16_t r = 1; r <= kRows; ++r) {
+      (*b->boxes)(r).setText("");
+      b->savedText[r].clear();
+      b->savedCaret[r] = 0;
+      b->acceptChange[r] = false;
+    }
   }
+  refillBusy_ = false;
 }
 
 void frmMain::Abweichung() {
@@ -324,39 +347,22 @@ void frmMain::Abweichung() {
 }
 
 void frmMain::Label17_Click() {
-  refillBusy_ = true;
+  ClearBets();
   for (std::int16_t r = 1; r <= kRows; ++r) {
-    Text1(r).setText("");
-    Text2(r).setText("");
     const std::int16_t k = static_cast<std::int16_t>(r - 1);
     Shape5(k).setWidth(15);
     Shape5(k).setLeft(kBarZero);
     Label5(k).setCaption("0");
   }
   GefalleneAnzahl(1).setCaption("0");
-  refillBusy_ = false;
 
   game_.NewGame();
-  Label14.setCaption("Joueur 1 possède");
-  Label14.setWidth(1335);
-  Label15.setCaption(forms::NumberText(game_.Balance(0)));
-  Label15.setVisible(true);
-  Label16.setVisible(true);
-  Label24.setCaption("Joueur 2 possède");
-  Label24.setWidth(1335);
-  Label23.setCaption(forms::NumberText(game_.Balance(1)));
-  Label23.setVisible(true);
-  Label22.setVisible(true);
+  ShowBalances();
   ShowMoney();
 }
 
 void frmMain::Label2_Click() {
-  refillBusy_ = true;
-  for (std::int16_t r = 1; r <= kRows; ++r) {
-    Text1(r).setText("");
-    Text2(r).setText("");
-  }
-  refillBusy_ = false;
+  ClearBets();
   game_.ClearStakes();
   ShowMoney();
 }

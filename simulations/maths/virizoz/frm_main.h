@@ -78,6 +78,9 @@ class frmMain : public forms::Form {
     int player;
   };
 
+  void ShowBalances();
+  void ClearBets();
+
   // Placement, Esc and the close label are the frame's; these are the program's own.
   void Form_Load();
   void Form_MouseMove();

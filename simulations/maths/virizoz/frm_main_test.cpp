@@ -132,7 +132,7 @@ TEST_F(DoubleSixTest, DoubleSixPaysTwelveGrandSevenAndPaire) {
   EXPECT_EQ(form.Label4(6).foreColor(), kWhite);
 }
 
-TEST_F(SumThreeTest, ABalanceBelowOneShowsTheZeroMessageUntilRejouer) {
+TEST_F(SumThreeTest, TheZeroMessageShowsWhileTheBalanceIsBelowOne) {
   d.type("Text1", 11, "99");   // leaves 1
   d.type("Text2", 11, "100");  // leaves 0
   Throw();
@@ -143,13 +143,20 @@ TEST_F(SumThreeTest, ABalanceBelowOneShowsTheZeroMessageUntilRejouer) {
   EXPECT_FALSE(form.Label23.visible());
   EXPECT_FALSE(form.Label22.visible());
 
-  // Winnings later keep the message; the hidden balance is kept up to date.
+  // Winnings that lift the balance above zero bring it back in place of the message.
   d.click("Label2");
   d.type("Text2", 2, "10");  // "3" pays 18 x
   Throw();
   EXPECT_EQ(form.Label23.caption(), "170");
-  EXPECT_FALSE(form.Label23.visible());
+  EXPECT_TRUE(form.Label23.visible());
+  EXPECT_TRUE(form.Label22.visible());
+  EXPECT_EQ(form.Label24.caption(), "Joueur 2 possède");
+  // Lost again: the message again.
+  d.click("Label2");
+  d.type("Text2", 11, "200");
+  Throw();
   EXPECT_EQ(form.Label24.caption(), "Joueur 2 possède 0 unités !");
+  EXPECT_FALSE(form.Label23.visible());
 
   d.click("Label17");
   EXPECT_EQ(form.Label24.caption(), "Joueur 2 possède");
@@ -217,16 +224,35 @@ TEST_F(FormTest, EnterSumsTheBetsAndMovesOn) {
   EXPECT_EQ(form.Label20.caption(), "0");
 }
 
-TEST_F(FormTest, EffacerEmptiesTheBoxesAndAnArrowKeyBringsTheOldBetBack) {
-  d.type("Text2", 4, "25");
-  d.key("Text2", 4, forms::kKeyReturn);
-  EXPECT_EQ(form.Label20.caption(), "25");
-  d.click("Label2");
-  EXPECT_EQ(Box(2, 4), "");
-  EXPECT_EQ(form.Label20.caption(), "0");
-  EXPECT_EQ(form.Label23.caption(), "100");
-  d.key("Text2", 4, forms::kKeyRight);
-  EXPECT_EQ(Box(2, 4), "25");
+TEST_F(FormTest, EffacerAndRejouerEmptyTheBoxesForGood) {
+  for (const char* clear : {"Label2", "Label17"}) {
+    SCOPED_TRACE(clear);
+    d.type("Text2", 4, "25");
+    d.key("Text2", 4, forms::kKeyReturn);
+    EXPECT_EQ(form.Label20.caption(), "25");
+    d.click(clear);
+    EXPECT_EQ(Box(2, 4), "");
+    EXPECT_EQ(form.Label20.caption(), "0");
+    EXPECT_EQ(form.Label23.caption(), "100");
+    // A key released in the emptied box brings nothing back, and the throw stakes nothing.
+    d.key("Text2", 4, forms::kKeyRight);
+    EXPECT_EQ(Box(2, 4), "");
+    d.click("Label1");
+    EXPECT_EQ(Box(2, 4), "0");
+    EXPECT_EQ(form.Label20.caption(), "0");
+    d.click("Label17");
+  }
+}
+
+TEST_F(FormTest, ABetOfSixteenDigitsIsCutTo999) {
+  // The box takes three characters; the saved copy takes every digit typed.
+  d.type("Text1", 3, "1111111111111111");
+  d.key("Text1", 3, forms::kKeyReturn);
+  EXPECT_EQ(Box(1, 3), "999");
+  EXPECT_EQ(form.Label11.caption(), "999");
+  d.click("Label1");
+  EXPECT_EQ(Box(1, 3), "999");
+  EXPECT_EQ(form.Label11.caption(), "999");
 }
 
 TEST_F(FormTest, LinkLabelsTurnRedUnderTheMouseAndWhiteOverTheForm) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "frame/knob.h"
+
 namespace wavefield1 {
 
 const std::array<SurfaceText, kSurfaceCount>& SurfaceTexts() {
@@ -166,19 +168,7 @@ float PhiFromKnobTop(float top) {
 
 float KnobMove(float pos, float grab, float& lastMoved, float pointer, bool leftHeld, float lo,
                float hi) {
-  if (leftHeld) {
-    if (lastMoved < pointer && pos < hi) {
-      lastMoved = pointer;
-      pos = pos - grab + pointer;
-    }
-    if (lastMoved > pointer && pos > lo) {
-      lastMoved = pointer;
-      pos = pos - grab + pointer;
-    }
-  }
-  if (pos > hi) pos = hi;
-  if (pos < lo) pos = lo;
-  return pos;
+  return frame::DragKnob(pos, pointer, leftHeld, grab, lastMoved, lo, hi);
 }
 
 }  // namespace wavefield1

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "frame/hand_cursor.h"
+#include "frame/knob.h"
 #include "platform/forms/application.h"
 #include "platform/forms/canvas.h"
 #include "platform/forms/command_line.h"
@@ -56,23 +57,6 @@ forms::Label::Props Link(double left, double top, double width, double height,
   p.mousePointer = forms::MousePointer::Custom;
   p.mouseIcon = frame::HandCursor();
   return p;
-}
-
-// A 32 x 32 knob: transparent but for a filled disc 15 pixels across in the middle.
-// Its centre pixel (16, 16) lies on the track line when the knob sits on its track.
-forms::Picture Knob(forms::Colour colour) {
-  return forms::Picture::draw(
-      32, 32, kBlack,
-      [colour](forms::Canvas& c) {
-        for (int y = 0; y < 32; ++y) {
-          for (int x = 0; x < 32; ++x) {
-            const int dx = x - 16;
-            const int dy = y - 16;
-            if (dx * dx + dy * dy <= 7 * 7 + 7) c.pset(x, y, colour);
-          }
-        }
-      },
-      true);
 }
 
 // Draws the walk's pixels and boxes in black on the picture box.
@@ -129,13 +113,13 @@ Wavefield::Wavefield()
                  .top = 360,
                  .width = 480,
                  .height = 480,
-                 .picture = Knob(forms::kBlue),
+                 .picture = frame::KnobDisc(forms::kBlue),
                  .visible = false});
   Image2.add(0, {.left = 6720,
                  .top = 780,
                  .width = 480,
                  .height = 480,
-                 .picture = Knob(kRed),
+                 .picture = frame::KnobDisc(kRed),
                  .visible = false});
   const forms::Picture hand = frame::HandCursor();
   Image1.add(1, {.left = 4200,
@@ -261,16 +245,16 @@ void Wavefield::Image1_MouseDown(int16_t index, int16_t button, float x, float y
 
 void Wavefield::Image1_MouseMove(int16_t index, int16_t button, float x, float y) {
   forms::Image& knob = Image1(index);
-  if (knob.picture().data() != Image2(0).picture().data()) knob.setPicture(Image2(0).picture());
+  frame::ShowKnob(knob, Image2(0).picture());
   const bool leftHeld = button == forms::kLeftButton;
   if (index == 1) {
-    const auto left = static_cast<float>(knob.left());
-    const float moved = KnobMove(left, grabX, dragLastX, x, leftHeld, kThetaKnobMin, kThetaKnobMax);
-    if (moved != left) knob.setLeft(moved);
+    frame::MoveKnobLeft(knob, [&](float left) {
+      return KnobMove(left, grabX, dragLastX, x, leftHeld, kThetaKnobMin, kThetaKnobMax);
+    });
   } else {
-    const auto top = static_cast<float>(knob.top());
-    const float moved = KnobMove(top, grabY, dragLastY, y, leftHeld, kPhiKnobMin, kPhiKnobMax);
-    if (moved != top) knob.setTop(moved);
+    frame::MoveKnobTop(knob, [&](float top) {
+      return KnobMove(top, grabY, dragLastY, y, leftHeld, kPhiKnobMin, kPhiKnobMax);
+    });
   }
 }
 
@@ -294,7 +278,7 @@ void Wavefield::Form_MouseMove() {
 
 void Wavefield::Picture1_MouseMove() {
   for (forms::Image& knob : Image1) {
-    if (knob.picture().data() != Image2(1).picture().data()) knob.setPicture(Image2(1).picture());
+    frame::ShowKnob(knob, Image2(1).picture());
   }
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "frame/knob.h"
+
 namespace harmonograph {
 
 namespace {
@@ -33,19 +35,7 @@ std::int16_t DelayFromKnobLeft(float left) {
 }
 
 float KnobMove(float left, float grab, float& lastX, float x, bool leftHeld, float lo, float hi) {
-  if (leftHeld) {
-    if (lastX < x && left < hi) {
-      lastX = x;
-      left = left - grab + x;
-    }
-    if (lastX > x && left > lo) {
-      lastX = x;
-      left = left - grab + x;
-    }
-  }
-  if (left > hi) left = hi;
-  if (left < lo) left = lo;
-  return left;
+  return frame::DragKnob(left, x, leftHeld, grab, lastX, lo, hi);
 }
 
 double ThroughText(float value) {

@@ -37,9 +37,9 @@ float KnobMove(float left, float grab, float& lastX, float x, bool leftHeld, flo
 double ThroughText(float value);
 
 // One unit of the delay knob: 50 microseconds. The knob's 0 to 1000 units make each
-// step wait from nothing (the figure appears at once) to 50 ms (20 steps a second, a
-// swing of the start figure in some 2.6 s, slow enough to follow the pen); the start
-// value 125 draws the start figure in about 14 s.
+// step wait from nothing (the start figure's 2200 steps then take well under a second)
+// to 50 ms (20 steps a second, a swing of the start figure in some 2.6 s, slow enough
+// to follow the pen); the start value 125 draws the start figure in about 14 s.
 inline constexpr double kDelayUnitSeconds = 0.00005;
 // The pause before each drawing step, in seconds.
 double StepDelay(std::int16_t count);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/hand_cursor.h"
+#include "frame/knob.h"
 #include "platform/forms/application.h"
 #include "platform/forms/canvas.h"
 #include "platform/forms/clock.h"
@@ -44,23 +45,6 @@ forms::PictureBox::Props Box(double left, double top, double width, double heigh
 
 forms::Line::Props Track(double x1, double x2, double y) {
   return {.x1 = x1, .y1 = y, .x2 = x2, .y2 = y, .borderColor = kWhite, .borderWidth = 2};
-}
-
-// A 32 x 32 knob picture: a disc about 15 pixels across in the middle, the rest
-// transparent.
-forms::Picture Knob(forms::Colour colour) {
-  return forms::Picture::draw(
-      32, 32, kBlack,
-      [colour](forms::Canvas& c) {
-        for (int y = 0; y < 32; ++y) {
-          for (int x = 0; x < 32; ++x) {
-            const int dx = x - 16;
-            const int dy = y - 16;
-            if (dx * dx + dy * dy <= 7 * 7 + 7) c.pset(x, y, colour);
-          }
-        }
-      },
-      true);
 }
 
 forms::Colour Grey(int g) {
@@ -107,13 +91,13 @@ frmMain::frmMain()
                             .top = 4200,
                             .width = 480,
                             .height = 480,
-                            .picture = Knob(forms::kRed),
+                            .picture = frame::KnobDisc(forms::kRed),
                             .visible = false});
   Image2.add(kNormalKnob, {.left = 420,
                            .top = 4200,
                            .width = 480,
                            .height = 480,
-                           .picture = Knob(forms::kBlue),
+                           .picture = frame::KnobDisc(forms::kBlue),
                            .visible = false});
   const forms::Picture hand = frame::HandCursor();
   const double knobPlaces[4][2] = {{6615, 420}, {7095, 2460}, {2340, 4740}, {2340, 5220}};
@@ -242,14 +226,11 @@ void frmMain::FigurZeichnen() {
 }
 
 void frmMain::ShowKnobPicture(forms::Image& knob, std::int16_t which) {
-  const forms::Picture& picture = Image2(which).picture();
-  if (knob.picture().data() != picture.data()) knob.setPicture(picture);
+  frame::ShowKnob(knob, Image2(which).picture());
 }
 
 void frmMain::Image1_MouseDown(std::int16_t index, std::int16_t button, float x) {
-  if (button != forms::kLeftButton) return;
-  ShowKnobPicture(Image1(index), kPressedKnob);
-  KnobGrabX = x;
+  frame::PressKnob(Image1(index), Image2(kPressedKnob).picture(), button, x, KnobGrabX);
 }
 
 void frmMain::Image1_MouseMove(std::int16_t index, std::int16_t button, float x) {
@@ -258,9 +239,9 @@ void frmMain::Image1_MouseMove(std::int16_t index, std::int16_t button, float x)
   const bool frequency = index < 2;
   const float lo = frequency ? kFrequencyKnobMin : kLowerKnobMin;
   const float hi = frequency ? kFrequencyKnobMax : kLowerKnobMax;
-  const auto left = static_cast<float>(knob.left());
-  const float moved = KnobMove(left, KnobGrabX, KnobLastX, x, button == forms::kLeftButton, lo, hi);
-  if (moved != left) knob.setLeft(moved);
+  const bool leftHeld = button == forms::kLeftButton;
+  frame::MoveKnobLeft(
+      knob, [&](float left) { return KnobMove(left, KnobGrabX, KnobLastX, x, leftHeld, lo, hi); });
 }
 
 void frmMain::Image1_MouseUp(std::int16_t index) {

@@ -1,6 +1,7 @@
 #include "simulations/physics/pistona/frm_main.h"
 
 #include "frame/hand_cursor.h"
+#include "frame/knob.h"
 #include "platform/forms/canvas.h"
 #include "platform/forms/conversions.h"
 #include "platform/forms/picture.h"
@@ -219,27 +220,22 @@ void frmMain::Form_Activate() {
 // --- The knobs -----------------------------------------------------------------------
 
 void frmMain::ShowKnob(forms::Image& knob, std::int16_t picture) {
-  const forms::Picture& wanted = Image2(picture).picture();
-  if (knob.picture().data() != wanted.data()) knob.setPicture(wanted);
+  frame::ShowKnob(knob, Image2(picture).picture());
 }
 
 void frmMain::KnobPressed(forms::Image& knob, std::int16_t button, float y) {
-  if (button != forms::kLeftButton) return;
-  ShowKnob(knob, 1);
-  drag.DragGrabY = y;
+  frame::PressKnob(knob, Image2(1).picture(), button, y, drag.DragGrabY);
 }
 
 double frmMain::KnobMoved(forms::Image& knob, std::int16_t button, float y, KnobTrack track) {
   ShowKnob(knob, 1);
-  const auto top = static_cast<float>(knob.top());
-  const float moved = MoveKnob(top, y, button == forms::kLeftButton, drag, track);
-  if (moved != top) knob.setTop(moved);
+  const bool leftHeld = button == forms::kLeftButton;
+  frame::MoveKnobTop(knob, [&](float top) { return MoveKnob(top, y, leftHeld, drag, track); });
   return knob.top() + kKnobHalf;
 }
 
 void frmMain::KnobReleased(forms::Image& knob) {
-  ShowKnob(knob, 0);
-  knob.refresh();
+  frame::ReleaseKnob(knob, Image2(0).picture());
   if (mode() == Mode::A) {
     SkalaA();
     KurvenA();

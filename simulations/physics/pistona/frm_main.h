@@ -15,9 +15,9 @@
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
 #include "platform/forms/picture_box.h"
+#include "platform/forms/placed_array.h"
 #include "platform/forms/shape.h"
 #include "simulations/physics/pistona/gas_model.h"
-#include "simulations/physics/pistona/placed_array.h"
 
 namespace pistona {
 
@@ -43,10 +43,10 @@ class frmMain : public forms::Form {
   forms::PictureBox Picture4;
   forms::PictureBox Picture9;
   forms::PictureBox Picture7;
-  PlacedArray<forms::Label> Label2{"Label2"};
-  PlacedArray<forms::Line> Line1{"Line1"};
-  PlacedArray<forms::Line> Line2{"Line2"};
-  PlacedArray<forms::PictureBox> Picture5{"Picture5"};
+  forms::PlacedArray<forms::Label> Label2{"Label2"};
+  forms::PlacedArray<forms::Line> Line1{"Line1"};
+  forms::PlacedArray<forms::Line> Line2{"Line2"};
+  forms::PlacedArray<forms::PictureBox> Picture5{"Picture5"};
 
   // Form-level state.
   std::string GasMode;  // "A" or "B", set at load

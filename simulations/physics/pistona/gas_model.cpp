@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "frame/knob.h"
 #include "platform/forms/conversions.h"
 
 namespace pistona {
@@ -46,20 +47,10 @@ double ReadValue(std::string_view text) {
 }
 
 float MoveKnob(float top, float y, bool leftOnly, KnobDrag& drag, KnobTrack track) {
+  // The track holds the knob's centre; the drag moves its top edge.
   const auto half = static_cast<float>(kKnobHalf);
-  if (leftOnly) {
-    if (y > drag.DragLastY && top < track.lower - half) {
-      drag.DragLastY = y;
-      top = top - drag.DragGrabY + y;
-    }
-    if (y < drag.DragLastY && top > track.upper - half) {
-      drag.DragLastY = y;
-      top = top - drag.DragGrabY + y;
-    }
-  }
-  if (top > track.lower - half) top = track.lower - half;
-  if (top < track.upper - half) top = track.upper - half;
-  return top;
+  return frame::DragKnob(top, y, leftOnly, drag.DragGrabY, drag.DragLastY, track.upper - half,
+                         track.lower - half);
 }
 
 std::int32_t TemperatureAt(Mode mode, double centre) {

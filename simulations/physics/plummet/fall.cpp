@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "frame/knob.h"
 #include "platform/forms/conversions.h"
+#include "platform/forms/typed_numbers.h"
 
 namespace plummet {
 namespace {
@@ -29,32 +31,6 @@ constexpr std::array<Body, kBodyCount> kBodies{{
     {"Charon (Pluton)", 0.4F},
 }};
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-// Digits with at most one comma, blanks around them; at least one digit.
-std::optional<double> ReadCommaNumber(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  std::string plain;
-  bool separator = false;
-  bool digit = false;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      digit = true;
-      plain += c;
-    } else if (c == ',' && !separator) {
-      separator = true;
-      plain += '.';
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!digit) return std::nullopt;
-  return std::strtod(plain.c_str(), nullptr);
-}
-
 }  // namespace
 
 const Body& BodyAt(std::int16_t entry) {
@@ -68,8 +44,7 @@ std::string BodyHeading(const std::string& listText, std::int16_t entry) {
 }
 
 std::optional<double> GravityFromText(std::string_view text) {
-  if (text.find(',') != std::string_view::npos) return ReadCommaNumber(text);
-  return forms::ReadPlainNumber(text);
+  return forms::ReadStrictCommaOrPoint(text);
 }
 
 std::string ShortTimeText(double value) {
@@ -81,52 +56,6 @@ std::string ShortTimeText(double value) {
   if (text.size() > 1 && text[0] == '0' && text[1] == '.') text.erase(0, 1);
   text.insert(0, negative ? "-" : " ");
   return text.substr(0, 5);
-}
-
-std::int32_t CharacterCount(const std::string& text) {
-  std::int32_t n = 0;
-  for (const char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-namespace {
-
-// The byte offset of character n (the end when the text is shorter).
-std::size_t ByteOffset(const std::string& text, std::int32_t n) {
-  std::int32_t seen = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      if (seen == n) return i;
-      ++seen;
-    }
-  }
-  return text.size();
-}
-
-// The first n characters, and the last n characters (the whole text when it is
-// shorter; nothing for n below 1).
-std::string LeftChars(const std::string& text, std::int32_t n) {
-  if (n <= 0) return {};
-  return text.substr(0, ByteOffset(text, n));
-}
-std::string RightChars(const std::string& text, std::int32_t n) {
-  if (n <= 0) return {};
-  const std::int32_t count = CharacterCount(text);
-  if (n >= count) return text;
-  return text.substr(ByteOffset(text, count - n));
-}
-
-}  // namespace
-
-std::string InsertAtCaret(const std::string& shadow, std::int32_t boxLength, std::int32_t caret,
-                          char typed) {
-  return LeftChars(shadow, caret) + typed + RightChars(shadow, boxLength - caret);
-}
-
-std::string DeleteBeforeCaret(const std::string& shadow, std::int32_t boxLength,
-                              std::int32_t caret) {
-  return LeftChars(shadow, caret - 1) + RightChars(shadow, boxLength - caret);
 }
 
 GravityCommit CommitGravityText(GravityBoxTexts texts) {
@@ -155,17 +84,7 @@ float BallTop(float height) {
 }
 
 float MoveKnob(float left, float x, bool leftHeld, KnobDrag& drag) {
-  if (leftHeld) {
-    if (drag.lastX < x && left < kKnobMaxLeft) {
-      drag.lastX = x;
-      left = left - drag.grabX + x;
-    }
-    if (drag.lastX > x && left > kKnobMinLeft) {
-      drag.lastX = x;
-      left = left - drag.grabX + x;
-    }
-  }
-  return std::clamp(left, kKnobMinLeft, kKnobMaxLeft);
+  return frame::DragKnob(left, x, leftHeld, drag.grabX, drag.lastX, kKnobMinLeft, kKnobMaxLeft);
 }
 
 std::int16_t DropHeightForKnob(float left) {

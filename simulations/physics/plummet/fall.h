@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/entry_box.h"
+
 namespace plummet {
 
 // --- Bodies ----------------------------------------------------------------------
@@ -56,16 +58,8 @@ struct GravityBoxTexts {
   friend bool operator==(const GravityBoxTexts&, const GravityBoxTexts&) = default;
 };
 
-// The box's shadow copy after a typed character or a backspace at the caret
-// (counted in characters; boxLength is the length of what the box shows): the
-// character goes in after the first caret characters; a backspace takes out
-// the character before the caret.
-std::string InsertAtCaret(const std::string& shadow, std::int32_t boxLength, std::int32_t caret,
-                          char typed);
-std::string DeleteBeforeCaret(const std::string& shadow, std::int32_t boxLength,
-                              std::int32_t caret);
-// The length of a text in characters (UTF-8).
-std::int32_t CharacterCount(const std::string& text);
+// The gravity box takes digits and the decimal comma or point.
+inline constexpr frame::EntryRules kGravityRules{.accepted = "0123456789,."};
 
 // What Enter or leaving the gravity box makes of its texts: an empty box becomes
 // "0", a leading separator gets a "0" before it, a readable text is written anew

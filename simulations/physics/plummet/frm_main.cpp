@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "frame/hand_cursor.h"
+#include "frame/knob.h"
 #include "platform/forms/clock.h"
 #include "platform/forms/conversions.h"
 
@@ -65,26 +66,6 @@ forms::PictureBox::Props Plot(double left, double top, double width, double heig
           .borderStyle = forms::BorderStyle::None,
           .backColor = kBlack,
           .foreColor = kWhite};
-}
-
-// A 32 x 32 knob: a disc with a light rim, transparent around it.
-forms::Picture Knob(forms::Colour colour) {
-  return forms::Picture::draw(
-      32, 32, kBlack,
-      [colour](forms::Canvas& c) {
-        for (int y = 0; y < 32; ++y) {
-          for (int x = 0; x < 32; ++x) {
-            const double dx = x - 15.5;
-            const double dy = y - 15.5;
-            const double r2 = dx * dx + dy * dy;
-            if (r2 <= 10.5 * 10.5)
-              c.pset(x, y, colour);
-            else if (r2 <= 12 * 12)
-              c.pset(x, y, kWhite);
-          }
-        }
-      },
-      true);
 }
 
 }  // namespace
@@ -155,13 +136,13 @@ frmMain::frmMain()
                  .top = 420,
                  .width = 480,
                  .height = 480,
-                 .picture = Knob(kBodyRed),
+                 .picture = frame::RimmedKnobDisc(kBodyRed),
                  .visible = false});
   Image2.add(1, {.left = 120,
                  .top = 720,
                  .width = 480,
                  .height = 480,
-                 .picture = Knob(kEarthBlue),
+                 .picture = frame::RimmedKnobDisc(kEarthBlue),
                  .visible = false});
   Image1.setPicture(Image2(1).picture());
   Picture3.add(1, Plot(3645, 360, 495, 1695));
@@ -219,7 +200,7 @@ void frmMain::Combo1_Click() {
   const std::int16_t k = Combo1.listIndex();
   fall_.Choose(k);
   if (k == kCustomEntry) {
-    GravityText_.clear();
+    gravityBox_.savedText.clear();
     Text1.setEnabled(true);
     Text1.setText("");
     Label5(9).setVisible(true);
@@ -302,22 +283,18 @@ void frmMain::PrepareFallPlots() {
 }
 
 void frmMain::ShowKnob(std::int16_t picture) {
-  const forms::Picture& wanted = Image2(picture).picture();
-  if (Image1.picture().data() != wanted.data()) Image1.setPicture(wanted);
+  frame::ShowKnob(Image1, Image2(picture).picture());
 }
 
 void frmMain::Image1_MouseDown(std::int16_t button, float x) {
-  if (button != forms::kLeftButton) return;
-  ShowKnob(0);
-  knob_.grabX = x;
+  frame::PressKnob(Image1, Image2(0).picture(), button, x, knob_.grabX);
 }
 
 void frmMain::Image1_MouseMove(std::int16_t button, float x) {
   ShowKnob(0);
   const bool leftHeld = button == forms::kLeftButton;
-  const auto left = static_cast<float>(Image1.left());
-  const float moved = MoveKnob(left, x, leftHeld, knob_);
-  if (moved != left) Image1.setLeft(moved);
+  const float moved =
+      frame::MoveKnobLeft(Image1, [&](float left) { return MoveKnob(left, x, leftHeld, knob_); });
   const std::int16_t height = DropHeightForKnob(moved);
   Label5(11).setCaption(forms::NumberText(height));
   if (!leftHeld) return;
@@ -326,34 +303,19 @@ void frmMain::Image1_MouseMove(std::int16_t button, float x) {
 }
 
 void frmMain::Image1_MouseUp() {
-  ShowKnob(1);
-  Image1.refresh();
+  frame::ReleaseKnob(Image1, Image2(1).picture());
 }
 
 void frmMain::SetGravityTexts(const std::string& shadow, const std::string& box) {
-  GravityText_ = shadow;
+  gravityBox_.savedText = shadow;
   Text1.setText(box);
 }
 
 void frmMain::Text1_KeyPress(std::int16_t& keyAscii) {
-  GravityEditFree_ = false;
-  const std::int32_t caret = Text1.selStart();
-  GravityCaret_ = static_cast<std::int16_t>(caret);
-  const std::int32_t boxLength = CharacterCount(Text1.text());
-  const bool digit = keyAscii >= '0' && keyAscii <= '9';
-  if (digit || keyAscii == ',' || keyAscii == '.') {
-    GravityText_ = InsertAtCaret(GravityText_, boxLength, caret, static_cast<char>(keyAscii));
-    ++GravityCaret_;
-  } else if (keyAscii == forms::kKeyBack && Text1.selLength() == 0) {
-    if (caret != 0) {
-      GravityText_ = DeleteBeforeCaret(GravityText_, boxLength, caret);
-      --GravityCaret_;
-    }
-  } else if (keyAscii == forms::kKeyBack) {
-    GravityEditFree_ = true;
-  }
+  frame::EntryKeyPress(gravityBox_, kGravityRules, Text1.text(), Text1.selStart(),
+                       Text1.selLength(), keyAscii);
   if (keyAscii != forms::kKeyReturn) return;
-  const GravityCommit commit = CommitGravityText({GravityText_, Text1.text()});
+  const GravityCommit commit = CommitGravityText({gravityBox_.savedText, Text1.text()});
   SetGravityTexts(commit.texts.shadow, commit.texts.box);
   if (commit.value) fall_.SetCustomGravity(*commit.value);
   keyAscii = 0;
@@ -361,20 +323,18 @@ void frmMain::Text1_KeyPress(std::int16_t& keyAscii) {
 }
 
 void frmMain::Text1_Change() {
-  if (GravityEditFree_) {
-    GravityText_ = Text1.text();
-    return;
+  if (const auto restore = frame::EntryChange(gravityBox_, kGravityRules, Text1.text())) {
+    Text1.setText(restore->text);
+    Text1.setSelStart(restore->caret);
   }
-  Text1.setText(GravityText_);
-  Text1.setSelStart(GravityCaret_);
 }
 
 void frmMain::Text1_KeyUp() {
-  Text1.setText(GravityText_);
+  Text1.setText(gravityBox_.savedText);
 }
 
 void frmMain::Text1_LostFocus() {
-  const GravityCommit commit = CommitGravityText({GravityText_, Text1.text()});
+  const GravityCommit commit = CommitGravityText({gravityBox_.savedText, Text1.text()});
   if (commit.failed) {
     SetGravityTexts("1", "1");
     return;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/entry_box.h"
 #include "frame/simulation_frame.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/control_array.h"
@@ -58,7 +59,7 @@ class frmMain : public forms::Form, private FallView {
   forms::Timer Timer1;
 
   // The shadow copy of the gravity box.
-  const std::string& GravityText() const { return GravityText_; }
+  const std::string& GravityText() const { return gravityBox_.savedText; }
 
  private:
   void Form_Load();
@@ -89,9 +90,8 @@ class frmMain : public forms::Form, private FallView {
 
   FreeFall fall_;
   KnobDrag knob_;
-  std::string GravityText_;
-  std::int16_t GravityCaret_ = 0;
-  bool GravityEditFree_ = false;
+  // The gravity box's saved copy.
+  frame::EntryCopy gravityBox_;
   frame::SimulationFrame frame_{*this, &lblClose};
 };
 

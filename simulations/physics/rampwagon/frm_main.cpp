@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/axes.h"
 #include "frame/hand_cursor.h"
+#include "frame/knob.h"
 #include "platform/forms/application.h"
 #include "platform/forms/canvas.h"
 #include "platform/forms/clock.h"
@@ -57,22 +59,6 @@ forms::PictureBox::Props Box(double left, double top, double width, double heigh
           .borderStyle = forms::BorderStyle::None,
           .backColor = kBlack,
           .foreColor = kWhite};
-}
-
-// A 32 x 32 knob: a filled disc on a transparent ground.
-forms::Picture Knob(forms::Colour colour) {
-  return forms::Picture::draw(
-      32, 32, kBlack,
-      [colour](forms::Canvas& c) {
-        for (int y = 0; y < 32; ++y) {
-          for (int x = 0; x < 32; ++x) {
-            const int dx = x - 16;
-            const int dy = y - 16;
-            if (dx * dx + dy * dy <= 7 * 7 + 7) c.pset(x, y, colour);
-          }
-        }
-      },
-      true);
 }
 
 // The scene's ground: black, with a short grey line from the pivot, slightly
@@ -167,13 +153,13 @@ frmMain::frmMain()
                  .top = 3780,
                  .width = 480,
                  .height = 480,
-                 .picture = Knob(kRed),
+                 .picture = frame::KnobDisc(kRed),
                  .visible = false});
   Image2.add(1, {.left = 180,
                  .top = 4080,
                  .width = 480,
                  .height = 480,
-                 .picture = Knob(forms::kBlue),
+                 .picture = frame::KnobDisc(forms::kBlue),
                  .visible = false});
   Image1.setPicture(Image2(1).picture());
 
@@ -227,15 +213,7 @@ void frmMain::WriteAxes() {
   const double w = Picture2.width();
   for (std::int16_t box : {0, 1}) {
     forms::PictureBox& b = Picture4(box);
-    for (int i = 0; i <= 25; i += 5) {
-      const double x = i * w / 25;
-      b.setCurrentX(x - 120);
-      b.setCurrentY(-75);
-      b.print("I");
-      b.setCurrentX(x - b.textWidth(forms::SignPlaceText(i)) / 2 - 120);
-      b.setCurrentY(100);
-      b.printNumber(static_cast<double>(i));
-    }
+    for (int i = 0; i <= 25; i += 5) frame::PrintTimeTick(b, i * w / 25, i);
   }
   // Value axes: five numbers ending in a dash toward the axis, the top one level with
   // the plot's top edge.
@@ -323,14 +301,12 @@ void frmMain::Timer1_Timer() {
 }
 
 void frmMain::ShowKnob(std::int16_t picture) {
-  const forms::Picture& wanted = Image2(picture).picture();
-  if (Image1.picture().data() != wanted.data()) Image1.setPicture(wanted);
+  frame::ShowKnob(Image1, Image2(picture).picture());
 }
 
 void frmMain::Image1_MouseDown(std::int16_t button, float x) {
   if (button != forms::kLeftButton) return;
-  ShowKnob(0);
-  drag_.grabX = x;
+  frame::PressKnob(Image1, Image2(0).picture(), button, x, drag_.grabX);
   Label1.setCaption("---");
   Label3.setCaption("---");
   Label4.setCaption("---");
@@ -339,9 +315,7 @@ void frmMain::Image1_MouseDown(std::int16_t button, float x) {
 void frmMain::Image1_MouseMove(std::int16_t button, float x) {
   ShowKnob(0);
   const bool leftHeld = button == forms::kLeftButton;
-  const auto left = static_cast<float>(Image1.left());
-  const float moved = MoveKnob(left, x, leftHeld, drag_);
-  if (moved != left) Image1.setLeft(moved);
+  frame::MoveKnobLeft(Image1, [&](float left) { return MoveKnob(left, x, leftHeld, drag_); });
   RampAngle = KnobAngle(Image1.left());
   if (!leftHeld) return;
   const auto shown = static_cast<std::int16_t>(forms::ReadPlainNumber(Label2(3).caption()));
@@ -352,8 +326,7 @@ void frmMain::Image1_MouseMove(std::int16_t button, float x) {
 }
 
 void frmMain::Image1_MouseUp() {
-  ShowKnob(1);
-  Image1.refresh();
+  frame::ReleaseKnob(Image1, Image2(1).picture());
 }
 
 void frmMain::Form_MouseMove() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/knob.h"
+
 namespace rampwagon {
 
 namespace {
@@ -107,7 +109,7 @@ std::vector<Tick> WagonRun::Advance() {
   const double now = std::max(clock_() - startTime_, lastT_);
   std::vector<Tick> ticks;
   if (now - lastT_ > 2 * kTickSeconds) {
-    // s grows with t squared at 1.37 m/s^2 or more: a run ends within 26 s, that is
+    // The wagon speeds up by 1.37 m/s^2 or more: a run ends within 26 s, that is
     // within some 260 missed ticks.
     for (double t = lastT_ + kTickSeconds; t < now - kTickSeconds / 2; t += kTickSeconds) {
       ticks.push_back(At(t));
@@ -124,26 +126,8 @@ std::int16_t KnobAngle(double left) {
 }
 
 float MoveKnob(float left, float x, bool leftHeld, KnobDrag& drag) {
-  if (leftHeld) {
-    if (drag.lastX < x && left < kKnobMaxLeft) {
-      drag.lastX = x;
-      left = left - drag.grabX + x;
-    }
-    if (drag.lastX > x && left > kKnobMinLeft) {
-      drag.lastX = x;
-      left = left - drag.grabX + x;
-    }
-  }
-  if (left > kKnobMaxLeft) left = kKnobMaxLeft;
-  if (left < kKnobMinLeft) left = kKnobMinLeft;
-  return left;
-}
-
-bool TypedKeys::Type(std::int16_t keyAscii) {
-  const char c = static_cast<char>(keyAscii & 0xFF);
-  if (c == kCreditPhrase[0]) keys_.clear();
-  if (keys_.size() < kTypedKeysMax) keys_ += c;
-  return showsCredit();
+  return frame::DragKnob(left, x, leftHeld, drag.grabX, drag.lastX,
+                         static_cast<float>(kKnobMinLeft), static_cast<float>(kKnobMaxLeft));
 }
 
 }  // namespace rampwagon

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "frame/constants.h"
+#include "frame/credit_phrase.h"
+
 namespace rampwagon {
 
 // Degrees to radians, with the value of pi used throughout the program.
-inline constexpr double kPi = 3.1415926;
+inline constexpr double kPi = frame::kPiEightDigits;
 inline constexpr double kDegrees = kPi / 180;
 
 // --- The scene (twips of the scene box, y downward) -----------------------------
@@ -126,19 +129,16 @@ float MoveKnob(float left, float x, bool leftHeld, KnobDrag& drag);
 
 // --- The credit line ----------------------------------------------------------
 
-inline constexpr char kCreditPhrase[] = "Qui fut ici?";
-inline constexpr std::size_t kTypedKeysMax = 50;
+using frame::kCreditPhrase;
+using frame::kTypedKeysMax;
 
 // The characters typed on the form; the phrase's first letter starts afresh.
-class TypedKeys {
+class TypedKeys : public frame::TypedKeys {
  public:
-  // Takes one typed character; true when the credit line shows afterwards.
-  bool Type(std::int16_t keyAscii);
-  bool showsCredit() const { return keys_ == kCreditPhrase; }
-  const std::string& keys() const { return keys_; }
-
- private:
-  std::string keys_;
+  // Takes one typed key (its low byte); true when the credit line shows afterwards.
+  bool Type(std::int16_t keyAscii) {
+    return frame::TypedKeys::Type(static_cast<char>(keyAscii & 0xFF));
+  }
 };
 
 }  // namespace rampwagon

@@ -37,18 +37,4 @@ forms::Picture CircuitPicture() {
   });
 }
 
-forms::Picture KnobPicture(forms::Colour colour) {
-  return forms::Picture::draw(
-      32, 32, forms::kBlack,
-      [colour](forms::Canvas& c) {
-        for (int y = 0; y < 32; ++y) {
-          for (int x = 0; x < 32; ++x) {
-            const int dx = x - 16, dy = y - 16;
-            if (dx * dx + dy * dy <= 7 * 7 + 7) c.pset(x, y, colour);
-          }
-        }
-      },
-      true);
-}
-
 }  // namespace resonata

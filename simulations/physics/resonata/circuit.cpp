@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "frame/knob.h"
 #include "platform/forms/conversions.h"
 
 namespace resonata {
@@ -140,19 +141,7 @@ const KnobTrack& Track(std::int16_t knob) {
 
 float MoveKnob(std::int16_t knob, float left, float x, bool leftHeld, KnobDrag& drag) {
   const KnobTrack& track = Track(knob);
-  if (leftHeld) {
-    if (drag.lastX < x && left < track.maxLeft) {
-      drag.lastX = x;
-      left = left - drag.grabX + x;
-    }
-    if (drag.lastX > x && left > track.minLeft) {
-      drag.lastX = x;
-      left = left - drag.grabX + x;
-    }
-  }
-  if (left > track.maxLeft) left = track.maxLeft;
-  if (left < track.minLeft) left = track.minLeft;
-  return left;
+  return frame::DragKnob(left, x, leftHeld, drag.grabX, drag.lastX, track.minLeft, track.maxLeft);
 }
 
 double KnobSteps(std::int16_t knob, double left) {

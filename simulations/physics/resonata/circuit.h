@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "frame/constants.h"
+
 namespace resonata {
 
 // The program's two pi, kept short: the frequencies shown depend on it.
-inline constexpr double kTwoPi = 6.2831852;
+inline constexpr double kTwoPi = frame::kTwoPiEightDigits;
 // The frequency taken when the circuit does not oscillate.
 inline constexpr double kNoFrequency = 0.00001;
 // The span of the plots is held within these (seconds).

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "frame/axes.h"
 #include "frame/hand_cursor.h"
+#include "frame/knob.h"
 #include "platform/forms/application.h"
 #include "platform/forms/clock.h"
 #include "platform/forms/conversions.h"
@@ -126,13 +128,13 @@ frmMain::frmMain(const RunClock* clock)
                  .top = 120,
                  .width = 480,
                  .height = 480,
-                 .picture = KnobPicture(forms::kRed),
+                 .picture = frame::KnobDisc(forms::kRed),
                  .visible = false});
   Image2.add(1, {.left = 7020,
                  .top = 120,
                  .width = 480,
                  .height = 480,
-                 .picture = KnobPicture(forms::kBlue),
+                 .picture = frame::KnobDisc(forms::kBlue),
                  .visible = false});
   Image1.add(kKnobU0, KnobProps(2820, 4860));
   Image1.add(kKnobC, KnobProps(2220, 5220));
@@ -219,16 +221,8 @@ void frmMain::FrequenzF(const RunOpening& opening) {
 void frmMain::ZeitachseBestimmen(const RunOpening& opening) {
   for (int p = 0; p < kPlotCount; ++p) DrawZeroLine(Picture1(static_cast<std::int16_t>(p)));
   Picture2.setPicture({});
-  for (const AxisTick& tick : opening.ticks) {
-    // The tick mark is the top of an "I" whose upper part lies above the strip.
-    Picture2.setCurrentX(tick.x - 120);
-    Picture2.setCurrentY(-75);
-    Picture2.printLine("I");
-    const double w = Picture2.textWidth(forms::SignPlaceText(tick.seconds));
-    Picture2.setCurrentX(tick.x - w / 2 - 120);
-    Picture2.setCurrentY(100);
-    Picture2.printNumber(static_cast<double>(tick.seconds), true);
-  }
+  for (const AxisTick& tick : opening.ticks)
+    frame::PrintTimeTick(Picture2, tick.x, tick.seconds, /*lineEnd=*/true);
 }
 
 void frmMain::Timer1_Timer() {
@@ -265,8 +259,7 @@ void frmMain::Draw(const Segment& segment) {
 // --- Knobs ------------------------------------------------------------------
 
 void frmMain::ShowKnob(std::int16_t index, std::int16_t picture) {
-  const forms::Picture& wanted = Image2(picture).picture();
-  if (Image1(index).picture().data() != wanted.data()) Image1(index).setPicture(wanted);
+  frame::ShowKnob(Image1(index), Image2(picture).picture());
 }
 
 void frmMain::EnableKnobs(bool on) {
@@ -275,22 +268,19 @@ void frmMain::EnableKnobs(bool on) {
 
 void frmMain::Image1_MouseDown(std::int16_t index, std::int16_t button, float x) {
   if (button != forms::kLeftButton) return;
-  ShowKnob(index, 0);
-  drag_.grabX = x;
+  frame::PressKnob(Image1(index), Image2(0).picture(), button, x, drag_.grabX);
   Label1(11).setCaption(kFrequencyUnknown);
 }
 
 void frmMain::Image1_MouseMove(std::int16_t index, std::int16_t button, float x) {
   ShowKnob(index, 0);
-  forms::Image& knob = Image1(index);
-  const auto left = static_cast<float>(knob.left());
-  const float moved = MoveKnob(index, left, x, button == forms::kLeftButton, drag_);
-  if (moved != left) knob.setLeft(moved);
+  const bool leftHeld = button == forms::kLeftButton;
+  frame::MoveKnobLeft(Image1(index),
+                      [&](float left) { return MoveKnob(index, left, x, leftHeld, drag_); });
 }
 
 void frmMain::Image1_MouseUp(std::int16_t index) {
-  ShowKnob(index, 1);
-  Image1(index).refresh();
+  frame::ReleaseKnob(Image1(index), Image2(1).picture());
   // The value takes effect at the next start; nothing is redrawn.
   ApplyKnob(circuit_, index, Image1(index).left());
   Label1(index).setCaption(ValueText(circuit_, index));

@@ -1,6 +1,7 @@
 #include "simulations/physics/rozezo/frm_main.h"
 
 #include "frame/hand_cursor.h"
+#include "frame/knob.h"
 #include "platform/forms/canvas.h"
 #include "platform/forms/conversions.h"
 #include "platform/forms/picture.h"
@@ -28,22 +29,6 @@ forms::Label::Props Text(double left, double top, double width, double height,
 forms::Line::Props WhiteLine(double x1, double y1, double x2, double y2, std::int16_t width = 1) {
   return {
       .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .borderColor = forms::kWhite, .borderWidth = width};
-}
-
-// A 32 x 32 knob: transparent but for a filled disc about 15 pixels across.
-forms::Picture KnobPicture(forms::Colour colour) {
-  return forms::Picture::draw(
-      32, 32, forms::kBlack,
-      [colour](forms::Canvas& c) {
-        for (int y = 0; y < 32; ++y) {
-          for (int x = 0; x < 32; ++x) {
-            const int dx = x - 16;
-            const int dy = y - 16;
-            if (dx * dx + dy * dy <= 7 * 7 + 7) c.pset(x, y, colour);
-          }
-        }
-      },
-      true);
 }
 
 forms::TextBox::Props IndexBox(double top, const std::string& text) {
@@ -94,13 +79,13 @@ frmMain::frmMain()
                  .top = 3840,
                  .width = 480,
                  .height = 480,
-                 .picture = KnobPicture(forms::kRed),
+                 .picture = frame::KnobDisc(forms::kRed),
                  .visible = false});
   Image2.add(1, {.left = 120,
                  .top = 4140,
                  .width = 480,
                  .height = 480,
-                 .picture = KnobPicture(forms::kBlue),
+                 .picture = frame::KnobDisc(forms::kBlue),
                  .visible = false});
   Image1.setPicture(Image2(1).picture());
 
@@ -242,30 +227,24 @@ void frmMain::IndexChange(forms::TextBox& box, const std::string& shadow) {
 }
 
 void frmMain::ShowKnob(std::int16_t picture) {
-  const forms::Picture& wanted = Image2(picture).picture();
-  if (Image1.picture().data() != wanted.data()) Image1.setPicture(wanted);
+  frame::ShowKnob(Image1, Image2(picture).picture());
 }
 
 void frmMain::Image1_MouseDown(std::int16_t button, float x) {
-  if (button != forms::kLeftButton) return;
-  ShowKnob(0);
-  Knob.KnobGrabX = x;
+  frame::PressKnob(Image1, Image2(0).picture(), button, x, Knob.KnobGrabX);
 }
 
 void frmMain::Image1_MouseMove(std::int16_t button, float x) {
   ShowKnob(0);
   const bool leftHeld = button == forms::kLeftButton;
-  const auto left = static_cast<float>(Image1.left());
-  const float moved = MoveKnob(left, x, leftHeld, Knob);
-  if (moved != left) Image1.setLeft(moved);
+  frame::MoveKnobLeft(Image1, [&](float left) { return MoveKnob(left, x, leftHeld, Knob); });
   IncidenceAngle = KnobAngle(Image1.left());
   Label2.setCaption(forms::NumberText(static_cast<std::int16_t>(IncidenceAngle)));
   if (leftHeld) NeuenWinkelDarstellen();
 }
 
 void frmMain::Image1_MouseUp() {
-  ShowKnob(1);
-  Image1.refresh();
+  frame::ReleaseKnob(Image1, Image2(1).picture());
 }
 
 }  // namespace rozezo

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "frame/knob.h"
 #include "platform/forms/conversions.h"
+#include "platform/forms/typed_numbers.h"
 
 namespace rozezo {
 
@@ -83,21 +85,7 @@ MediaTable StandardMedia() {
 }
 
 double ReadNumber(std::string_view text) {
-  const std::size_t comma = text.find(',');
-  if (comma == std::string_view::npos) return forms::ReadPlainNumber(text);
-  // The comma is the decimal separator: a point before it is no separator, and
-  // whatever does not continue the number ends it.
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i == comma) {
-      plain += '.';
-    } else if (text[i] == '.' || text[i] == ',') {
-      if (i > comma) break;
-    } else {
-      plain += text[i];
-    }
-  }
-  return forms::ReadPlainNumber(plain);
+  return forms::ReadLeadingCommaOrPoint(text);
 }
 
 IndexCorrection CorrectIndex(double value) {
@@ -131,19 +119,8 @@ KeyVerdict FilterIndexKey(std::int16_t keyAscii, std::string_view text) {
 }
 
 float MoveKnob(float left, float x, bool leftHeld, KnobDrag& drag) {
-  if (leftHeld) {
-    if (drag.KnobLastX < x && left < kKnobMaxLeft) {
-      drag.KnobLastX = x;
-      left = left - drag.KnobGrabX + x;
-    }
-    if (drag.KnobLastX > x && left > kKnobMinLeft) {
-      drag.KnobLastX = x;
-      left = left - drag.KnobGrabX + x;
-    }
-  }
-  if (left > kKnobMaxLeft) left = kKnobMaxLeft;
-  if (left < kKnobMinLeft) left = kKnobMinLeft;
-  return left;
+  return frame::DragKnob(left, x, leftHeld, drag.KnobGrabX, drag.KnobLastX, kKnobMinLeft,
+                         kKnobMaxLeft);
 }
 
 std::int16_t KnobAngle(double left) {

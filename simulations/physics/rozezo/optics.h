@@ -10,10 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/constants.h"
+
 namespace rozezo {
 
 // The program's value of pi; every conversion from degrees multiplies by it / 180.
-inline constexpr double kPi = 3.1415926;
+inline constexpr double kPi = frame::kPiEightDigits;
 // The quarter turn added in the complement of the angle of refraction.
 inline constexpr double kQuarterTurn = 1.5708;
 

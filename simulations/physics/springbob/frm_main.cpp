@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "frame/axes.h"
 #include "frame/hand_cursor.h"
+#include "frame/knob.h"
 #include "platform/forms/canvas.h"
 #include "platform/forms/clock.h"
 #include "platform/forms/conversions.h"
@@ -54,22 +56,6 @@ forms::PictureBox::Props BlackBox(double left, double top, double width, double 
           .borderStyle = forms::BorderStyle::None,
           .backColor = kBlack,
           .foreColor = kWhite};
-}
-
-// A 32 x 32 knob: transparent but for a filled disc in the middle.
-forms::Picture KnobPicture(forms::Colour colour) {
-  return forms::Picture::draw(
-      32, 32, kBlack,
-      [colour](forms::Canvas& c) {
-        for (int y = 0; y < 32; ++y) {
-          for (int x = 0; x < 32; ++x) {
-            const int dx = x - 16;
-            const int dy = y - 16;
-            if (dx * dx + dy * dy <= 7 * 7 + 7) c.pset(x, y, colour);
-          }
-        }
-      },
-      true);
 }
 
 forms::Label::Props StartLabelProps() {
@@ -157,9 +143,9 @@ frmMain::frmMain()
   Line1.add(1, WhiteLine(3360, 5340, 4440, 5340, kWhite, 2));
   Line1.add(3, WhiteLine(5640, 5340, 6720, 5340, kWhite, 2));
 
-  Image2.add(0, {.width = 480, .height = 480, .picture = KnobPicture(kRed), .visible = false});
-  Image2.add(1,
-             {.width = 480, .height = 480, .picture = KnobPicture(forms::kBlue), .visible = false});
+  Image2.add(0, {.width = 480, .height = 480, .picture = frame::KnobDisc(kRed), .visible = false});
+  Image2.add(
+      1, {.width = 480, .height = 480, .picture = frame::KnobDisc(forms::kBlue), .visible = false});
   const double knobLeft[3] = {3400, 6360, 1040};
   for (std::int16_t k : {kSpringKnob, kMassKnob, kAmplitudeKnob}) {
     Image1.add(k, {.left = knobLeft[k],
@@ -293,14 +279,7 @@ void frmMain::Bilderloeschen() {
 
   // The time axis, printed over the same marks each time.
   const double w = Picture1(0).width();
-  for (std::int16_t i = 1; i <= 15; ++i) {
-    Picture3.setCurrentX(i * w / 15 - 120);
-    Picture3.setCurrentY(-75);
-    Picture3.print("I");
-    Picture3.setCurrentX(i * w / 15 - Picture3.textWidth(forms::SignPlaceText(i)) / 2 - 120);
-    Picture3.setCurrentY(100);
-    Picture3.printNumber(static_cast<double>(i));
-  }
+  for (std::int16_t i = 1; i <= 15; ++i) frame::PrintTimeTick(Picture3, i * w / 15, i);
 }
 
 void frmMain::PendelPosition(float auslenkung) {
@@ -313,27 +292,22 @@ void frmMain::PendelPosition(float auslenkung) {
 }
 
 void frmMain::ShowKnob(std::int16_t index, std::int16_t picture) {
-  const forms::Picture& wanted = Image2(picture).picture();
-  if (Image1(index).picture().data() != wanted.data()) Image1(index).setPicture(wanted);
+  frame::ShowKnob(Image1(index), Image2(picture).picture());
 }
 
 void frmMain::Image1_MouseDown(std::int16_t index, std::int16_t button, float x) {
-  if (button != forms::kLeftButton) return;
-  ShowKnob(index, 0);
-  drag.KnobGrabX = x;
+  frame::PressKnob(Image1(index), Image2(0).picture(), button, x, drag.KnobGrabX);
 }
 
 void frmMain::Image1_MouseMove(std::int16_t index, std::int16_t button, float x) {
   ShowKnob(index, 0);
-  forms::Image& knob = Image1(index);
-  const auto left = static_cast<float>(knob.left());
-  const float moved = MoveKnob(index, left, x, button == forms::kLeftButton, drag);
-  if (moved != left) knob.setLeft(moved);
+  const bool leftHeld = button == forms::kLeftButton;
+  frame::MoveKnobLeft(Image1(index),
+                      [&](float left) { return MoveKnob(index, left, x, leftHeld, drag); });
 }
 
 void frmMain::Image1_MouseUp(std::int16_t index) {
-  ShowKnob(index, 1);
-  Image1(index).refresh();
+  frame::ReleaseKnob(Image1(index), Image2(1).picture());
   const float value = KnobValue(index, Image1(index).left());
   const std::int16_t label = index == kMassKnob ? 3 : index == kAmplitudeKnob ? 5 : 1;
   Label2(label).setCaption(forms::NumberText(value));

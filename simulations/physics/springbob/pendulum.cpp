@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/knob.h"
 #include "platform/forms/conversions.h"
 
 namespace springbob {
@@ -158,26 +159,7 @@ float KnobValue(std::int16_t knob, double left) {
 
 float MoveKnob(std::int16_t knob, float left, float x, bool leftHeld, KnobDrag& drag) {
   const KnobLimits lim = LimitsOf(knob);
-  if (leftHeld) {
-    if (drag.KnobLastX < x && left < lim.upper) {
-      drag.KnobLastX = x;
-      left += x - drag.KnobGrabX;
-    }
-    if (drag.KnobLastX > x && left > lim.lower) {
-      drag.KnobLastX = x;
-      left += x - drag.KnobGrabX;
-    }
-  }
-  if (left > lim.upper) left = lim.upper;
-  if (left < lim.lower) left = lim.lower;
-  return left;
-}
-
-bool TypedKeys::Add(char c) {
-  const std::string phrase = kCreditPhrase;
-  if (c == phrase.front()) text_.clear();
-  if (text_.size() < 50) text_ += c;
-  return text_ == phrase;
+  return frame::DragKnob(left, x, leftHeld, drag.KnobGrabX, drag.KnobLastX, lim.lower, lim.upper);
 }
 
 }  // namespace springbob

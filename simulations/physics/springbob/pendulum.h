@@ -9,10 +9,13 @@
 #include <functional>
 #include <string>
 
+#include "frame/constants.h"
+#include "frame/credit_phrase.h"
+
 namespace springbob {
 
 // 2 pi as the program has always taken it.
-inline constexpr double kTwoPi = 6.2831852;
+inline constexpr double kTwoPi = frame::kTwoPiEightDigits;
 
 // The three parameters as the user sets them.
 struct Parameters {
@@ -143,16 +146,13 @@ float MoveKnob(std::int16_t knob, float left, float x, bool leftHeld, KnobDrag& 
 
 // --- The hidden credit line ------------------------------------------------------
 
-inline constexpr const char* kCreditPhrase = "Qui fut ici?";
+using frame::kCreditPhrase;
 
-class TypedKeys {
+class TypedKeys : public frame::TypedKeys {
  public:
   // Collects one typed character; true when the collection is now the phrase.
-  bool Add(char c);
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;
+  bool Add(char c) { return Type(c); }
+  const std::string& text() const { return keys(); }
 };
 
 }  // namespace springbob

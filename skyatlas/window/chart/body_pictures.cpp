@@ -103,12 +103,22 @@ desktop::Bitmap pictureBitmap(int32_t body, Look look, double moonPhase) {
                   PictureNames[static_cast<size_t>(body)]);
 }
 
-// The box of lit pixels of a picture: an OR copy of the black rest changes nothing.
+// The box of lit pixels of a picture: an OR copy of the black rest changes nothing. Kept per
+// picture (a few dozen of them).
 desktop::Rect litBox(const desktop::Bitmap& b) {
+  struct Known {
+    desktop::Bitmap bitmap;
+    desktop::Rect box;
+  };
+  static std::vector<Known> known;
+  for (const Known& k : known)
+    if (k.bitmap.sameAs(b)) return k.box;
   desktop::Rect box{b.width(), b.height(), 0, 0};
   for (int y = 0; y < b.height(); ++y)
     for (int x = 0; x < b.width(); ++x)
       if (b.pixel(x, y) & 0xFFFFFF) box = box.united({x, y, x + 1, y + 1});
+  if (known.size() >= 64) known.clear();
+  known.push_back({b, box});
   return box;
 }
 
@@ -549,6 +559,7 @@ bool wholeBitmapFile(const std::string& path, uintmax_t size) {
   if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
   if (h[0] != 'B' || h[1] != 'M') return true;  // another format: its reader checks it
   if (little32(h + 2) > size) return false;
+  if (little32(h + 14) < 40) return true;  // the old short header: its reader checks the rows
   const uint64_t offset = little32(h + 10);
   const uint64_t width = little32(h + 18);
   const int64_t height = static_cast<int32_t>(little32(h + 22));

@@ -10,7 +10,6 @@
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/chart/body_pictures.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 
 namespace noctar {
 namespace {
@@ -78,7 +77,6 @@ class LegendTest : public testing::Test {
     LegendReserved = 0;
   }
   void TearDown() override {
-    Later = LaterParts{};
     ChartDeviceContext = nullptr;
     LegendReserved = 0;
     ResetGlobalState();

@@ -9,9 +9,9 @@
 #include "skyatlas/model/jupiter_moons.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/window/chart/constellation_drawing.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/chart/projection.h"
 #include "skyatlas/window/chart/star_drawing.h"
+#include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
 
@@ -401,7 +401,7 @@ void projectBodies(PassContext& p) {
     if (!(b.flags & body_flags::ShownThisPass)) continue;
     p.progress.Step(i);
     if (!p.skyView) {
-      const bool inside = Later.ProjectBodySolarView && Later.ProjectBodySolarView(b, true);
+      const bool inside = ProjectBodySolarView(b, 1) != 0;
       b.flags = inside ? (b.flags | body_flags::InsideChart) : (b.flags & ~body_flags::InsideChart);
       b.flags &= ~body_flags::DrawnAtSize;
       continue;

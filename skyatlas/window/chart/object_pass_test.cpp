@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "skyatlas/model/apparent_data.h"
+#include "skyatlas/model/body_positions.h"
+#include "skyatlas/model/numeric.h"
 #include "skyatlas/model/testing/sky_fixture.h"
-#include "skyatlas/window/shell/later_parts.h"
+#include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/projection.h"
 #include "skyatlas/window/chart/star_drawing.h"
 
@@ -320,26 +324,29 @@ TEST_F(ObjectPassTest, DeepSkyObjectsAtTrueExtentOrAsSymbols) {
 }
 
 TEST_F(ObjectPassTest, ABodyCentredChartSnapsItsBodyOntoTheCentre) {
+  // The body chart follows the geocentric place; seen from the ground Mars stands a few seconds
+  // of arc off it. The section is made so small that this is 1.6 pixels.
   CurrentDisplayOptions.anyBodyShown = 1;
   CurrentDisplayOptions.limitingMagnitude = 7000;
-  everything();
-  RunObjectPass();
-  ComputeApparentData(BodyMars);
+  CurrentDisplayOptions.topocentric = 1;
+  UpdateSkyState(ReasonPlace);
+  ComputeGeocentricPosition(BodyMars);
   const BodyRecord& mars = BodyTable[BodyMars];
+  const double offDeg = std::hypot((mars.apparentRa - mars.geoRa) * 15 * CosDeg(mars.geoDec),
+                                   mars.apparentDec - mars.geoDec);
+  ASSERT_GT(offDeg, 0.0);
   ChartSettings& c = CurrentChart;
   c.chartKind = ChartSurroundings;
   c.centreBody = BodyMars;
-  c.sectionHeight[0] = 20;
-  c.sectionHeight[1] = c.sectionHeight[2] = 0;
-  // The chart follows a point 1.2 pixels north of Mars: Mars lands one pixel below the centre.
-  Later.BodyChartPosition = [](int32_t, double& ra, double& dec) {
-    ra = BodyTable[BodyMars].apparentRa;
-    dec = BodyTable[BodyMars].apparentDec + 1.2 * 20.0 / 599;
-    return true;
-  };
+  c.sectionHeight[0] = c.sectionHeight[1] = 0;
+  c.sectionHeight[2] = offDeg * 3600 * 599 / 1.6;
   everything();
   RunObjectPass();
-  Later.BodyChartPosition = nullptr;
+  int32_t x = 0, y = 0;
+  ASSERT_EQ(ProjectSkyPoint(x, y, mars.apparentRa, mars.apparentDec), 1);
+  EXPECT_TRUE(x != ChartLayout.centreX || y != ChartLayout.centreY) << "off by a pixel or two";
+  EXPECT_LE(std::abs(x - ChartLayout.centreX), 2);
+  EXPECT_LE(std::abs(y - ChartLayout.centreY), 2);
   EXPECT_TRUE(mars.flags & body_flags::InsideChart);
   EXPECT_EQ(mars.screenX, ChartLayout.centreX);
   EXPECT_EQ(mars.screenY, ChartLayout.centreY);

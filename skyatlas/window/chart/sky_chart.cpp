@@ -15,12 +15,15 @@
 #include "skyatlas/window/chart/bodies.h"
 #include "skyatlas/window/chart/chart_titles.h"
 #include "skyatlas/window/chart/constellation_drawing.h"
+#include "skyatlas/window/chart/coordinate_grid.h"
 #include "skyatlas/window/chart/deep_sky_drawing.h"
+#include "skyatlas/window/chart/horizon_silhouette.h"
+#include "skyatlas/window/chart/legend.h"
+#include "skyatlas/window/chart/object_labels.h"
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/chart/projection.h"
 #include "skyatlas/window/chart/star_drawing.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 
 namespace noctar {
 
@@ -387,7 +390,7 @@ void DrawSkyChart() {
   // 2. The legend's rectangle is off the chart for every projection.
   LegendReserved = 0;
   const bool legend = CurrentChart.displayFlags & chart_flags::Legend;
-  if (legend && Later.DrawLegend) Later.DrawLegend(1);
+  if (legend) DrawLegend(1);
 
   // 3, 4.
   dc.setClipRect({L.left, L.top, L.right + 1, L.bottom + 1});
@@ -397,7 +400,7 @@ void DrawSkyChart() {
   // 5, 6. The day sky and the twilight limit on the horizon charts.
   if (kind == ChartVisibleSky || kind == ChartDirection || kind == ChartGnomonicHorizon)
     daySkyAndLimit(dc, kind);
-  if (kind == ChartGnomonicHorizon && Later.DrawHorizonSilhouette) Later.DrawHorizonSilhouette();
+  if (kind == ChartGnomonicHorizon) DrawHorizonSilhouette();
 
   // 7 to 11. The objects.
   drawDeepSkyLayer();
@@ -406,10 +409,9 @@ void DrawSkyChart() {
   drawBodyLayer();
 
   // 12, 13, 14. Grid, horizon, outline.
-  if (CurrentDisplayOptions.gridShown && Later.DrawCoordinateGrid) Later.DrawCoordinateGrid();
-  if ((CurrentChart.displayFlags & chart_flags::HorizonSilhouette) &&
-      kind != ChartGnomonicHorizon && Later.DrawHorizonSilhouette)
-    Later.DrawHorizonSilhouette();
+  if (CurrentDisplayOptions.gridShown) DrawCoordinateGrid();
+  if ((CurrentChart.displayFlags & chart_flags::HorizonSilhouette) && kind != ChartGnomonicHorizon)
+    DrawHorizonSilhouette();
   if (CurrentChart.outline) {
     dc.selectPen(style == 4 ? DrawingObjects.blackPen : DrawingObjects.chartGrey);
     drawOutline(dc, kind);
@@ -421,8 +423,8 @@ void DrawSkyChart() {
   drawChartTexts(dc, kind);
 
   // 18 to 20.
-  if (legend && Later.DrawLegend) Later.DrawLegend(0);
-  if (Later.DrawObjectHighlight) Later.DrawObjectHighlight();
+  if (legend) DrawLegend(0);
+  DrawObjectHighlight();
   drawMarkedPoint(dc);
 
   // 21.

@@ -14,7 +14,6 @@
 #include "skyatlas/model/value_format.h"
 #include "skyatlas/window/chart/chart_titles.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 
 namespace noctar {
 namespace {
@@ -124,6 +123,30 @@ TEST_F(SkyChartTest, DaySkyFillsTheHorizonDiscAndLowersTheLimitOnce) {
   CurrentDisplayOptions.starStyle = 4;
   DrawSkyChart();
   EXPECT_EQ(bitmap.pixel(250, 140), 0u);
+}
+
+// Layer 11: the bodies shown and above the horizon are drawn, and marked drawn.
+TEST_F(SkyChartTest, BodyLayerDrawsTheShownBodies) {
+  CurrentDisplayOptions.anyBodyShown = 1;
+  CurrentDisplayOptions.bodyPictureSet = 1;
+  for (int32_t i = 0; i < BodyTable.count; ++i)
+    BodyTable[size_t(i)].flags &= ~(body_flags::Shown | body_flags::Label);
+  BodyTable[BodySun].flags |= body_flags::Shown;
+  Recompute.RaiseClassifyFlags();
+  Recompute.RaiseProjectFlags();
+  DrawSkyChart();
+  const BodyRecord& sun = BodyTable[BodySun];
+  ASSERT_TRUE(sun.flags & body_flags::InsideChart) << "noon at longitude 0";
+  EXPECT_TRUE(sun.flags & body_flags::Drawn);
+  EXPECT_NE(bitmap.pixel(sun.screenX, sun.screenY), 0u) << "the centre of the symbol's cross";
+  EXPECT_FALSE(BodyTable[BodyMoon].flags & body_flags::Drawn);
+  // Hidden again, it is neither drawn nor marked.
+  clear();
+  BodyTable[BodySun].flags &= ~body_flags::Shown;
+  Recompute.RaiseClassifyFlags();
+  DrawSkyChart();
+  EXPECT_FALSE(BodyTable[BodySun].flags & body_flags::Drawn);
+  EXPECT_EQ(bitmap.pixel(sun.screenX, sun.screenY), 0u);
 }
 
 TEST_F(SkyChartTest, NightKeepsTheChartsOwnLimit) {

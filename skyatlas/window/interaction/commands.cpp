@@ -1,5 +1,7 @@
 #include "skyatlas/window/interaction/commands.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/desktop/window.h"
@@ -8,9 +10,13 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/window/chart/label_groups.h"
 #include "skyatlas/window/chart/object_labels.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
+#include "skyatlas/window/dialogs/searches.h"
+#include "skyatlas/window/dialogs/settings_dialogs.h"
 #include "skyatlas/window/interaction/keyboard_commands.h"
 #include "skyatlas/window/interaction/mouse_interaction.h"
 #include "skyatlas/window/interaction/runs_and_pans.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -75,10 +81,10 @@ void carryOut(int32_t command) {
       HandleKeyCommand(kKeyNumpadSubtract, 0, 0);
       break;
     case CmdEarthPlaceDialog:
-      RunDialogOrBeep(501, "DialogEinOrt");
+      RunDialog(DialogPlace, "DialogEinOrt");
       break;
     case CmdAbout:
-      RunDialogOrBeep(901, "DialogInfoUeber");
+      RunDialog(DialogAbout, "DialogInfoUeber");
       break;
     case CmdPlanetTrails:
       RunPlanetTrails();
@@ -88,7 +94,7 @@ void carryOut(int32_t command) {
       break;
     case CmdShowToolbar:
       CurrentMiscSettings.toolbarShown = 1;
-      if (Later.OpenToolbar) Later.OpenToolbar();
+      OpenToolbar();
       break;
     case CmdShowLegend:
       CurrentChart.displayFlags |= chart_flags::Legend;
@@ -109,23 +115,20 @@ void carryOut(int32_t command) {
       showSolarPart(3);
       break;
     case CmdTimeDialog:
-      if (Later.RunTimeDialog)
-        Later.RunTimeDialog();
-      else
-        hintBeep();
+      RunTimeDialog();
       break;
     case CmdObservingPlace:
       CurrentChart.earthZoom = 1.0;
       SetViewKind(ViewEarth);
       break;
     case CmdConstellationDialog:
-      RunDialogOrBeep(504, "DialogEinSternbilder");
+      RunDialog(DialogConstellations, "DialogEinSternbilder");
       break;
     case CmdObjectSearch:
-      RunObjectSearchOrBeep(1, "");
+      RunObjectSearch(1, "");
       break;
     case CmdConstellationSearch:
-      RunConstellationSearchOrBeep();
+      RunConstellationSearch();
       break;
     case CmdLabelPlanets:
       LabelObjectGroup(kLabelGroupPlanets);
@@ -147,36 +150,23 @@ void carryOut(int32_t command) {
   }
 }
 
+constexpr ChartCommand kCommands[] = {
+    CmdZoomRectangle,        CmdBackToSky,
+    CmdEarthZoomIn,          CmdEarthZoomOut,
+    CmdEarthPlaceDialog,     CmdAbout,
+    CmdPlanetTrails,         CmdTimeLapse,
+    CmdShowToolbar,          CmdShowLegend,
+    CmdOverviewChart,        CmdVisibleSky,
+    CmdInnerSolarSystem,     CmdOuterSolarSystem,
+    CmdTimeDialog,           CmdObservingPlace,
+    CmdConstellationDialog,  CmdObjectSearch,
+    CmdConstellationSearch,  CmdLabelPlanets,
+    CmdLabelStars,           CmdLabelConstellations,
+    CmdLabelObjectsWithText, CmdClearLabels,
+};
+
 bool isKnownCommand(int32_t command) {
-  switch (command) {
-    case CmdZoomRectangle:
-    case CmdBackToSky:
-    case CmdEarthZoomIn:
-    case CmdEarthZoomOut:
-    case CmdEarthPlaceDialog:
-    case CmdAbout:
-    case CmdPlanetTrails:
-    case CmdTimeLapse:
-    case CmdShowToolbar:
-    case CmdShowLegend:
-    case CmdOverviewChart:
-    case CmdVisibleSky:
-    case CmdInnerSolarSystem:
-    case CmdOuterSolarSystem:
-    case CmdTimeDialog:
-    case CmdObservingPlace:
-    case CmdConstellationDialog:
-    case CmdObjectSearch:
-    case CmdConstellationSearch:
-    case CmdLabelPlanets:
-    case CmdLabelStars:
-    case CmdLabelConstellations:
-    case CmdLabelObjectsWithText:
-    case CmdClearLabels:
-      return true;
-    default:
-      return false;
-  }
+  return std::find(std::begin(kCommands), std::end(kCommands), command) != std::end(kCommands);
 }
 
 desktop::PopupMenu earthMenu() {
@@ -254,7 +244,7 @@ void labelConstellationAt(int32_t x, int32_t y, bool show) {
     return;
   }
   int32_t index = 0;
-  const int32_t kind = Later.FindObjectNearClick ? Later.FindObjectNearClick(x, y, index, 2) : 0;
+  const int32_t kind = FindObjectNearClick(x, y, index, ClickSearchConstellation);
   int32_t constellation = -1;
   if (kind == kConstellation) {
     constellation = index;
@@ -327,28 +317,6 @@ void ShowChartPopupMenu(int32_t x, int32_t y, uint16_t shift, uint16_t control) 
   m.kind = desktop::MessageKind::Command;
   m.command = chosen;
   window->post(m);
-}
-
-int32_t RunDialogOrBeep(int32_t number, const std::string& templateName) {
-  if (!Later.RunDialog) {
-    hintBeep();
-    return 2;
-  }
-  return Later.RunDialog(number, templateName);
-}
-
-void RunObjectSearchOrBeep(uint16_t showDialog, const std::string& pattern) {
-  if (Later.RunObjectSearch)
-    Later.RunObjectSearch(showDialog, pattern);
-  else
-    hintBeep();
-}
-
-void RunConstellationSearchOrBeep() {
-  if (Later.RunConstellationSearch)
-    Later.RunConstellationSearch();
-  else
-    hintBeep();
 }
 
 }  // namespace noctar

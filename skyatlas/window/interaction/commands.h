@@ -53,9 +53,4 @@ desktop::PopupMenu BuildChartPopupMenu();
 // as a command message.
 void ShowChartPopupMenu(int32_t x, int32_t y, uint16_t shift, uint16_t control);
 
-// Routines of the dialogs and searches, called where they exist and a hint beep where not.
-int32_t RunDialogOrBeep(int32_t number, const std::string& templateName);
-void RunObjectSearchOrBeep(uint16_t showDialog, const std::string& pattern);
-void RunConstellationSearchOrBeep();
-
 }  // namespace noctar

@@ -4,16 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QTimer>
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/desktop/dialog.h"
 #include "platform/desktop/window.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/chart/object_pass.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -75,17 +83,42 @@ class CommandsTest : public testing::Test {
     ShiftState = ControlState = 0;
     CurrentRunState = RunState{};
   }
-  // The search answers with this object.
-  void Find(int32_t kind, int32_t index) {
-    Later.FindObjectNearClick = [this, kind, index](int32_t, int32_t, int32_t& i, int32_t mode) {
-      modes.push_back(mode);
-      i = index;
-      return kind;
-    };
+  // Only these objects are drawn, as the object pass leaves them: kind 1 a star, 2 a deep-sky
+  // object, 3 an additional star, each at its point.
+  struct Drawn {
+    int32_t kind, index, x, y;
+  };
+  static void DrawOnly(std::initializer_list<Drawn> objects) {
+    for (int32_t i = 0; i < StarTable.count; ++i) StarTable[size_t(i)].flags &= ~star_flags::Drawn;
+    for (int32_t i = 0; i < DeepSkyTable.count; ++i)
+      DeepSkyTable[size_t(i)].flags &= ~deepsky_flags::Drawn;
+    for (int32_t i = 0; i < ZStarTable.count; ++i)
+      ZStarTable[size_t(i)].flags &= ~zstar_flags::Drawn;
+    SkyCatalogueFlags.stars = SkyCatalogueFlags.deepSky = SkyCatalogueFlags.zstars = 1;
+    for (const Drawn& o : objects) {
+      const size_t i = size_t(o.index);
+      if (o.kind == 1) {
+        StarTable[i].flags |= star_flags::Drawn;
+        StarTable[i].screenX = o.x;
+        StarTable[i].screenY = o.y;
+      } else if (o.kind == 2) {
+        DeepSkyTable[i].flags |= deepsky_flags::Drawn;
+        DeepSkyTable[i].screenX = o.x;
+        DeepSkyTable[i].screenY = o.y;
+      } else {
+        ZStarTable[i].flags |= zstar_flags::Drawn;
+        ZStarTable[i].screenX = static_cast<int16_t>(o.x);
+        ZStarTable[i].screenY = static_cast<int16_t>(o.y);
+      }
+    }
+  }
+  // How often a search near the mouse ran: it shows the search cursor meanwhile.
+  int Searches() const {
+    return static_cast<int>(
+        std::count(host.cursorLog.begin(), host.cursorLog.end(), "set CursorSuchen"));
   }
 
   testsupport::RecordingHost host;
-  std::vector<int32_t> modes;
 };
 
 TEST_F(CommandsTest, PopupEntriesByViewAndState) {
@@ -251,12 +284,11 @@ TEST_F(CommandsTest, LegendToolbarAndEarthZoomCommands) {
   EXPECT_TRUE(CurrentChart.displayFlags & chart_flags::Legend);
   EXPECT_EQ(Recompute.projectStars, 1);
 
-  bool opened = false;
-  Later.OpenToolbar = [&] { opened = true; };
   CurrentMiscSettings.toolbarShown = 0;
   DispatchCommand(CmdShowToolbar);
   EXPECT_EQ(CurrentMiscSettings.toolbarShown, 1);
-  EXPECT_TRUE(opened);
+  EXPECT_TRUE(ToolbarIsOpen());
+  CloseToolbar();
 
   CurrentChart.viewKind = ViewEarth;
   CurrentChart.displayFlags = 0;  // the globe
@@ -296,39 +328,36 @@ TEST_F(CommandsTest, TimeLapseAndTrailsStartFromTheirCommands) {
   EXPECT_EQ(host.beeps.size(), 1u);
 }
 
-TEST_F(CommandsTest, RoutinesOfOtherPartsGoThroughTheirSlotsOrBeep) {
-  struct Case {
-    int32_t command;
-    std::string call;
-  } cases[] = {
-      {CmdEarthPlaceDialog, "dialog 501 DialogEinOrt"},
-      {CmdAbout, "dialog 901 DialogInfoUeber"},
-      {CmdConstellationDialog, "dialog 504 DialogEinSternbilder"},
-      {CmdTimeDialog, "time"},
-      {CmdObjectSearch, "object 1 ''"},
-      {CmdConstellationSearch, "constellation"},
+TEST_F(CommandsTest, DialogCommandsOpenTheirDialogs) {
+  const std::pair<int32_t, std::string> cases[] = {
+      {CmdEarthPlaceDialog, "501 DialogEinOrt"},
+      {CmdAbout, "901 DialogInfoUeber"},
+      {CmdConstellationDialog, "504 DialogEinSternbilder"},
+      {CmdTimeDialog, "401 DialogEinZeit"},
   };
-  for (const Case& c : cases) {
-    host.Clear();
-    DispatchCommand(c.command);
-    EXPECT_EQ(host.beeps.size(), 1u) << "empty slot: " << c.call;
+  std::vector<std::string> opened;
+  desktop::setDialogHook([&](desktop::Dialog& d) {
+    opened.push_back(std::to_string(CurrentDialogNumber) + " " + d.templateName());
+    d.click(d.hasControl(2) ? 2 : 1);
+  });
+  for (const auto& [command, dialog] : cases) {
+    opened.clear();
+    DispatchCommand(command);
+    EXPECT_EQ(opened, Rows{dialog});
   }
-  std::vector<std::string> calls;
-  Later.RunDialog = [&](int32_t n, const std::string& t) {
-    calls.push_back("dialog " + std::to_string(n) + " " + t);
-    return 1;
-  };
-  Later.RunTimeDialog = [&] { calls.push_back("time"); };
-  Later.RunObjectSearch = [&](uint16_t show, const std::string& p) {
-    calls.push_back("object " + std::to_string(show) + " '" + p + "'");
-  };
-  Later.RunConstellationSearch = [&] { calls.push_back("constellation"); };
-  host.Clear();
-  for (const Case& c : cases) {
-    calls.clear();
-    DispatchCommand(c.command);
-    EXPECT_EQ(calls, Rows{c.call});
-  }
+  desktop::setDialogHook({});
+}
+
+TEST_F(CommandsTest, TheSearchCommandsOpenTheirDialogs) {
+  Rows opened;
+  desktop::setDialogHook([&](desktop::Dialog& d) {
+    opened.push_back(d.templateName());
+    d.click(2);
+  });
+  DispatchCommand(CmdObjectSearch);
+  DispatchCommand(CmdConstellationSearch);
+  desktop::setDialogHook({});
+  EXPECT_EQ(opened, (Rows{"DialogSuchObjekt", "DialogSuchSternbild"}));
   EXPECT_TRUE(host.beeps.empty());
 }
 
@@ -369,6 +398,21 @@ TEST_F(CommandsTest, CommandsAreRefusedDuringRunsAndWaitForThePaint) {
   EXPECT_TRUE(host.beeps.empty());
 }
 
+// A command that arrives while a dialog or box runs its own loop is refused, not nested in it.
+TEST_F(CommandsTest, CommandsAreRefusedInsideAModalLoop) {
+  CurrentChart.viewKind = ViewEarth;
+  QDialog dialog;
+  QTimer::singleShot(0, &dialog, [&] {
+    DispatchCommand(CmdBackToSky);
+    dialog.done(0);
+  });
+  dialog.exec();
+  EXPECT_EQ(CurrentChart.viewKind, ViewEarth);
+  EXPECT_EQ(host.beeps.size(), 1u);
+  DispatchCommand(CmdBackToSky);
+  EXPECT_EQ(CurrentChart.viewKind, ViewSky);
+}
+
 TEST_F(CommandsTest, ZoomRectangleOnlyWhereTheMenuOffersIt) {
   CurrentChart.chartKind = ChartGnomonic;
   CurrentChart.sectionDefined = 1;
@@ -378,8 +422,16 @@ TEST_F(CommandsTest, ZoomRectangleOnlyWhereTheMenuOffersIt) {
 
 TEST_F(CommandsTest, RightButtonWithShiftOrControlLabelsTheConstellation) {
   CurrentDisplayOptions.showStars = 1;
+  CurrentDisplayOptions.showZStars = 1;
+  CurrentDisplayOptions.deepSkyMask = 0xFFFF;
   CurrentMiscSettings.useIdentification = 1;
-  Find(1, 3);  // star 3 lies in constellation 2
+  CurrentMiscSettings.listNearObjects = 0;
+  DeepSkyTable.Allocate(1);
+  DeepSkyTable.count = 1;
+  DeepSkyTable[0].type = DeepSkyDiffuseNebula;
+  // Star 3 lies in constellation 2; the deep-sky object right under the mouse is passed over,
+  // as the search near the mouse looks at the stars alone.
+  DrawOnly({{1, 3, 13, 13}, {2, 0, 10, 10}});
   ShowChartPopupMenu(10, 10, 1, 0);
   EXPECT_EQ(IsObjectLabelled(4, 2), 1);
   ShowChartPopupMenu(10, 10, 1, 0);  // already shown: nothing
@@ -388,40 +440,50 @@ TEST_F(CommandsTest, RightButtonWithShiftOrControlLabelsTheConstellation) {
   EXPECT_EQ(IsObjectLabelled(4, 2), 0);
   ShowChartPopupMenu(10, 10, 0, 1);  // already hidden: nothing
   EXPECT_EQ(IsObjectLabelled(4, 2), 0);
-  EXPECT_EQ(modes, (std::vector<int32_t>{2, 2, 2, 2}));
+  EXPECT_EQ(Searches(), 4);
 
-  Find(4, 17);  // a constellation itself
+  // A constellation itself: with the list option, the stars near the mouse all in one.
+  CurrentMiscSettings.listNearObjects = 1;
+  StarTable[1].constellation = StarTable[2].constellation = 17;
+  DrawOnly({{1, 1, 10, 10}, {1, 2, 12, 12}});
   ShowChartPopupMenu(10, 10, 1, 0);
   EXPECT_EQ(IsObjectLabelled(4, 17), 1);
-  Find(3, 0);  // an additional star linked to main star 2 (constellation 1)
+  CurrentMiscSettings.listNearObjects = 0;
+  StarTable[1].constellation = 0;
+  StarTable[2].constellation = 1;
+  DrawOnly({{3, 0, 10, 10}});  // an additional star linked to main star 2 (constellation 1)
   ShowChartPopupMenu(10, 10, 1, 0);
   EXPECT_EQ(IsObjectLabelled(4, 1), 1);
-  Find(1, 0);  // a star without a constellation: silently nothing
+  DrawOnly({{1, 0, 10, 10}});  // a star without a constellation: silently nothing
   ShowChartPopupMenu(10, 10, 1, 0);
   EXPECT_TRUE(host.beeps.empty());
 
-  Find(2, 0);  // a deep-sky object
+  DrawOnly({{2, 0, 10, 10}});  // a deep-sky object alone
   ShowChartPopupMenu(10, 10, 1, 0);
-  Find(3, 1);  // an additional star without a main star
+  DrawOnly({{3, 1, 10, 10}});  // an additional star without a main star
   ShowChartPopupMenu(10, 10, 1, 0);
-  Find(0, 0);  // nothing
+  DrawOnly({});  // nothing
   ShowChartPopupMenu(10, 10, 0, 1);
   EXPECT_EQ(host.beeps.size(), 3u);
 
   // Without the main stars (and the additional stars without identification) only a beep.
   host.Clear();
-  modes.clear();
   CurrentDisplayOptions.showStars = 0;
   CurrentDisplayOptions.showZStars = 1;
   CurrentMiscSettings.useIdentification = 0;
+  DrawOnly({{1, 3, 10, 10}});
   ShowChartPopupMenu(10, 10, 1, 0);
   EXPECT_EQ(host.beeps.size(), 1u);
-  EXPECT_TRUE(modes.empty());
+  EXPECT_EQ(Searches(), 0);
 }
 
 TEST_F(CommandsTest, RightButtonWithShiftAndControlIsTheMiddleClick) {
   CurrentDisplayOptions.showStars = 1;
-  Find(4, 5);
+  // A star of constellation 5 drawn under the mouse.
+  StarTable[3].constellation = 5;
+  StarTable[3].flags |= star_flags::Drawn;
+  StarTable[3].screenX = StarTable[3].screenY = 10;
+  SkyCatalogueFlags.stars = 1;
   ShiftState = ControlState = 1;
   ConstellationTable[5].flags = constellation_flags::FigureDefined;
   ShowChartPopupMenu(10, 10, 1, 1);

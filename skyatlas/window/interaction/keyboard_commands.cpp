@@ -8,13 +8,17 @@
 #include "platform/desktop/clock.h"
 #include "platform/desktop/window.h"
 #include "skyatlas/model/calendar.h"
+#include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/time_state.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
+#include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/interaction/commands.h"
+#include "skyatlas/window/interaction/runs_and_pans.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 
 namespace noctar {
 
@@ -49,8 +53,9 @@ bool IsGnomonic(uint16_t kind) {
   return kind == ChartGnomonic || kind == ChartGnomonicHorizon;
 }
 
-void PanChart(int32_t direction) {
-  if (Later.PanChart) Later.PanChart(direction);
+// A pan step sized by the modifier keys of the last key message.
+void PanStep(int32_t direction) {
+  PanChart(direction, ShiftState != 0, ControlState != 0);
 }
 
 void StepTime(double days) {
@@ -141,12 +146,11 @@ bool ZoomGlobe(bool in, double factor) {
 
 void ToggleToolbar() {
   CurrentMiscSettings.toolbarShown = CurrentMiscSettings.toolbarShown ? 0 : 1;
-  const bool open = Later.ToolbarIsOpen && Later.ToolbarIsOpen();
-  if (CurrentMiscSettings.toolbarShown && !open) {
-    if (Later.OpenToolbar) Later.OpenToolbar();
-  } else if (!CurrentMiscSettings.toolbarShown && open) {
-    if (Later.CloseToolbar) Later.CloseToolbar();
-  }
+  const bool open = ToolbarIsOpen();
+  if (CurrentMiscSettings.toolbarShown && !open)
+    OpenToolbar();
+  else if (!CurrentMiscSettings.toolbarShown && open)
+    CloseToolbar();
 }
 
 // Shift with F1 to F12: the object search for a solar-system body by its name (F1 Mercury to
@@ -160,7 +164,7 @@ void SearchBodyByKey(int32_t k) {
   if (body == 3 && view == ViewSky) body = 10;
   if (!BodyTable.IsValidIndex(body)) return;
   const char* name = BodyTable[static_cast<size_t>(body)].name;
-  RunObjectSearchOrBeep(0, std::string(name, strnlen(name, sizeof BodyRecord{}.name)));
+  RunObjectSearch(0, std::string(name, strnlen(name, sizeof BodyRecord{}.name)));
 }
 
 bool AnyRecomputeFlag() {
@@ -180,10 +184,10 @@ bool FunctionKey(int32_t k, uint16_t shift, uint16_t control, KeyEffects& e) {
   if (control) return true;
   switch (k) {
     case key::F1:
-      RunDialogOrBeep(0, "DialogHilfeBedienung");
+      RunDialog(DialogHelpPage, "DialogHilfeBedienung");
       break;
     case key::F2:
-      RunDialogOrBeep(0, "DialogHilfeTastenbelegung");
+      RunDialog(DialogHelpPage, "DialogHilfeTastenbelegung");
       break;
     case KeyF9:
       CurrentChart.displayFlags ^= chart_flags::Legend;
@@ -222,7 +226,7 @@ bool TableKey(int32_t k, const KeySteps& step, uint16_t shift, KeyEffects& e) {
         c.poleDec = c.polarNorth * 90.0;
         e.fullRecompute = true;
       } else if (sky && defined) {
-        PanChart(left != IsMirroredX() ? 4 : 3);
+        PanStep(left != IsMirroredX() ? 4 : 3);
       } else if (earth) {
         MoveLongitude(left ? -step.degrees : step.degrees);
         e.timeOrPlace = true;
@@ -237,10 +241,10 @@ bool TableKey(int32_t k, const KeySteps& step, uint16_t shift, KeyEffects& e) {
         const bool north = up != IsMirroredY();
         if (north) {
           const double limit = IsGnomonic(kind) ? c.gnomonicDec : c.decTop;
-          if (limit < 90.0) PanChart(6);
+          if (limit < 90.0) PanStep(6);
         } else {
           const double limit = IsGnomonic(kind) ? c.gnomonicDec : c.decBottom;
-          if (limit > -90.0) PanChart(5);
+          if (limit > -90.0) PanStep(5);
         }
       } else if (solar) {
         if (up ? c.solarTilt < 90.0 : c.solarTilt > -90.0) {
@@ -261,7 +265,7 @@ bool TableKey(int32_t k, const KeySteps& step, uint16_t shift, KeyEffects& e) {
         MovePolarEdge(1.0, step.zoom);
         e.fullRecompute = true;
       } else if (sky && defined) {
-        PanChart(1);
+        PanStep(1);
       } else if (solar) {
         SetSolarExtent(std::max(c.solarExtent / step.zoom, MinSolarExtent));
         e.fullRecompute = true;
@@ -279,7 +283,7 @@ bool TableKey(int32_t k, const KeySteps& step, uint16_t shift, KeyEffects& e) {
         c.chartKind = ChartVisibleSky;
         e.fullRecompute = true;
       } else if (sky && kind != ChartOverview && defined) {
-        PanChart(2);
+        PanStep(2);
       } else if (solar) {
         SetSolarExtent(std::min(c.solarExtent * step.zoom, MaxSolarExtent));
         e.fullRecompute = true;
@@ -329,7 +333,7 @@ bool TableKey(int32_t k, const KeySteps& step, uint16_t shift, KeyEffects& e) {
       }
       return true;
     case KeyO:
-      if (sky || solar) RunObjectSearchOrBeep(1, "");
+      if (sky || solar) RunObjectSearch(1, "");
       return true;
     case KeyS:
       if (earth) {
@@ -337,7 +341,7 @@ bool TableKey(int32_t k, const KeySteps& step, uint16_t shift, KeyEffects& e) {
         e.redraw = true;
       } else if (sky && ConstellationTable.figuresValid &&
                  (!CurrentDisplayOptions.showZStars || CurrentMiscSettings.useIdentification)) {
-        RunConstellationSearchOrBeep();
+        RunConstellationSearch();
       }
       return true;
     case KeyU:
@@ -372,7 +376,7 @@ void SetSkyChartKind(uint16_t kind, uint16_t flag) {
   Recompute.RaiseProjectFlags();
   SetUpChartScale();
   InvalidateChart();
-  if (Later.InvalidateToolbar) Later.InvalidateToolbar();
+  RefreshToolbar();
 }
 
 int32_t HandleKeyCommand(int32_t k, uint16_t shift, uint16_t control) {
@@ -391,11 +395,11 @@ int32_t HandleKeyCommand(int32_t k, uint16_t shift, uint16_t control) {
   }
   if (e.fullRecompute) Recompute.RaiseProjectFlags();
   UpdateSkyState(ReasonFindOut);
-  if (Later.PrecessCatalogues) Later.PrecessCatalogues();
+  PrecessCatalogues();
   if (e.fullRecompute) SetUpChartScale();
   if (AnyRecomputeFlag() || e.redraw) {
     InvalidateChart();
-    if (Later.InvalidateToolbar) Later.InvalidateToolbar();
+    RefreshToolbar();
   }
   return 1;
 }

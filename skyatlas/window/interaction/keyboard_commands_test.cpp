@@ -4,14 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "platform/desktop/clock.h"
+#include "platform/desktop/dialog.h"
 #include "skyatlas/model/calendar.h"
+#include "skyatlas/model/model_host.h"
 #include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 
@@ -31,16 +38,12 @@ class KeyboardCommandsTest : public testing::Test {
     ChartLayout.height = 600;
     ChartLayout.radius = 300;
     Later = LaterParts{};
-    Later.PanChart = [this](int32_t d) { pans.push_back(d); };
-    Later.InvalidateToolbar = [this] { ++toolbarInvalidations; };
-    Later.RunDialog = [this](int32_t number, const std::string& t) {
-      EXPECT_EQ(number, 0);
-      helps.push_back(t);
-      return 1;
-    };
-    Later.ToolbarIsOpen = [this] { return toolbarOpen; };
-    Later.OpenToolbar = [this] { toolbarOpen = true; };
-    Later.CloseToolbar = [this] { toolbarOpen = false; };
+    desktop::setDialogHook([this](desktop::Dialog& d) {
+      EXPECT_EQ(CurrentDialogNumber, 0);
+      helps.push_back(d.templateName());
+      d.click(1);
+    });
+    OpenToolbar();
     CurrentChart.viewKind = ViewSky;
     CurrentChart.chartKind = ChartSection;
     CurrentChart.sectionDefined = 1;
@@ -49,21 +52,60 @@ class KeyboardCommandsTest : public testing::Test {
     Recompute = {};
   }
   void TearDown() override {
+    CloseToolbar();
     Later = LaterParts{};
     desktop::setClockSource({});
+    desktop::setDialogHook({});
   }
   // Presses a key with fresh recompute flags and counters.
   int32_t Press(int32_t key, uint16_t shift = 0, uint16_t control = 0) {
     Recompute = {};
-    pans.clear();
-    toolbarInvalidations = 0;
-    return HandleKeyCommand(key, shift, control);
+    ResetToolbarRefreshes();
+    const ChartSettings before = CurrentChart;
+    const int32_t taken = HandleKeyCommand(key, shift, control);
+    pans = PanSeen(before, CurrentChart);
+    return taken;
   }
+  // The pan step a key made, read from how the chart moved: 1 in, 2 out, 3 right (the centre's
+  // right ascension down), 4 left, 5 south, 6 north; none when the chart kept its place.
+  static std::vector<int32_t> PanSeen(const ChartSettings& a, const ChartSettings& b) {
+    auto centreRa = [](const ChartSettings& c) {
+      return c.raRight + std::fmod(c.raLeft - c.raRight + 24, 24) / 2;
+    };
+    auto sign = [](double d) { return d > 1e-9 ? 1 : d < -1e-9 ? -1 : 0; };
+    int zoom = 0, north = 0, east = 0;
+    if (b.chartKind == ChartGnomonic || b.chartKind == ChartGnomonicHorizon) {
+      zoom = sign(b.gnomonicField - a.gnomonicField);
+      north = sign(b.gnomonicDec - a.gnomonicDec);
+      east = sign(b.gnomonicRa - a.gnomonicRa);
+    } else if (b.chartKind == ChartSurroundings) {
+      auto seconds = [](const ChartSettings& c) {
+        return c.sectionHeight[0] * 3600 + c.sectionHeight[1] * 60 + c.sectionHeight[2];
+      };
+      zoom = sign(seconds(a) - seconds(b));
+    } else {
+      zoom = sign((a.decTop - a.decBottom) - (b.decTop - b.decBottom));
+      if (!zoom) {
+        north = sign((b.decTop + b.decBottom) - (a.decTop + a.decBottom));
+        east = sign(std::remainder(centreRa(b) - centreRa(a), 24));
+      }
+    }
+    if (zoom) return {zoom > 0 ? 1 : 2};
+    if (north) return {north < 0 ? 5 : 6};
+    if (east) return {east < 0 ? 3 : 4};
+    return {};
+  }
+  // The toolbar's repaint requests since the last reset (0 while it is closed).
+  void ResetToolbarRefreshes() {
+    toolbarRefreshBase = ToolbarWindow() ? ToolbarWindow()->invalidationCount() : 0;
+  }
+  int ToolbarRefreshes() const {
+    return ToolbarWindow() ? ToolbarWindow()->invalidationCount() - toolbarRefreshBase : 0;
+  }
+  int toolbarRefreshBase = 0;
 
   std::vector<int32_t> pans;
   std::vector<std::string> helps;
-  int toolbarInvalidations = 0;
-  bool toolbarOpen = false;
 };
 
 TEST_F(KeyboardCommandsTest, KeysOutsideTheTableGoToTheDefaultHandling) {
@@ -121,7 +163,7 @@ TEST_F(KeyboardCommandsTest, TimeStepsByModifiersCarryIntoTheDayNumber) {
     EXPECT_EQ(+CurrentTime.julianDay, 2460000 + c.dayChange);
     EXPECT_NEAR(+CurrentTime.dayFraction, c.newFraction, 1e-12);
     EXPECT_EQ(Recompute.classifyBodies, 1);
-    EXPECT_EQ(toolbarInvalidations, 1);
+    EXPECT_EQ(ToolbarRefreshes(), 1);
   }
 }
 
@@ -195,6 +237,7 @@ TEST_F(KeyboardCommandsTest, SkyPansByArrowsWithMirrorsAndPoleLimits) {
     CurrentChart.decTop = c.top;
     CurrentChart.decBottom = c.bottom;
     CurrentChart.gnomonicDec = c.gnomonicDec;
+    CurrentChart.gnomonicField = 2;
     EXPECT_EQ(Press(c.key), 1);
     EXPECT_EQ(pans, c.pans);
   }
@@ -279,11 +322,11 @@ TEST_F(KeyboardCommandsTest, GlobeZoomStopsAtItsRadiusLimits) {
   EXPECT_EQ(Press(Add, 0, 1), 1);
   EXPECT_DOUBLE_EQ(+c.globeRadius, 16300.1);
   EXPECT_DOUBLE_EQ(+c.earthZoom, 16300.0 / 250);
-  EXPECT_EQ(toolbarInvalidations, 1);
+  EXPECT_EQ(ToolbarRefreshes(), 1);
   // At the limit: taken, without the common end.
   EXPECT_EQ(Press(Add), 1);
   EXPECT_DOUBLE_EQ(+c.earthZoom, 16300.0 / 250);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
 
   c.earthZoom = 0.2;
   c.globeRadius = 50;
@@ -292,14 +335,14 @@ TEST_F(KeyboardCommandsTest, GlobeZoomStopsAtItsRadiusLimits) {
   EXPECT_DOUBLE_EQ(+c.earthZoom, 0.1);
   EXPECT_EQ(Press(Subtract), 1);  // at the limit
   EXPECT_DOUBLE_EQ(+c.earthZoom, 0.1);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
   c.earthZoom = 0.12;
   c.globeRadius = 30;
   Press(Subtract);
   EXPECT_DOUBLE_EQ(+c.globeRadius, 24.9999);
   EXPECT_DOUBLE_EQ(+c.earthZoom, 0.1);
   EXPECT_EQ(Press(Subtract), 1);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
 
   // The flat map has no zoom keys.
   c.displayFlags = chart_flags::EarthFlatMap;
@@ -307,7 +350,7 @@ TEST_F(KeyboardCommandsTest, GlobeZoomStopsAtItsRadiusLimits) {
   c.earthZoom = 4;
   EXPECT_EQ(Press(Add), 1);
   EXPECT_EQ(+c.earthZoom, 4);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
 }
 
 TEST_F(KeyboardCommandsTest, PolarEdgeMovesByTheZoomStepAndStopsShortOfThePole) {
@@ -346,11 +389,11 @@ TEST_F(KeyboardCommandsTest, FunctionKeysHelpLegendAndToolbar) {
   CurrentMiscSettings.toolbarShown = 0;
   Press(F12);
   EXPECT_EQ(+CurrentMiscSettings.toolbarShown, 1);
-  EXPECT_TRUE(toolbarOpen);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_TRUE(ToolbarIsOpen());
+  EXPECT_EQ(ToolbarRefreshes(), 0);
   Press(F12);
   EXPECT_EQ(+CurrentMiscSettings.toolbarShown, 0);
-  EXPECT_FALSE(toolbarOpen);
+  EXPECT_FALSE(ToolbarIsOpen());
 
   // Control alone and the F-keys without a command: taken, nothing done.
   for (int32_t k : std::initializer_list<int32_t>{F9, F12}) Press(k, 0, 1);
@@ -360,11 +403,21 @@ TEST_F(KeyboardCommandsTest, FunctionKeysHelpLegendAndToolbar) {
 }
 
 TEST_F(KeyboardCommandsTest, SearchKeysByView) {
+  // What the searches show: the search dialogs (cancelled), and for a name search the object
+  // found, named in the box that offers a chart with it (answered No).
   std::vector<std::string> searches;
-  Later.RunObjectSearch = [&](uint16_t show, const std::string& pattern) {
-    searches.push_back(std::to_string(show) + " '" + pattern + "'");
+  testsupport::RecordingHost host;
+  desktop::setDialogHook([&](desktop::Dialog& d) {
+    searches.push_back(d.templateName());
+    d.click(2);
+  });
+  auto takeBoxes = [&] {
+    for (const MessageBoxRequest& b : host.boxes) {
+      const size_t end = b.text.find(" n'est pas visible");
+      searches.push_back(end == std::string::npos ? b.text : b.text.substr(0, end));
+    }
+    host.Clear();
   };
-  Later.RunConstellationSearch = [&] { searches.push_back("constellation"); };
   ConstellationTable.figuresValid = 1;
   CurrentDisplayOptions.showZStars = 0;
   struct Case {
@@ -374,27 +427,39 @@ TEST_F(KeyboardCommandsTest, SearchKeysByView) {
     uint16_t shift, control;
     std::vector<std::string> calls;
   } cases[] = {
-      {"O on the sky", ViewSky, 'O', 0, 0, {"1 ''"}},
-      {"O on the solar system", ViewSolarSystem, 'O', 0, 0, {"1 ''"}},
+      {"O on the sky", ViewSky, 'O', 0, 0, {"DialogSuchObjekt"}},
+      {"O on the solar system", ViewSolarSystem, 'O', 0, 0, {"DialogSuchObjekt"}},
       {"O on the Earth", ViewEarth, 'O', 0, 0, {}},
-      {"S on the sky", ViewSky, 'S', 0, 0, {"constellation"}},
+      {"S on the sky", ViewSky, 'S', 0, 0, {"DialogSuchSternbild"}},
       {"S on the solar system", ViewSolarSystem, 'S', 0, 0, {}},
-      {"Shift+F1 Mercury", ViewSky, F1, 1, 0, {"0 'Mercure'"}},
-      {"Shift+F3 the Moon on the sky", ViewSky, 0x72, 1, 0, {"0 'Lune'"}},
-      {"Shift+F3 the Earth on the solar system", ViewSolarSystem, 0x72, 1, 0, {"0 'Terre'"}},
-      {"Shift+F10 the Sun", ViewSolarSystem, 0x79, 1, 0, {"0 'Soleil'"}},
-      {"Shift+F11 the shadow on the sky", ViewSky, 0x7A, 1, 0, {"0 'Ombre'"}},
+      {"Shift+F1 Mercury", ViewSky, F1, 1, 0, {"la planète Mercure"}},
+      {"Shift+F3 the Moon on the sky", ViewSky, 0x72, 1, 0, {"Lune"}},
+      {"Shift+F3 the Earth on the solar system", ViewSolarSystem, 0x72, 1, 0, {"la planète Terre"}},
+      {"Shift+F10 the Sun", ViewSolarSystem, 0x79, 1, 0, {"Soleil"}},
+      {"Shift+F11 the shadow on the sky", ViewSky, 0x7A, 1, 0, {"Ombre"}},
       {"Shift+F11 nothing on the solar system", ViewSolarSystem, 0x7A, 1, 0, {}},
-      {"Shift+Control+F5 as Shift", ViewSky, F5, 1, 1, {"0 'Jupiter'"}},
+      {"Shift+Control+F5 as Shift", ViewSky, F5, 1, 1, {"la planète Jupiter"}},
       {"Control+F5 nothing", ViewSky, F5, 0, 1, {}},
       {"Shift+F5 nothing on the Earth", ViewEarth, F5, 1, 0, {}},
   };
   for (const Case& c : cases) {
     searches.clear();
     CurrentChart.viewKind = c.view;
+    host.answers.assign(1, MessageAnswer::No);
     EXPECT_EQ(Press(c.key, c.shift, c.control), 1) << c.what;
+    takeBoxes();
     EXPECT_EQ(searches, c.calls) << c.what;
   }
+  // A name that fills its whole field (no terminating zero) is taken up to the field's end.
+  std::memset(BodyTable[4].name, 'X', sizeof BodyTable[4].name);
+  searches.clear();
+  CurrentChart.viewKind = ViewSky;
+  host.answers.assign(1, MessageAnswer::No);
+  Press(0x73, 1, 0);
+  takeBoxes();
+  EXPECT_EQ(searches,
+            (std::vector<std::string>{"la planète " + std::string(sizeof BodyTable[4].name, 'X')}));
+
   // The constellation search needs valid figures, and the additional stars hidden unless they
   // are identified with the main stars.
   CurrentChart.viewKind = ViewSky;
@@ -408,14 +473,14 @@ TEST_F(KeyboardCommandsTest, SearchKeysByView) {
   EXPECT_TRUE(searches.empty());
   ConstellationTable.figuresValid = 1;
   Press('S');
-  EXPECT_EQ(searches, (std::vector<std::string>{"constellation"}));
+  EXPECT_EQ(searches, (std::vector<std::string>{"DialogSuchSternbild"}));
 }
 
 TEST_F(KeyboardCommandsTest, SwitchesAskForARedraw) {
   CurrentDisplayOptions.gridShown = 0;
   Press('G');
   EXPECT_EQ(+CurrentDisplayOptions.gridShown, 1);
-  EXPECT_EQ(toolbarInvalidations, 1);
+  EXPECT_EQ(ToolbarRefreshes(), 1);
   Press('G');
   EXPECT_EQ(+CurrentDisplayOptions.gridShown, 0);
 
@@ -423,7 +488,7 @@ TEST_F(KeyboardCommandsTest, SwitchesAskForARedraw) {
   CurrentChart.cityMode = 1;
   Press('S');
   EXPECT_EQ(+CurrentChart.cityMode, 0);
-  EXPECT_EQ(toolbarInvalidations, 1);
+  EXPECT_EQ(ToolbarRefreshes(), 1);
   Press('S');
   EXPECT_EQ(+CurrentChart.cityMode, 2);
 
@@ -432,7 +497,7 @@ TEST_F(KeyboardCommandsTest, SwitchesAskForARedraw) {
   CurrentChart.solarSwitch154 = 1;
   Press('B');
   EXPECT_EQ(+CurrentChart.solarSwitch154, 0);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
 }
 
 TEST_F(KeyboardCommandsTest, FiguresKeyNeedsTheStarsShown) {
@@ -440,10 +505,10 @@ TEST_F(KeyboardCommandsTest, FiguresKeyNeedsTheStarsShown) {
   CurrentDisplayOptions.showZStars = 1;
   CurrentMiscSettings.useIdentification = 0;
   EXPECT_EQ(Press('B'), 1);
-  EXPECT_EQ(toolbarInvalidations, 0);
+  EXPECT_EQ(ToolbarRefreshes(), 0);
   CurrentMiscSettings.useIdentification = 1;
   Press('B');
-  EXPECT_EQ(toolbarInvalidations, 1);
+  EXPECT_EQ(ToolbarRefreshes(), 1);
 }
 
 TEST_F(KeyboardCommandsTest, HomeAndInsertSwitchToTheSkyCharts) {
@@ -454,7 +519,7 @@ TEST_F(KeyboardCommandsTest, HomeAndInsertSwitchToTheSkyCharts) {
   EXPECT_EQ(+CurrentChart.chartKind, ChartOverview);
   EXPECT_EQ(+CurrentChart.raRight, 12);
   EXPECT_EQ(Recompute.projectChart, 1);
-  EXPECT_GE(toolbarInvalidations, 1);
+  EXPECT_GE(ToolbarRefreshes(), 1);
 
   CurrentChart.coordinateSystem = 2;
   CurrentChart.viewKind = ViewEarth;

@@ -11,8 +11,10 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/object_labels.h"
+#include "skyatlas/window/dialogs/object_info.h"
+#include "skyatlas/window/dialogs/searches.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
@@ -30,20 +32,16 @@ void beep() {
 // Asks the search for the object at the click. False when nothing was found; quiet is then
 // true when the search has already told the user why (too many objects, list closed).
 bool findObject(int32_t x, int32_t y, int32_t mode, int32_t& kind, int32_t& index, bool& quiet) {
-  kind = 0;
-  index = 0;
-  quiet = false;
-  if (!Later.FindObjectNearClick) return false;
-  kind = Later.FindObjectNearClick(x, y, index, mode);
-  if (kind != 0) return true;
-  quiet = index == 1;
-  return false;
+  kind = FindObjectNearClick(x, y, index, mode);
+  quiet = kind == 0 && index == 1;
+  return kind != 0;
 }
 
 // With the identification switch on, an additional star linked to a main-catalogue star
 // stands for that star.
 void useLinkedStar(int32_t& kind, int32_t& index) {
-  if (kind != kZStar || !InstallValues.identification || !ZStarTable.IsValidIndex(index)) return;
+  if (kind != kZStar || !CurrentMiscSettings.useIdentification || !ZStarTable.IsValidIndex(index))
+    return;
   const int32_t link = ZStarTable[static_cast<size_t>(index)].starLink;
   if (link < 0 || !StarTable.IsValidIndex(link)) return;
   kind = kStar;
@@ -244,7 +242,7 @@ void RunZoomRectangle() {
     Recompute.RaiseClassifyFlags();
     Recompute.RaiseProjectFlags();
     InvalidateChart();
-    if (Later.RefreshToolbar) Later.RefreshToolbar();
+    RefreshToolbar();
   }
   // What waited for the loop runs now, in its order.
   for (desktop::Message& w : waiting)
@@ -271,7 +269,7 @@ void OnLeftClick(int32_t x, int32_t y, uint16_t shift, uint16_t control) {
   }
   int32_t kind = 0, index = 0;
   bool quiet = false;
-  if (!findObject(x, y, 0, kind, index, quiet)) {
+  if (!findObject(x, y, ClickSearchLeft, kind, index, quiet)) {
     if (!quiet) beep();
     return;
   }
@@ -281,8 +279,8 @@ void OnLeftClick(int32_t x, int32_t y, uint16_t shift, uint16_t control) {
   } else if (control && !shift) {
     if (IsObjectLabelled(kind, index)) ShowObjectLabel(kind, index, 0);
   } else {
-    // The object's information dialog opens between these two once it exists.
     SetObjectHighlight(kind, index, 1);
+    OpenObjectInfoDialog(kind, index);
     SetObjectHighlight(kind, index, 0);
   }
 }
@@ -292,14 +290,14 @@ void OnMiddleClick(int32_t x, int32_t y) {
     beep();
     return;
   }
-  const bool identification = InstallValues.identification != 0;
+  const bool identification = CurrentMiscSettings.useIdentification != 0;
   if (!CurrentDisplayOptions.showStars && !(CurrentDisplayOptions.showZStars && identification)) {
     beep();
     return;
   }
   int32_t kind = 0, index = 0;
   bool quiet = false;
-  if (!findObject(x, y, 2, kind, index, quiet)) {
+  if (!findObject(x, y, ClickSearchConstellation, kind, index, quiet)) {
     if (!quiet) beep();
     return;
   }

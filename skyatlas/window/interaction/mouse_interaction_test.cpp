@@ -9,12 +9,14 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/desktop/dialog.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/window/chart/object_labels.h"
+#include "skyatlas/window/chart/object_pass.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
@@ -46,16 +48,11 @@ class MouseTest : public testing::Test {
     CurrentChart.displayFlags = 0;
     section(6.0, 2.0, 30.0, -10.0);
     ShiftState = ControlState = 0;
-    Later.FindObjectNearClick = [this](int32_t, int32_t, int32_t& index, int32_t mode) {
-      ++searches;
-      modes.push_back(mode);
-      index = foundIndex;
-      return found ? foundKind : 0;
-    };
-    ASSERT_TRUE(StarTable.Allocate(4, 1));
-    StarTable.count = 4;
-    for (int32_t i = 0; i < 4; ++i) {
-      StarTable[static_cast<size_t>(i)].constellation = static_cast<int16_t>(i - 1);
+    // Stars 0 to 3 belong to constellations -1 to 2; stars 4 and 5 both to constellation 7.
+    ASSERT_TRUE(StarTable.Allocate(6, 1));
+    StarTable.count = 6;
+    for (int32_t i = 0; i < 6; ++i) {
+      StarTable[static_cast<size_t>(i)].constellation = static_cast<int16_t>(i < 4 ? i - 1 : 7);
       StarTable[static_cast<size_t>(i)].screenX = StarTable[static_cast<size_t>(i)].screenY =
           NoValueMark;
     }
@@ -63,12 +60,22 @@ class MouseTest : public testing::Test {
     ZStarTable.count = 2;
     ZStarTable[0].starLink = 2;
     ZStarTable[1].starLink = -1;
+    ASSERT_TRUE(DeepSkyTable.Allocate(1));
+    DeepSkyTable.count = 1;
+    DeepSkyTable[0].type = DeepSkyGalaxy;
+    InstallValues.identification = 1;
+    CurrentMiscSettings.useIdentification = 1;
+    // The information window of a clicked object is answered at once.
+    previousHook = desktop::setDialogHook([this](desktop::Dialog& d) {
+      infoWindows.push_back(d.title());
+      d.end(1);
+    });
     ASSERT_TRUE(ConstellationTable.Allocate(88));
     ConstellationTable.count = 88;
     for (auto& c : ConstellationTable.records) c.flags = constellation_flags::FigureDefined;
   }
   void TearDown() override {
-    Later.FindObjectNearClick = nullptr;
+    desktop::setDialogHook(previousHook);
     ShiftState = ControlState = 0;
     ResetGlobalState();
   }
@@ -82,17 +89,52 @@ class MouseTest : public testing::Test {
     c.decBottom = decBottom;
     SetUpChartScale();
   }
-  void find(int32_t kind, int32_t index, bool ok = true) {
-    foundKind = kind;
-    foundIndex = index;
-    found = ok;
+  // Puts the object where the clicks of these tests land (every click is within reach of
+  // (7, 7)) and nothing else on the chart; a constellation is given by two of its stars.
+  void find(int32_t kind, int32_t index) {
+    for (auto& r : StarTable.records) r.flags &= ~star_flags::Drawn;
+    for (auto& r : ZStarTable.records) r.flags &= ~zstar_flags::Drawn;
+    for (auto& r : DeepSkyTable.records) r.flags &= ~deepsky_flags::Drawn;
+    SkyCatalogueFlags.stars = SkyCatalogueFlags.zstars = SkyCatalogueFlags.deepSky = 1;
+    CurrentDisplayOptions.deepSkyMask = 0x3F;
+    CurrentMiscSettings.listNearObjects = 0;
+    auto put = [](int32_t k, int32_t i, int32_t x, int32_t y) {
+      const size_t n = static_cast<size_t>(i);
+      if (k == 1) {
+        StarTable[n].flags |= star_flags::Drawn;
+        StarTable[n].screenX = x;
+        StarTable[n].screenY = y;
+      } else if (k == 2) {
+        DeepSkyTable[n].flags |= deepsky_flags::Drawn;
+        DeepSkyTable[n].screenX = x;
+        DeepSkyTable[n].screenY = y;
+      } else if (k == 3) {
+        ZStarTable[n].flags |= zstar_flags::Drawn;
+        ZStarTable[n].screenX = static_cast<int16_t>(x);
+        ZStarTable[n].screenY = static_cast<int16_t>(y);
+      }
+    };
+    if (kind == 4) {
+      ASSERT_EQ(index, 7) << "stars 4 and 5 stand for constellation 7";
+      CurrentMiscSettings.listNearObjects = 1;
+      put(1, 4, 6, 6);
+      put(1, 5, 7, 7);
+    } else if (kind != 0) {
+      if (kind == 3) CurrentDisplayOptions.showZStars = 1;
+      put(kind, index, 7, 7);
+    }
+  }
+
+  // The object search shows its cursor while it looks.
+  bool searched() const {
+    for (const std::string& c : host.cursorLog)
+      if (c.find("CursorSuchen") != std::string::npos) return true;
+    return false;
   }
 
   testsupport::RecordingHost host;
-  int searches = 0;
-  std::vector<int32_t> modes;  // the search mode of each search
-  int32_t foundKind = 0, foundIndex = 0;
-  bool found = false;
+  desktop::DialogHook previousHook;
+  std::vector<std::string> infoWindows;  // the title of each information window opened
 };
 
 TEST_F(MouseTest, FlatMapClickSetsThePlaceButNotTheTimeZone) {
@@ -136,7 +178,7 @@ TEST_F(MouseTest, ClicksOffTheEarthOnlyBeep) {
   EXPECT_EQ(host.beeps.size(), 2u);
   EXPECT_EQ(ObserverPlace.latitude, 12.0);
   EXPECT_EQ(ObserverPlace.longitude, 34.0);
-  EXPECT_EQ(searches, 0);
+  EXPECT_FALSE(searched()) << "no object search";
 }
 
 TEST_F(MouseTest, GlobeClickSetsThePlaceAndTheTimeZone) {
@@ -174,7 +216,7 @@ TEST_F(MouseTest, ShiftClickMarksAPointWhenTheRingSwitchIsOn) {
   EXPECT_EQ(MarkedPoint.set, 1);
   EXPECT_NEAR(MarkedPoint.ra, 6.0, 1e-9);
   EXPECT_NEAR(MarkedPoint.dec, 30.0, 1e-9);
-  EXPECT_EQ(searches, 0);
+  EXPECT_FALSE(searched()) << "no object search";
 
   MarkedPoint = {};
   CurrentChart.chartKind = ChartGnomonic;  // cannot be inverted
@@ -206,6 +248,7 @@ TEST_F(MouseTest, ShiftAndControlShowAndHideLabelsOnlyWhenThatChangesSomething) 
     EXPECT_EQ(IsObjectLabelled(1, 2), c.labelledAfter) << c.labelledBefore << c.shift << c.control;
     EXPECT_EQ(ObjectHighlight.kind, 0) << "the highlight is removed again";
   }
+  EXPECT_EQ(infoWindows.size(), 2u) << "the information window for neither and for both keys";
   EXPECT_TRUE(host.beeps.empty());
 }
 
@@ -215,22 +258,31 @@ TEST_F(MouseTest, ALinkedAdditionalStarIsLabelledAsItsMainStar) {
   EXPECT_EQ(IsObjectLabelled(1, 2), 1);
   EXPECT_EQ(IsObjectLabelled(3, 0), 0);
 
-  InstallValues.identification = 0;
+  CurrentMiscSettings.useIdentification = 0;
   OnLeftClick(5, 5, 1, 0);
   EXPECT_EQ(IsObjectLabelled(3, 0), 1);
 }
 
 TEST_F(MouseTest, NothingFoundBeepsUnlessTheSearchHasToldTheUser) {
-  find(0, 0, false);
+  find(0, 0);
   OnLeftClick(5, 5, 0, 0);
-  EXPECT_EQ(host.beeps.size(), 1u);
-  find(0, 1, false);  // too many objects, or the list closed without a choice
-  OnLeftClick(5, 5, 0, 0);
-  OnMiddleClick(5, 5);
   EXPECT_EQ(host.beeps.size(), 1u);
   EXPECT_TRUE(host.boxes.empty());
-  // A left click may let the user choose; a middle click looks for stars and constellations.
-  EXPECT_EQ(modes, (std::vector<int32_t>{0, 0, 2}));
+
+  // 150 objects at the click: the search tells the user once and the click adds nothing.
+  ASSERT_TRUE(StarTable.Allocate(150));
+  StarTable.count = 150;
+  for (auto& r : StarTable.records) {
+    r.flags = star_flags::Drawn;
+    r.screenX = r.screenY = 6;
+  }
+  CurrentMiscSettings.listNearObjects = 1;
+  host.Clear();
+  OnLeftClick(5, 5, 0, 0);
+  OnMiddleClick(5, 5);
+  ASSERT_EQ(host.boxes.size(), 2u);
+  EXPECT_EQ(host.boxes[0].number, OpTooManyNearClick);
+  EXPECT_EQ(host.beeps.size(), 2u) << "the boxes' own sounds only";
 }
 
 TEST_F(MouseTest, MiddleClickTogglesTheFigureOfTheConstellationUnderTheMouse) {
@@ -257,7 +309,7 @@ TEST_F(MouseTest, MiddleClickTogglesTheFigureOfTheConstellationUnderTheMouse) {
     CurrentChart.viewKind = c.view;
     CurrentDisplayOptions.showStars = c.showStars;
     CurrentDisplayOptions.showZStars = c.showZStars;
-    InstallValues.identification = c.identification;
+    CurrentMiscSettings.useIdentification = c.identification;
     find(c.kind, c.index);
     OnMiddleClick(5, 5);
     EXPECT_EQ(static_cast<int>(host.beeps.size()), c.beeps) << c.what;
@@ -402,10 +454,11 @@ class ZoomLoopTest : public MouseTest {
     ChartDeviceContext = nullptr;
     DrawingObjects.zoomFrame = {desktop::PenStyle::Solid, 0, 0x0000FF};
     DrawingObjects.nullBrush = desktop::Brush{};
-    Later.RefreshToolbar = [this] { ++toolbarRefreshes; };
+    OpenToolbar();
+    ResetToolbarRefreshes();
   }
   void TearDown() override {
-    Later.RefreshToolbar = nullptr;
+    CloseToolbar();
     MainWindowHandle = nullptr;
     window.reset();
     MouseTest::TearDown();
@@ -440,7 +493,14 @@ class ZoomLoopTest : public MouseTest {
 
   std::unique_ptr<desktop::Window> window;
   std::vector<desktop::MessageKind> handled;
-  int toolbarRefreshes = 0;
+  // The toolbar's repaint requests since the last reset (0 while it is closed).
+  void ResetToolbarRefreshes() {
+    toolbarRefreshBase = ToolbarWindow() ? ToolbarWindow()->invalidationCount() : 0;
+  }
+  int ToolbarRefreshes() const {
+    return ToolbarWindow() ? ToolbarWindow()->invalidationCount() - toolbarRefreshBase : 0;
+  }
+  int toolbarRefreshBase = 0;
 };
 
 TEST_F(ZoomLoopTest, ADraggedRectangleBecomesTheNewSection) {
@@ -469,7 +529,7 @@ TEST_F(ZoomLoopTest, ADraggedRectangleBecomesTheNewSection) {
   EXPECT_EQ(CurrentChart.chartKind, ChartSection);
   EXPECT_EQ(Recompute.classifyStars, 1);
   EXPECT_EQ(Recompute.projectChart, 1);
-  EXPECT_EQ(toolbarRefreshes, 1);
+  EXPECT_EQ(ToolbarRefreshes(), 1);
   ASSERT_FALSE(handled.empty());
   EXPECT_EQ(handled[0], K::KeyDown) << "the key waited for the loop";
   for (K k : handled) EXPECT_TRUE(k == K::KeyDown || k == K::Paint) << "no mouse message";
@@ -484,7 +544,7 @@ TEST_F(ZoomLoopTest, ARightClickWithoutMovingSelectsTheOverviewChart) {
   sendLater({mouse(K::RightButtonDown, 300, 300), mouse(K::RightButtonUp, 300, 300)});
   RunZoomRectangle();
   EXPECT_EQ(CurrentChart.chartKind, ChartOverview);
-  EXPECT_EQ(toolbarRefreshes, 1);
+  EXPECT_EQ(ToolbarRefreshes(), 1);
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/time_state.h"
-#include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/interaction/run_restore.h"
+#include "skyatlas/window/interaction/toolbar.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/later_parts.h"
+#include "skyatlas/window/views/trail_marks.h"
 
 namespace noctar {
 
@@ -44,9 +46,9 @@ void EnterRun() {
   CurrentRunState.busy = 1;
   UpdateCursorRings(1);
   ++CursorRingSuppression;
-  const bool open = Later.ToolbarIsOpen && Later.ToolbarIsOpen();
+  const bool open = ToolbarIsOpen();
   RunRestore.toolbarToReopen = open ? 1 : 0;
-  if (open && Later.CloseToolbar) Later.CloseToolbar();
+  if (open) CloseToolbar();
 }
 
 void FinishPanStep() {
@@ -54,7 +56,7 @@ void FinishPanStep() {
   SetUpChartScale();
   RunObjectPass();
   InvalidateChart();
-  if (Later.RefreshToolbar) Later.RefreshToolbar();
+  RefreshToolbar();
 }
 
 void PanGnomonic(int32_t d, double f) {
@@ -171,13 +173,25 @@ void RunTimeLapse() {
   CurrentMiscSettings.statusLine = 0;
   EnterRun();
 
-  // The first frame at once; the paints take the next ones.
+  // The first frame at once; the paints take the next ones. A first step out of the calendar's
+  // range ends the run at once, as any later one would, and leaves the time where it was.
   p.latitude = std::clamp(p.latitude + p.latitudeDrift, -90.0, 90.0);
   double lon = p.longitude + p.longitudeDrift;
   if (lon > 180.0) lon -= 360.0;
   if (lon < -180.0) lon += 360.0;
   p.longitude = lon;
-  AdvanceTime(days, fraction);
+  const TimeSettings kept = t;
+  if (!AdvanceTime(days, fraction)) {
+    t = kept;
+    ShowOperationMessage(OpLapseDateLimit);
+    CurrentMiscSettings.statusLine = RunRestore.savedStatusLine;
+    CurrentRunState.timeLapseRunning = 0;
+    CurrentRunState.busy = 0;
+    --CursorRingSuppression;
+    UpdateCursorRings(2);
+    if (RunRestore.toolbarToReopen) OpenToolbar();
+    RunRestore.toolbarToReopen = 0;
+  }
   InvalidateChart();
 }
 
@@ -226,7 +240,7 @@ void RunPlanetTrails() {
   const int32_t bodies = std::min(BodyTable.count, BodyTable.SlotCount());
   for (int32_t i = 0; i < bodies; ++i) BodyTable[static_cast<size_t>(i)].flags &= ~TrailStateBits;
   if (Later.RecomputeAllBodies) Later.RecomputeAllBodies();
-  if (Later.DrawTrailMarks) Later.DrawTrailMarks(1);
+  DrawTrailMarks(1);
   InvalidateChart();
 }
 

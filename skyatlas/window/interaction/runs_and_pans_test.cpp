@@ -8,16 +8,21 @@
 #include <vector>
 
 #include "platform/desktop/message_box.h"
+#include "skyatlas/model/body_positions.h"
+#include "skyatlas/model/built_in_bodies.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/model/time_state.h"
+#include "skyatlas/window/interaction/run_restore.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/shell/model_links.h"
-#include "skyatlas/window/interaction/run_restore.h"
+#include "skyatlas/window/views/trail_marks.h"
 
 namespace noctar {
 namespace {
@@ -43,10 +48,7 @@ class RunsAndPansTest : public testing::Test {
     LayOutChart();
     BodyTable.Allocate(20);
     BodyTable.count = 13;
-    Later.ToolbarIsOpen = [this] { return toolbarOpen; };
-    Later.CloseToolbar = [this] { toolbarOpen = false; };
-    Later.RefreshToolbar = [this] { ++toolbarRefreshes; };
-    Later.DrawTrailMarks = [this](int32_t mode) { trailMarks.push_back(mode); };
+    TrailMarksDrawn = {};
     Later.DrawSkyChart = {};  // the pictures themselves are not looked at here
     previousBeep = desktop::setBeepHook([this](desktop::Beep b) { beeps.push_back(b); });
     CurrentChart.viewKind = ViewSky;
@@ -54,6 +56,7 @@ class RunsAndPansTest : public testing::Test {
     CurrentTime.dayFraction = 0.25;
   }
   void TearDown() override {
+    CloseToolbar();
     desktop::setBeepHook(previousBeep);
     Later = LaterParts{};
     MainWindowHandle = nullptr;
@@ -101,9 +104,20 @@ class RunsAndPansTest : public testing::Test {
   std::unique_ptr<desktop::Window> window;
   std::function<void(desktop::Beep)> previousBeep;
   std::vector<desktop::Beep> beeps;
-  std::vector<int32_t> trailMarks;
-  bool toolbarOpen = false;
-  int toolbarRefreshes = 0;
+  // The toolbar's repaint requests since the last reset (0 while it is closed).
+  void ResetToolbarRefreshes() {
+    toolbarRefreshBase = ToolbarWindow() ? ToolbarWindow()->invalidationCount() : 0;
+  }
+  int ToolbarRefreshes() const {
+    return ToolbarWindow() ? ToolbarWindow()->invalidationCount() - toolbarRefreshBase : 0;
+  }
+  int toolbarRefreshBase = 0;
+  // The trail-mark steps drawn so far: the first steps (1), then the further ones (2).
+  static std::vector<int32_t> TrailMarks() {
+    std::vector<int32_t> v(size_t(TrailMarksDrawn.first), 1);
+    v.insert(v.end(), size_t(TrailMarksDrawn.further), 2);
+    return v;
+  }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -173,10 +187,42 @@ TEST_F(RunsAndPansTest, TimeLapseStepFromItsParts) {
   }
 }
 
+TEST_F(RunsAndPansTest, ATimeLapseWhoseFirstStepLeavesTheCalendarDoesNotRun) {
+  struct Case {
+    const char* name;
+    int32_t day;
+    int16_t days;
+  } cases[] = {
+      {"forwards past the last day", MaxJulianDay - 3, 5},
+      {"backwards before the first day", MinJulianDay + 1, -5},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CurrentRunState = RunState{};
+    CursorRingSuppression = 0;
+    host.Clear();
+    CurrentMiscSettings.statusLine = 1;
+    OpenToolbar();
+    SetLapseStep(0, k.days, 0, 0);
+    CurrentTime.julianDay = k.day;
+    CurrentTime.dayFraction = 0.25;
+    RunTimeLapse();
+    EXPECT_TRUE(HintShown(OpLapseDateLimit));
+    EXPECT_EQ(CurrentRunState.timeLapseRunning, 0);
+    EXPECT_EQ(CurrentRunState.busy, 0);
+    EXPECT_EQ(+CurrentTime.julianDay, k.day);
+    EXPECT_EQ(+CurrentTime.dayFraction, 0.25);
+    EXPECT_EQ(int32_t{CurrentTime.lapseStepDays}, k.days);
+    EXPECT_EQ(CurrentMiscSettings.statusLine, 1);
+    EXPECT_EQ(CursorRingSuppression, 0);
+    EXPECT_TRUE(ToolbarIsOpen()) << "reopened";
+  }
+}
+
 TEST_F(RunsAndPansTest, TimeLapseKeepsWhatItsEndGivesBack) {
   SetLapseStep(0, 1, 0, 0);
   CurrentMiscSettings.statusLine = 1;
-  toolbarOpen = true;
+  OpenToolbar();
   ObserverPlace.latitude = 89.5;
   ObserverPlace.latitudeDrift = 1;
   ObserverPlace.longitude = 179.5;
@@ -185,7 +231,7 @@ TEST_F(RunsAndPansTest, TimeLapseKeepsWhatItsEndGivesBack) {
   EXPECT_EQ(RunRestore.savedStatusLine, 1);
   EXPECT_EQ(CurrentMiscSettings.statusLine, 0);
   EXPECT_EQ(RunRestore.toolbarToReopen, 1);
-  EXPECT_FALSE(toolbarOpen);
+  EXPECT_FALSE(ToolbarIsOpen());
   EXPECT_EQ(CursorRingSuppression, 1);
   EXPECT_EQ(CurrentRunState.timeLapseStopRequest, 0);
   EXPECT_DOUBLE_EQ(ObserverPlace.latitude, 90.0);
@@ -231,7 +277,7 @@ TEST_F(RunsAndPansTest, TrailRunWithoutStepDoesNotStart) {
   EXPECT_EQ(CurrentRunState.trailMode, 0u);
   EXPECT_EQ(CurrentRunState.busy, 0);
   EXPECT_EQ(CurrentDisplayOptions.anyBodyShown, 1) << "nothing is switched off";
-  EXPECT_TRUE(trailMarks.empty());
+  EXPECT_TRUE(TrailMarks().empty());
 }
 
 TEST_F(RunsAndPansTest, TrailRunHidesBodiesAndLegendAndClearsTheTrailState) {
@@ -244,8 +290,8 @@ TEST_F(RunsAndPansTest, TrailRunHidesBodiesAndLegendAndClearsTheTrailState) {
     CurrentRunState = RunState{};
     RunRestore = RunRestoreState{};
     RunRestore.fullRedrawRequest = 1;
-    trailMarks.clear();
-    toolbarOpen = true;
+    TrailMarksDrawn = {};
+    OpenToolbar();
     ChartSettings& c = CurrentChart;
     c.viewKind = ViewSolarSystem;
     c.solarExtent = 5;
@@ -266,9 +312,9 @@ TEST_F(RunsAndPansTest, TrailRunHidesBodiesAndLegendAndClearsTheTrailState) {
     EXPECT_EQ(c.displayFlags & chart_flags::Legend, 0u);
     EXPECT_EQ(RunRestore.fullRedrawRequest, 0);
     EXPECT_EQ(RunRestore.toolbarToReopen, 1);
-    EXPECT_FALSE(toolbarOpen);
+    EXPECT_FALSE(ToolbarIsOpen());
     EXPECT_EQ(CurrentRunState.busy, 1);
-    EXPECT_EQ(trailMarks, std::vector<int32_t>{1});
+    EXPECT_EQ(TrailMarks(), std::vector<int32_t>{1});
     for (int32_t i = 0; i < BodyTable.count; ++i)
       EXPECT_EQ(BodyTable[size_t(i)].flags & 0x83u, 0x01u) << "body " << i;
   }
@@ -331,7 +377,8 @@ TEST_F(RunsAndPansTest, PanStepOnARectangularChart) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     SetSection(9, 3, 20, -20);
-    toolbarRefreshes = 0;
+    OpenToolbar();
+    ResetToolbarRefreshes();
     Recompute = {};
     PanChart(k.direction, k.shift, k.control);
     EXPECT_EQ(CurrentChart.chartKind, ChartSection);
@@ -339,7 +386,7 @@ TEST_F(RunsAndPansTest, PanStepOnARectangularChart) {
     EXPECT_NEAR((CurrentChart.decTop + CurrentChart.decBottom) / 2, k.centreDec, 1e-9);
     EXPECT_NEAR(DecSpan(), k.decSpan, 1e-9);
     EXPECT_EQ(Recompute.projectChart, 1);
-    EXPECT_EQ(toolbarRefreshes, 1);
+    EXPECT_EQ(ToolbarRefreshes(), 1);
   }
 }
 
@@ -402,18 +449,19 @@ TEST_F(RunsAndPansTest, ZoomAroundABodyKeepsDegreesMinutesSeconds) {
       {"out stops at 180°", PanZoomOut, true, true, 120, 0, 0, 180, 0, 0},
       {"seconds stay at least 0.5", PanZoomIn, true, true, 0, 0, 0.6, 0, 0, 0.5},
   };
-  Later.BodyChartPosition = [](int32_t, double& ra, double& dec) {
-    ra = 12;
-    dec = 10;
-    return true;
-  };
+  // The built-in bodies, so that the chart follows Mars's computed place.
+  BodyTable.Allocate(BuiltInBodyCount);
+  SetUpBuiltInBodies();
+  UpdateSkyState(ReasonEverything);
+  ComputeGeocentricPosition(BodyMars);
+  const double marsRa = BodyTable[BodyMars].geoRa;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     ChartSettings& c = CurrentChart;
     c.viewKind = ViewSky;
     c.chartKind = ChartSurroundings;
     c.sectionDefined = 1;
-    c.centreBody = 3;
+    c.centreBody = BodyMars;
     c.sectionHeight[0] = k.d;
     c.sectionHeight[1] = k.m;
     c.sectionHeight[2] = k.s;
@@ -422,7 +470,7 @@ TEST_F(RunsAndPansTest, ZoomAroundABodyKeepsDegreesMinutesSeconds) {
     EXPECT_NEAR(c.sectionHeight[0], k.dAfter, 1e-9);
     EXPECT_NEAR(c.sectionHeight[1], k.mAfter, 1e-9);
     EXPECT_NEAR(c.sectionHeight[2], k.sAfter, 1e-6);
-    EXPECT_NEAR(CentreRa(), 12, 1e-9) << "centred on the body";
+    EXPECT_NEAR(CentreRa(), marsRa, 1e-9) << "centred on the body";
   }
 }
 
@@ -446,11 +494,12 @@ TEST_F(RunsAndPansTest, PanModeStartsOnlyOnADefinedSection) {
   EXPECT_EQ(beeps.size(), 1u);
 
   SetSection(9, 3, 20, -20);
-  toolbarRefreshes = 0;
+  OpenToolbar();
+  ResetToolbarRefreshes();
   Later.EnterPanMode();
   EXPECT_EQ(CurrentRunState.panMode, 1);
   EXPECT_EQ(CurrentRunState.busy, 1);
-  EXPECT_EQ(toolbarRefreshes, 2) << "a step left and one right";
+  EXPECT_EQ(ToolbarRefreshes(), 2) << "a step left and one right";
   EXPECT_EQ(CurrentChart.chartKind, ChartSection);
   // The first step moves an eighth of 6 hours; the section then takes the window's shape.
   EXPECT_GT(CentreRa(), 6);

@@ -5,6 +5,7 @@
 
 #include "skyatlas/window/chart/body_pictures.h"
 #include "skyatlas/window/chart/deep_sky_drawing.h"
+#include "skyatlas/window/dialogs/about_box.h"
 #include "skyatlas/window/shell/chart_window.h"
 
 namespace noctar {
@@ -128,6 +129,8 @@ desktop::Bitmap LoadNamedBitmap(const std::string& name) {
   if (!deepSky.isNull()) return deepSky;
   const desktop::Bitmap body = BodyPicture(name);
   if (!body.isNull()) return body;
+  const desktop::Bitmap about = AboutBoxPicture(name);
+  if (!about.isNull()) return about;
   return desktop::Bitmap::load(name);
 }
 

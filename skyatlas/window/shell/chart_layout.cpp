@@ -4,11 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "skyatlas/model/body_positions.h"
+#include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/time_state.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 
 namespace noctar {
 
@@ -155,12 +157,12 @@ void SetViewKind(uint16_t view) {
   if (CurrentTime.precessionOn && view == ViewSolarSystem) {
     ShowWarningMessage(WarnSolarNeedsNoPrecession);
     CurrentTime.precessionOn = 0;
-    if (Later.ResetCurrentCoordinates) Later.ResetCurrentCoordinates();
+    ResetCurrentCoordinates();
     CurrentTime.equinoxJulianDay = NotComputedMark;
   }
   UpdateSkyState(ReasonEverything);
   InvalidateChart();
-  if (Later.RefreshToolbar) Later.RefreshToolbar();
+  RefreshToolbar();
 }
 
 void GetMovementAvailability(uint16_t& zoomIn, uint16_t& zoomOut, uint16_t& leftRight, uint16_t& up,
@@ -206,10 +208,11 @@ void CentreChartOn(double ra, double dec, double h) {
   if (h >= 0) c.chartKind = ChartSection;
   if (h < 0) {
     if (c.chartKind != ChartSurroundings) return;
-    double bra = 0, bdec = 0;
-    if (Later.BodyChartPosition && Later.BodyChartPosition(c.centreBody, bra, bdec)) {
-      ra = bra;
-      dec = bdec;
+    if (BodyTable.IsValidIndex(c.centreBody)) {
+      ComputeGeocentricPosition(c.centreBody);
+      const BodyRecord& b = BodyTable[static_cast<size_t>(c.centreBody)];
+      ra = b.geoRa;
+      dec = b.geoDec;
     }
     h = c.sectionHeight[0] + c.sectionHeight[1] / 60.0 + c.sectionHeight[2] / 3600.0;
   }

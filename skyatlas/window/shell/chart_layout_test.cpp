@@ -5,10 +5,11 @@
 #include <memory>
 #include <numbers>
 
+#include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 
 namespace noctar {
 namespace {
@@ -206,23 +207,36 @@ TEST_F(LayoutTest, OverviewChart) {
 
 TEST_F(LayoutTest, SwitchingToTheSolarSystemTurnsPrecessionOffOnce) {
   resize(600, 400);
-  int resets = 0;
-  Later.ResetCurrentCoordinates = [&] { ++resets; };
+  // One star whose current place is a precessed one: the reset puts it back on the catalogue's.
+  StarTable.Allocate(1);
+  StarTable.count = 1;
+  StarRecord& star = StarTable[0];
+  star.catalogueRa = 5.0;
+  star.catalogueDec = 10.0;
+  auto precessed = [&] {
+    star.currentRa = 5.1;
+    star.currentDec = 10.1;
+  };
+  precessed();
   CurrentChart.viewKind = ViewSky;
+  CurrentChart.coordinateSystem = CoordEquatorial;
   CurrentTime.precessionOn = 1;
   SetViewKind(ViewSolarSystem);
   EXPECT_EQ(+CurrentChart.viewKind, ViewSolarSystem);
   EXPECT_EQ(+CurrentTime.precessionOn, 0);
   EXPECT_EQ(+CurrentTime.equinoxJulianDay, NotComputedMark);
-  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(+star.currentRa, 5.0) << "the current coordinates are reset";
+  EXPECT_EQ(+star.currentDec, 10.0);
+  EXPECT_EQ(CataloguePrecessionTarget(), NotComputedMark);
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_NE(host.boxes[0].text.find("système solaire"), std::string::npos);
+  precessed();
   SetViewKind(ViewSky);
   SetViewKind(ViewSolarSystem);
   EXPECT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(+CurrentTime.precessionOn, 0);
+  EXPECT_EQ(+star.currentRa, 5.1) << "no second reset";
   EXPECT_TRUE(window->hasUpdateRect());
-  Later.ResetCurrentCoordinates = nullptr;
 }
 
 TEST_F(LayoutTest, MovementAvailability) {
@@ -346,22 +360,23 @@ TEST_F(SectionTest, ANegativeHeightOnlyActsOnTheBodyChart) {
   EXPECT_EQ(+CurrentChart.decTop, 5);
   EXPECT_EQ(+CurrentChart.sectionDefined, 0);
   // On the body chart the body's position and the stored height are used.
+  // On the body chart the body's position, computed there, and the stored height are used.
+  testsupport::SetUpSky(2460000, 0.25);
+  CurrentChart.titleMode = 0;
+  CurrentChart.viewKind = ViewSky;
+  CurrentChart.coordinateSystem = CoordEquatorial;
   CurrentChart.chartKind = ChartSurroundings;
-  CurrentChart.centreBody = 4;
+  CurrentChart.centreBody = BodyMars;
   CurrentChart.sectionHeight[0] = 10;
   CurrentChart.sectionHeight[1] = 30;
   CurrentChart.sectionHeight[2] = 0;
-  Later.BodyChartPosition = [](int32_t body, double& ra, double& dec) {
-    EXPECT_EQ(body, 4);
-    ra = 5;
-    dec = 20;
-    return true;
-  };
+  ASSERT_FALSE(BodyTable[BodyMars].flags & body_flags::GeoDone);
   CentreChartOn(0, 0, -1);
+  ASSERT_TRUE(BodyTable[BodyMars].flags & body_flags::GeoDone);
+  const double dec = BodyTable[BodyMars].geoDec;
   EXPECT_EQ(+CurrentChart.chartKind, ChartSurroundings);
-  EXPECT_NEAR(+CurrentChart.decTop, 25.25, 1e-9);
-  EXPECT_NEAR(+CurrentChart.decBottom, 14.75, 1e-9);
-  Later.BodyChartPosition = nullptr;
+  EXPECT_NEAR(+CurrentChart.decTop, dec + 5.25, 1e-9);
+  EXPECT_NEAR(+CurrentChart.decBottom, dec - 5.25, 1e-9);
 }
 
 TEST_F(SectionTest, AnUnknownChartBodyGivesTheHintAndTheOverview) {

@@ -1,8 +1,8 @@
 // Routines that the window shell calls but that other parts of the program provide: the data
-// start-up and settings files of the sky model, its value texts and body positions, and the
-// chart drawing, commands, keys, mouse, toolbar and runs of the window. Each part installs its
-// routine here when it is built; until then the slot is empty and the caller does nothing
-// in its place (a key goes unanswered, a view draws nothing).
+// start-up and settings files of the sky model, its value texts and body positions, the chart
+// drawing, keys, mouse and runs of the window, and its dialogs and searches. Each part installs
+// its routine here when it is built; until then the slot is empty and the caller does nothing
+// in its place (a view draws nothing; a command, key or button of a dialog or search beeps).
 #pragma once
 
 #include <cstdint>
@@ -15,14 +15,10 @@ struct BodyRecord;
 
 struct LaterParts {
   // Sky model
-  std::function<bool()> InitialiseSkyData;  // false: the fatal start box has been shown
   // Applies a settings file; applyAll and reportErrors as the caller asks. False on failure.
   std::function<bool(const std::string& path, bool applyAll, bool reportErrors)> LoadSettingsFile;
   std::function<void()> PrecessCatalogues;
-  std::function<void()> ResetCurrentCoordinates;
   std::function<void()> RecomputeAllBodies;
-  // The chart body's current position (right ascension, declination) in the chart's system.
-  std::function<bool(int32_t body, double& ra, double& dec)> BodyChartPosition;
   // Value texts: format 105 (date and time now), 106 (during runs), 107 (place, rounded).
   std::function<std::string(int32_t format, double value, double second, int32_t flags)>
       FormatValue;
@@ -30,43 +26,11 @@ struct LaterParts {
 
   // Chart window
   std::function<void()> DrawSkyChart;
-  std::function<void()> DrawSolarSystemView;
-  std::function<void()> DrawEarthView;
-  // Call-backs the sky model makes through its host.
-  std::function<bool(BodyRecord& body, bool checkX)> ProjectBodySolarView;
-  // The object at a client point: its kind, or 0 (index 1 then: the user has been told why).
-  // Mode 0 a left click (may ask the user to choose), 1 the nearest object for the status
-  // line, 2 only stars and constellations.
-  std::function<int32_t(int32_t x, int32_t y, int32_t& index, int32_t mode)> FindObjectNearClick;
   std::function<int32_t(int32_t key, uint16_t shift, uint16_t control)> HandleKeyCommand;
   std::function<void(int32_t x, int32_t y, uint16_t shift, uint16_t control)> OnLeftClick;
   std::function<void(int32_t x, int32_t y)> OnMiddleClick;
   std::function<void()> EnterPanMode;
   std::function<void(int32_t direction)> PanChart;
-  std::function<void(int32_t mode)> DrawTrailMarks;
-
-  // Dialogs and searches: a modal dialog by its number and template (the help pages have
-  // number 0), the time dialog, the object search (with its dialog, or for the given name)
-  // and the constellation search.
-  std::function<int32_t(int32_t number, const std::string& templateName)> RunDialog;
-  std::function<void()> RunTimeDialog;
-  std::function<void(uint16_t showDialog, const std::string& pattern)> RunObjectSearch;
-  std::function<void()> RunConstellationSearch;
-
-  // Layers of the sky chart: the legend (drawIt 0 draws, 1 only reserves its rectangle), the
-  // grid, the horizon silhouette and the highlighted object.
-  std::function<void(uint16_t drawIt)> DrawLegend;
-  std::function<void()> DrawCoordinateGrid;
-  std::function<void()> DrawHorizonSilhouette;
-  std::function<void()> DrawObjectHighlight;
-
-  // Toolbar
-  std::function<bool()> ToolbarIsOpen;
-  std::function<void()> OpenToolbar;
-  std::function<void()> CloseToolbar;
-  std::function<void()> RefreshToolbar;
-  std::function<void()> InvalidateToolbar;
-  std::function<void()> ToolbarMouseLeft;
 };
 
 extern LaterParts Later;

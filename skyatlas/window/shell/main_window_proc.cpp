@@ -12,12 +12,16 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/chart_titles.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/interaction/commands.h"
 #include "skyatlas/window/interaction/mouse_interaction.h"
 #include "skyatlas/window/interaction/run_restore.h"
+#include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/shell/later_parts.h"
+#include "skyatlas/window/views/trail_marks.h"
 
 namespace noctar {
 
@@ -46,7 +50,7 @@ void precessWhenDue() {
 }
 
 void reopenToolbarIfKept() {
-  if (RunRestore.toolbarToReopen && Later.OpenToolbar) Later.OpenToolbar();
+  if (RunRestore.toolbarToReopen) OpenToolbar();
   RunRestore.toolbarToReopen = 0;
 }
 
@@ -59,6 +63,50 @@ void stopRun() {
 void closeWindow(desktop::Window& w) {
   if (w.isMinimised()) w.restore();
   w.destroy();
+}
+
+// The end of a time-lapse: what its start changed is given back, with the time of the last
+// good step.
+void endTimeLapse(const TimeSettings& kept) {
+  CurrentMiscSettings.statusLine = RunRestore.savedStatusLine;
+  --CursorRingSuppression;
+  UpdateCursorRings(2);
+  CurrentRunState.timeLapseRunning = 0;
+  CurrentRunState.timeLapseStopRequest = 0;
+  CurrentRunState.busy = 0;
+  reopenToolbarIfKept();
+  CurrentTime = kept;
+}
+
+// The end of a planet-trail run: the legend and the display switches come back.
+void endTrailRun(const TimeSettings& kept) {
+  --CursorRingSuppression;
+  UpdateCursorRings(2);
+  if (RunRestore.savedLegend)
+    CurrentChart.displayFlags |= chart_flags::Legend;
+  else
+    CurrentChart.displayFlags &= ~chart_flags::Legend;
+  CurrentRunState.busy = 0;
+  RunRestore.savedLegend = 0;
+  CurrentRunState.trailMode = 0;
+  CurrentRunState.trailStopRequest = 0;
+  reopenToolbarIfKept();
+  if (RunRestore.savedAnyBodyShown)
+    CurrentDisplayOptions.anyBodyShown = RunRestore.savedAnyBodyShown;
+  if (RunRestore.savedSolarBodies) CurrentChart.solarBodies = RunRestore.savedSolarBodies;
+  if (RunRestore.savedSolarSwitch112) CurrentChart.solarSwitch112 = RunRestore.savedSolarSwitch112;
+  RunRestore.savedAnyBodyShown = RunRestore.savedSolarBodies = RunRestore.savedSolarSwitch112 = 0;
+  CurrentTime = kept;
+  Recompute.RaiseProjectFlags();
+  precessWhenDue();
+}
+
+// A close request ends a running time-lapse or trail run first, as its stop would, so that the
+// window closes with everything given back. Pan mode still refuses to close.
+bool endRunsForClose() {
+  if (CurrentRunState.timeLapseRunning) endTimeLapse(CurrentTime);
+  if (CurrentRunState.trailMode) endTrailRun(CurrentTime);
+  return !CurrentRunState.busy;
 }
 
 // One frame of a time-lapse, after the paint.
@@ -88,15 +136,7 @@ void timeLapseStep() {
       }
     }
   }
-  if (stop) {
-    CurrentMiscSettings.statusLine = RunRestore.savedStatusLine;
-    --CursorRingSuppression;
-    UpdateCursorRings(2);
-    CurrentRunState.timeLapseRunning = 0;
-    CurrentRunState.busy = 0;
-    reopenToolbarIfKept();
-    CurrentTime = kept;
-  }
+  if (stop) endTimeLapse(kept);
   UpdateSkyState(ReasonFindOut);
   precessWhenDue();
   InvalidateChart();
@@ -126,27 +166,7 @@ void trailStep() {
       }
     }
   }
-  if (stop) {
-    --CursorRingSuppression;
-    UpdateCursorRings(2);
-    if (RunRestore.savedLegend)
-      CurrentChart.displayFlags |= chart_flags::Legend;
-    else
-      CurrentChart.displayFlags &= ~chart_flags::Legend;
-    CurrentRunState.busy = 0;
-    RunRestore.savedLegend = 0;
-    CurrentRunState.trailMode = 0;
-    reopenToolbarIfKept();
-    if (RunRestore.savedAnyBodyShown)
-      CurrentDisplayOptions.anyBodyShown = RunRestore.savedAnyBodyShown;
-    if (RunRestore.savedSolarBodies) CurrentChart.solarBodies = RunRestore.savedSolarBodies;
-    if (RunRestore.savedSolarSwitch112)
-      CurrentChart.solarSwitch112 = RunRestore.savedSolarSwitch112;
-    RunRestore.savedAnyBodyShown = RunRestore.savedSolarBodies = RunRestore.savedSolarSwitch112 = 0;
-    CurrentTime = kept;
-    Recompute.RaiseProjectFlags();
-    precessWhenDue();
-  }
+  if (stop) endTrailRun(kept);
   if (CurrentRunState.trailMode) {
     if (CurrentRunState.trailMode == 1) {
       CurrentRunState.trailMode = 2;
@@ -165,10 +185,10 @@ void trailStep() {
       RunRestore.fullRedrawRequest = 0;
       CurrentRunState.trailMode = mode;
       if (Later.RecomputeAllBodies) Later.RecomputeAllBodies();
-      if (Later.DrawTrailMarks) Later.DrawTrailMarks(1);
+      DrawTrailMarks(1);
     } else {
       if (Later.RecomputeAllBodies) Later.RecomputeAllBodies();
-      if (Later.DrawTrailMarks) Later.DrawTrailMarks(2);
+      DrawTrailMarks(2);
     }
   }
   InvalidateChart();
@@ -206,7 +226,7 @@ void paint(desktop::Window& w, const desktop::Rect& rect) {
   // when nothing of the paint is in use any more.
   if (CloseDeferred) {
     CloseDeferred = 0;
-    if (!run.busy) closeWindow(w);
+    if (endRunsForClose()) closeWindow(w);
   }
 }
 
@@ -227,7 +247,7 @@ void panHandler(const desktop::Message& m) {
     CurrentRunState.panMode = 0;
     CurrentRunState.busy = 0;
     desktop::setCursor(Cursors.crosshair);
-    if (Later.InvalidateToolbar) Later.InvalidateToolbar();
+    RefreshToolbar();
     return;
   }
   switch (m.kind) {
@@ -328,22 +348,19 @@ void dropFiles(const std::vector<std::string>& files) {
   if (Later.LoadSettingsFile) Later.LoadSettingsFile(path, true, true);
   precessWhenDue();
   InvalidateChart();
-  if (Later.ToolbarIsOpen && Later.ToolbarIsOpen() && Later.InvalidateToolbar)
-    Later.InvalidateToolbar();
+  RefreshToolbar();
 }
 
 void mouseMove(const desktop::Message& m) {
-  if (Later.ToolbarIsOpen && Later.ToolbarIsOpen() && Later.ToolbarMouseLeft)
-    Later.ToolbarMouseLeft();
+  ToolbarMouseLeft();
   ChartLayout.originX = m.screenPoint.x - m.point.x;
   ChartLayout.originY = m.screenPoint.y - m.point.y;
   if (CurrentChart.titleMode != 2 || occupied() || CurrentChart.viewKind == ViewEarth ||
-      !CurrentMiscSettings.statusLine || !Later.FindObjectNearClick)
+      !CurrentMiscSettings.statusLine)
     return;
   int32_t index = 0;
-  const int32_t kind = Later.FindObjectNearClick(m.point.x, m.point.y, index, 1);
-  const bool found = kind != 0;
-  if (found) {
+  const int32_t kind = FindObjectNearClick(m.point.x, m.point.y, index, ClickSearchNearest);
+  if (kind != 0) {
     if (kind == LastObjectKind && index == LastObjectIndex) return;
     LastObjectKind = kind;
     LastObjectIndex = index;
@@ -408,12 +425,12 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
       RunDeferredCommands();
       return 0;
     case K::Close:
-      if (run.busy) return 0;
+      if (run.panMode) return 0;
       if (run.painting) {
         CloseDeferred = 1;
         return 0;
       }
-      closeWindow(window);
+      if (endRunsForClose()) closeWindow(window);
       return 0;
     case K::QueryEndSession:
       if (run.busy) {
@@ -435,8 +452,8 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
       if (run.timeLapseRunning) {
         if ((m.key == desktop::key::F1 || m.key == desktop::key::F2) && !m.alt && !m.shift &&
             !m.control) {
-          RunDialogOrBeep(
-              0, m.key == desktop::key::F1 ? "DialogHilfeBedienung" : "DialogHilfeTastenbelegung");
+          RunDialog(DialogHelpPage, m.key == desktop::key::F1 ? "DialogHilfeBedienung"
+                                                              : "DialogHilfeTastenbelegung");
           return 0;
         }
         stopRun();

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "platform/desktop/clock.h"
+#include "platform/desktop/dialog.h"
+#include "platform/desktop/menu.h"
 #include "platform/desktop/message_box.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/data_files.h"
@@ -16,11 +18,15 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/text_format.h"
+#include "skyatlas/window/chart/object_pass.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/shell/model_links.h"
+#include "skyatlas/window/views/trail_marks.h"
+#include "tools/catalogue/writer.h"
 
 namespace noctar {
 namespace {
@@ -195,14 +201,12 @@ TEST_F(WindowProcTest, TitlesAndCaptionByView) {
 
 TEST_F(WindowProcTest, ACloseDuringAPaintWaitsForItsEnd) {
   CurrentRunState.initialised = 1;
-  int destroyed = 0;
   bool existedAfterClose = false;
   Later.DrawSkyChart = [&] {
     send(MessageKind::Close);  // as the paint's message pump could deliver it
     existedAfterClose = window->exists();
     ChartDeviceContext->setPixel(1, 1, 0xFFFFFF);  // the objects are all still there
   };
-  Later.CloseToolbar = [&] { ++destroyed; };
   paint();
   EXPECT_TRUE(existedAfterClose);
   EXPECT_FALSE(window->exists()) << "closed once the paint ended";
@@ -212,6 +216,59 @@ TEST_F(WindowProcTest, ACloseDuringAPaintWaitsForItsEnd) {
   // A second destroy changes nothing.
   ShutdownApplication();
   EXPECT_EQ(ShutdownDone, 1);
+}
+
+TEST_F(WindowProcTest, ClosingDuringARunEndsTheRunFirst) {
+  struct Case {
+    const char* name;
+    bool trail;
+  } cases[] = {{"time-lapse", false}, {"planet trails", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurrentRunState = RunState{};
+    CurrentRunState.initialised = 1;
+    CurrentRunState.busy = 1;
+    CursorRingSuppression = 1;
+    CurrentMiscSettings.statusLine = 0;
+    RunRestore = RunRestoreState{};
+    RunRestore.savedStatusLine = 1;
+    RunRestore.savedLegend = 1;
+    RunRestore.savedAnyBodyShown = 1;
+    RunRestore.toolbarToReopen = 1;
+    CurrentDisplayOptions.anyBodyShown = 0;
+    CurrentChart.displayFlags &= ~chart_flags::Legend;
+    if (c.trail)
+      CurrentRunState.trailMode = 2;
+    else
+      CurrentRunState.timeLapseRunning = 1;
+    const TimeSettings time = CurrentTime;
+    send(MessageKind::Close);
+    EXPECT_FALSE(window->exists()) << "the window closes";
+    EXPECT_EQ(CurrentRunState.timeLapseRunning, 0);
+    EXPECT_EQ(CurrentRunState.trailMode, 0u);
+    EXPECT_EQ(CurrentRunState.busy, 0);
+    EXPECT_EQ(CursorRingSuppression, 0);
+    EXPECT_EQ(RunRestore.toolbarToReopen, 0) << "reopened, then closed with the window";
+    EXPECT_EQ(std::memcmp(&CurrentTime, &time, sizeof time), 0) << "the time stays";
+    if (c.trail) {
+      EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
+      EXPECT_EQ(CurrentDisplayOptions.anyBodyShown, 1);
+    } else {
+      EXPECT_EQ(CurrentMiscSettings.statusLine, 1);
+    }
+    // A fresh window for the next case.
+    window = std::make_unique<desktop::Window>("t", MainWindowProc, 400, 300);
+    MainWindowHandle = window.get();
+    window->show(desktop::ShowState::Normal);
+    ShutdownDone = 0;
+  }
+}
+
+TEST_F(WindowProcTest, PanModeStillRefusesToClose) {
+  CurrentRunState.panMode = 1;
+  CurrentRunState.busy = 1;
+  send(MessageKind::Close);
+  EXPECT_TRUE(window->exists());
 }
 
 TEST_F(WindowProcTest, BusyRefusesClosingAndTheEndOfTheSession) {
@@ -410,17 +467,58 @@ TEST_F(WindowProcTest, KeysGoToTheKeyboardCommandsUnlessAPaintIsDrawing) {
   EXPECT_EQ(std::get<0>(keys[4]), 0xC0);
 }
 
+TEST_F(WindowProcTest, TheRightButtonsMenuChoiceArrivesAsACommandAfterTheClick) {
+  CurrentRunState.initialised = 1;
+  CurrentChart.displayFlags &= ~chart_flags::Legend;
+  std::vector<int> menus;
+  desktop::setMenuHook([&](const desktop::PopupMenu& menu, desktop::Point) {
+    menus.push_back(static_cast<int>(menu.items().size()));
+    return menu.find(10104) ? 10104 : 0;  // "Légende"
+  });
+  Message m;
+  m.kind = MessageKind::RightButtonDown;
+  m.point = {100, 80};
+  window->send(m);
+  EXPECT_EQ(menus.size(), 1u);
+  EXPECT_EQ(CursorRingSuppression, 0) << "the button's handling is over";
+  EXPECT_EQ(CurrentChart.displayFlags & chart_flags::Legend, 0u) << "not yet";
+  desktop::dispatchPendingMessages();
+  EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
+
+  // While busy the right button opens no menu.
+  CurrentRunState.busy = 1;
+  window->send(m);
+  EXPECT_EQ(menus.size(), 1u);
+  CurrentRunState.busy = 0;
+
+  // A command that arrives during a paint runs once the paint is over.
+  CurrentChart.displayFlags &= ~chart_flags::Legend;
+  bool legendDuringPaint = true;
+  Later.DrawSkyChart = [&] {
+    Message c;
+    c.kind = MessageKind::Command;
+    c.command = 10104;
+    window->send(c);  // as the paint's message pump could deliver it
+    legendDuringPaint = (CurrentChart.displayFlags & chart_flags::Legend) != 0;
+  };
+  paint();
+  EXPECT_FALSE(legendDuringPaint);
+  EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
+  desktop::setMenuHook({});
+}
+
 TEST_F(WindowProcTest, DuringATimeLapseAKeyStopsItButF1OpensTheHelp) {
   CurrentRunState.timeLapseRunning = 1;
   CurrentRunState.busy = 1;
   std::vector<std::string> helps;
-  Later.RunDialog = [&](int32_t number, const std::string& t) {
-    EXPECT_EQ(number, 0);
-    helps.push_back(t);
-    return 1;
-  };
+  desktop::setDialogHook([&](desktop::Dialog& d) {
+    EXPECT_EQ(CurrentDialogNumber, 0);
+    helps.push_back(d.templateName());
+    d.click(1);
+  });
   key(desktop::key::F1);
   key(desktop::key::F2);
+  desktop::setDialogHook({});
   EXPECT_EQ(helps, (std::vector<std::string>{"DialogHilfeBedienung", "DialogHilfeTastenbelegung"}));
   EXPECT_EQ(CurrentRunState.timeLapseStopRequest, 0);
   key(desktop::key::F1, true);
@@ -457,9 +555,13 @@ TEST_F(WindowProcTest, ATimeLapseStepsOncePerPaintAndStopsAtTheDateLimit) {
 TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtItsEnd) {
   CurrentRunState.initialised = 1;
   int charts = 0;
-  std::vector<int32_t> marks;
+  TrailMarksDrawn = {};
+  const auto marks = [] {
+    std::vector<int32_t> v(size_t(TrailMarksDrawn.first), 1);
+    v.insert(v.end(), size_t(TrailMarksDrawn.further), 2);
+    return v;
+  };
   Later.DrawSkyChart = [&] { ++charts; };
-  Later.DrawTrailMarks = [&](int32_t mode) { marks.push_back(mode); };
   // As the run's start leaves it: the switches off, their values kept, trail mode 1.
   CurrentDisplayOptions.anyBodyShown = 0;
   CurrentChart.solarBodies = 0;
@@ -484,14 +586,14 @@ TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtI
   paint();
   EXPECT_EQ(window->title().rfind("Ciel: ", 0), 0u) << "the title follows the trail";
   EXPECT_EQ(charts, 1) << "the first frame is painted whole";
-  EXPECT_EQ(marks, std::vector<int32_t>{1});
+  EXPECT_EQ(marks(), std::vector<int32_t>{1});
   EXPECT_EQ(CurrentRunState.trailMode, 2);
   EXPECT_NEAR(days(), 2.5, 1e-9);
   EXPECT_EQ(CurrentRunState.painting, 0);
   EXPECT_TRUE(window->hasUpdateRect()) << "each step asks for the next frame";
   paint();
   EXPECT_EQ(charts, 1) << "later frames only add the marks";
-  EXPECT_EQ(marks, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(marks(), (std::vector<int32_t>{1, 2}));
   EXPECT_NEAR(days(), 5, 1e-9);
 
   // A key asks for the end; the next frame ends the run.
@@ -506,7 +608,7 @@ TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtI
   EXPECT_EQ(CurrentDisplayOptions.anyBodyShown, 1);
   EXPECT_EQ(CurrentChart.solarBodies, 1);
   EXPECT_EQ(CurrentChart.solarSwitch112, 0);
-  EXPECT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks().size(), 2u);
 }
 
 TEST_F(WindowProcTest, APlanetTrailEndsAtTheDateLimitOnItsLastGoodStep) {
@@ -559,6 +661,37 @@ TEST_F(WindowProcTest, PanModeWidensTheSectionByATenthPerMouseEvent) {
   EXPECT_EQ(CurrentRunState.busy, 0);
 }
 
+TEST_F(WindowProcTest, TheCaptionBarNamesTheObjectUnderTheMouse) {
+  CurrentRunState.initialised = 1;
+  CurrentChart.viewKind = ViewSky;
+  CurrentChart.titleMode = 2;
+  CurrentMiscSettings.statusLine = 1;
+  CurrentDisplayOptions.showStars = 1;
+  ASSERT_TRUE(StarTable.Allocate(1));
+  StarTable.count = 1;
+  SetField(StarTable[0].properName, "Rigel");
+  StarTable[0].constellation = -1;
+  StarTable[0].flags = star_flags::Drawn;
+  StarTable[0].screenX = 100;
+  StarTable[0].screenY = 120;
+  SkyCatalogueFlags.stars = 1;
+  Message move;
+  move.kind = MessageKind::MouseMove;
+  move.point = {110, 125};  // within reach of the star
+  window->send(move);
+  EXPECT_EQ(CaptionBarState, 2);
+  EXPECT_EQ(StatusLineText.rfind("Rigel", 0), 0u) << StatusLineText;
+  EXPECT_EQ(LastObjectKind, 1);
+  move.point = {300, 250};  // nothing near: the caption comes back
+  window->send(move);
+  EXPECT_EQ(CaptionBarState, 1);
+  EXPECT_EQ(LastObjectKind, NoValueMark);
+  CurrentMiscSettings.statusLine = 0;  // the option off: nothing is looked for
+  move.point = {100, 120};
+  window->send(move);
+  EXPECT_EQ(CaptionBarState, 1);
+}
+
 TEST(TrailSpeed, ByTheMousePositionOnTheScreen) {
   struct Case {
     int x;
@@ -606,8 +739,7 @@ TEST(StartView, FromTheCommandLinesFirstTwoLetters) {
 namespace noctar {
 namespace {
 
-// The whole program from its entry to its end, without catalogue files and with a stand-in
-// for the data start-up.
+// The whole program from its entry to its end, on no catalogue files or on a small catalogue.
 TEST(Program, WithoutAnInstallationFileTheFatalBoxEndsTheStart) {
   const std::string dir = testing::TempDir() + "noctar_empty_start";
   std::filesystem::create_directories(dir);
@@ -632,17 +764,36 @@ TEST(Program, WithoutAnInstallationFileTheFatalBoxEndsTheStart) {
 }
 
 TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
+  const std::filesystem::path dir = testing::TempDir() + "noctar_small_start";
+  std::filesystem::create_directories(dir);
+  const auto kept = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  {
+    catalogue::CatalogueContent c;
+    StarRecord star{};
+    star.catalogueRa = 6;
+    star.zstarLink = -1;
+    star.constellation = -1;
+    c.stars.push_back(star);
+    c.constellations.resize(ConstellationCount);
+    for (auto& k : c.constellations) k.figure[0] = FigureEndMark;
+    c.outline.resize(12);
+    catalogue::WriteCatalogueFile("NOCTAR.DAT", c);
+    catalogue::WriteInstallationFile("NOCTAR.INS", c, "NOCTAR.DAT");
+  }
+  std::vector<desktop::MessageBoxRequest> boxes;
+  auto previousBox = desktop::setMessageBoxHook([&](const desktop::MessageBoxRequest& r) {
+    boxes.push_back(r);
+    return desktop::Answer::Ok;
+  });
   Later = LaterParts{};
   LinkLandedParts();
-  Later.InitialiseSkyData = [] {
-    SetStateBlockDefaults();
-    CurrentRunState.initialised = 1;
-    return true;
-  };
   int paints = 0;
   std::string title;
   Later.DrawSkyChart = [&] {
     ++paints;
+    EXPECT_EQ(CatalogueArraysAllocated, 1);
+    EXPECT_NEAR(StarTable[0].catalogueRa, 6, 1e-6) << "the small catalogue is read";
     EXPECT_EQ(DrawingObjectsCreated, 1);
     EXPECT_FALSE(DrawingObjects.starBitmaps[8].bitmap.isNull());
     desktop::Message close;
@@ -650,6 +801,10 @@ TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
     MainWindowHandle->send(close);  // taken up when the paint has ended
   };
   EXPECT_EQ(WinMain("OU", desktop::ShowState::Normal), 0);
+  desktop::setMessageBoxHook(previousBox);
+  std::filesystem::current_path(kept);
+  std::filesystem::remove_all(dir);
+  EXPECT_TRUE(boxes.empty()) << boxes[0].text;
   EXPECT_EQ(paints, 1);
   EXPECT_EQ(+CurrentChart.chartKind, ChartOverview);
   EXPECT_EQ(ShutdownDone, 1);

@@ -6,23 +6,20 @@
 #include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/startup.h"
 #include "skyatlas/model/value_format.h"
-#include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/chart/coordinate_grid.h"
-#include "skyatlas/window/chart/horizon_silhouette.h"
-#include "skyatlas/window/interaction/keyboard_commands.h"
-#include "skyatlas/window/shell/later_parts.h"
-#include "skyatlas/window/chart/legend.h"
-#include "skyatlas/window/interaction/mouse_interaction.h"
 #include "skyatlas/window/chart/object_labels.h"
-#include "skyatlas/window/interaction/runs_and_pans.h"
 #include "skyatlas/window/chart/sky_chart.h"
+#include "skyatlas/window/dialogs/searches.h"
+#include "skyatlas/window/interaction/keyboard_commands.h"
+#include "skyatlas/window/interaction/mouse_interaction.h"
+#include "skyatlas/window/interaction/runs_and_pans.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
 
 void LinkLandedParts() {
   // Each part installs its routines here as it lands.
-  Later.InitialiseSkyData = [] { return InitialiseSkyData(InstallationFileName) != 0; };
   Later.LoadSettingsFile = [](const std::string& path, bool applyAll, bool reportErrors) {
     (void)applyAll;  // a dropped file is always applied whole
     return LoadSettingsFile(path, reportErrors) != 0;
@@ -31,35 +28,19 @@ void LinkLandedParts() {
     ComposeObjectStatusLine(kind, index);
   };
   Later.PrecessCatalogues = [] { PrecessCatalogues(); };
-  Later.ResetCurrentCoordinates = [] { ResetCurrentCoordinates(); };
   Later.RecomputeAllBodies = [] { RecomputeAllBodies(); };
-  Later.BodyChartPosition = [](int32_t body, double& ra, double& dec) {
-    if (!BodyTable.IsValidIndex(body)) return false;
-    ComputeGeocentricPosition(body);
-    const BodyRecord& r = BodyTable[static_cast<size_t>(body)];
-    ra = r.geoRa;
-    dec = r.geoDec;
-    return true;
-  };
   Later.FormatValue = [](int32_t kind, double value, double second, int32_t flags) {
     FormatValueLongitude = second;
     return FormatValue(kind, static_cast<uint16_t>(flags), value);
   };
   Later.DrawSkyChart = [] { DrawSkyChart(); };
-  Later.DrawCoordinateGrid = [] { DrawCoordinateGrid(); };
   Later.HandleKeyCommand = [](int32_t key, uint16_t shift, uint16_t control) {
     return HandleKeyCommand(key, shift, control);
   };
-  Later.DrawHorizonSilhouette = [] { DrawHorizonSilhouette(); };
-  Later.DrawLegend = [](uint16_t drawIt) { DrawLegend(drawIt); };
-  Later.DrawObjectHighlight = [] { DrawObjectHighlight(); };
   Later.OnLeftClick = [](int32_t x, int32_t y, uint16_t shift, uint16_t control) {
     OnLeftClick(x, y, shift, control);
   };
   Later.OnMiddleClick = [](int32_t x, int32_t y) { OnMiddleClick(x, y); };
-  Later.ProjectBodySolarView = [](BodyRecord& body, bool checkX) {
-    return ProjectBodySolarView(body, checkX ? 1 : 0) != 0;
-  };
   LinkRunsAndPans();
 }
 

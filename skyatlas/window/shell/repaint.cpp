@@ -7,6 +7,8 @@
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/shell/later_parts.h"
+#include "skyatlas/window/views/earth_view.h"
+#include "skyatlas/window/views/solar_system_view.h"
 
 namespace noctar {
 
@@ -134,10 +136,10 @@ void PaintMainWindow(const desktop::Rect& repaint) {
         if (Later.DrawSkyChart) Later.DrawSkyChart();
         break;
       case ViewSolarSystem:
-        if (Later.DrawSolarSystemView) Later.DrawSolarSystemView();
+        DrawSolarSystemView();
         break;
       case ViewEarth:
-        if (Later.DrawEarthView) Later.DrawEarthView();
+        DrawEarthView();
         break;
       default:
         break;

@@ -12,11 +12,12 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/text_format.h"
 #include "skyatlas/model/time_state.h"
-#include "skyatlas/window/shell/art.h"
-#include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/chart/projection.h"
 #include "skyatlas/window/interaction/run_restore.h"
+#include "skyatlas/window/interaction/toolbar.h"
+#include "skyatlas/window/shell/art.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
 
@@ -96,7 +97,7 @@ class WindowModelHost : public ModelHost {
     return noctar::ProjectSkyPoint(x, y, ra, dec) == 1;
   }
   bool ProjectBodySolarView(BodyRecord& body, bool checkX) override {
-    return Later.ProjectBodySolarView ? Later.ProjectBodySolarView(body, checkX) : false;
+    return noctar::ProjectBodySolarView(body, checkX ? 1 : 0) != 0;
   }
   // A settings file (at start-up or dropped) and the data start-up call these.
   void GetScreenSize(int32_t& width, int32_t& height) override {
@@ -108,15 +109,13 @@ class WindowModelHost : public ModelHost {
   void ReopenToolbar() override {
     // The position and state just read are the ones to open with, whatever closing keeps.
     const MiscSettings read = CurrentMiscSettings;
-    if (Later.ToolbarIsOpen && Later.ToolbarIsOpen() && Later.CloseToolbar) Later.CloseToolbar();
+    if (ToolbarIsOpen()) CloseToolbar();
     CurrentMiscSettings.toolbarLeft = read.toolbarLeft;
     CurrentMiscSettings.toolbarTop = read.toolbarTop;
     CurrentMiscSettings.toolbarShown = read.toolbarShown;
-    if (CurrentMiscSettings.toolbarShown && Later.OpenToolbar) Later.OpenToolbar();
+    if (CurrentMiscSettings.toolbarShown) noctar::OpenToolbar();
   }
-  void OpenToolbar() override {
-    if (Later.OpenToolbar) Later.OpenToolbar();
-  }
+  void OpenToolbar() override { noctar::OpenToolbar(); }
   void CentreChartOn(double height) override { noctar::CentreChartOn(0, 0, height); }
   void FitChartSection() override { noctar::FitChartSection(); }
   void SetOverviewChart() override { noctar::SetOverviewChart(0); }
@@ -383,18 +382,11 @@ int InitInstance(desktop::ShowState show) {
   Cursors.search = desktop::loadCursor("CursorSuchen");
   Cursors.telescope = desktop::loadCursor("CursorTeleskop");
 
-  if (Later.InitialiseSkyData) {
-    if (!Later.InitialiseSkyData()) {
-      ReleaseCursorsAndInterfaceFonts();
-      return 0;
-    }
-    CatalogueArraysAllocated = 1;
-  } else {
-    // Without the catalogue start-up the chart runs on the default state with empty tables.
-    SetStateBlockDefaults();
-    MainWindowHandle->setTimer(1, 1000);
-    CurrentRunState.initialised = 1;
+  if (!InitialiseSkyData(InstallationFileName)) {
+    ReleaseCursorsAndInterfaceFonts();
+    return 0;
   }
+  CatalogueArraysAllocated = 1;
 
   ApplyStartView(CommandLineCopy);
   createPensAndBrushes();
@@ -403,8 +395,7 @@ int InitInstance(desktop::ShowState show) {
   createChartFonts();
   MainWindowHandle->setTimer(1, 1000);
   DrawingObjectsCreated = 1;
-  if (Later.ToolbarIsOpen && Later.ToolbarIsOpen() && Later.InvalidateToolbar)
-    Later.InvalidateToolbar();
+  RefreshToolbar();
   const desktop::LocalTime now = desktop::localNow();
   CurrentMiscSettings.startDate[0] = static_cast<uint16_t>(now.day);
   CurrentMiscSettings.startDate[1] = static_cast<uint16_t>(now.month);
@@ -432,7 +423,7 @@ void ShutdownApplication() {
   }
   // Only this program's own window, which is already on its way out.
   if (MainWindowHandle) MainWindowHandle->destroy();
-  if (Later.CloseToolbar && Later.ToolbarIsOpen && Later.ToolbarIsOpen()) Later.CloseToolbar();
+  CloseToolbar();
   OffscreenBitmap = {};
   if (CatalogueArraysAllocated || SkyTablesAllocated) {
     CatalogueArraysAllocated = 0;

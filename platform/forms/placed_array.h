@@ -1,5 +1,6 @@
 // A control array whose elements lie in different containers (Picture5(0) on the
-// form, Picture5(4) in Picture9): each element is added with its own container.
+// form, Picture5(4) in a picture box): each element is added with its own container.
+// Its elements are addressed by index like those of a ControlArray.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/types.h"
 
-namespace pistona {
+namespace forms {
 
 template <class T>
 class PlacedArray {
@@ -20,9 +21,8 @@ class PlacedArray {
   PlacedArray(const PlacedArray&) = delete;
   PlacedArray& operator=(const PlacedArray&) = delete;
 
-  T& add(forms::Container& parent, std::int16_t index, const typename T::Props& props) {
-    if (index < 0 || items_.count(index))
-      throw forms::Error(forms::kErrInvalidCall, "index already in use");
+  T& add(Container& parent, std::int16_t index, const typename T::Props& props) {
+    if (index < 0 || items_.count(index)) throw Error(kErrInvalidCall, "index already in use");
     auto element = std::make_unique<T>(parent, name_, index, props);
     T& ref = *element;
     items_.emplace(index, std::move(element));
@@ -31,8 +31,7 @@ class PlacedArray {
 
   T& operator()(std::int16_t index) const {
     auto it = items_.find(index);
-    if (it == items_.end())
-      throw forms::Error(forms::kErrSubscript, "Control array element does not exist");
+    if (it == items_.end()) throw Error(kErrSubscript, "Control array element does not exist");
     return *it->second;
   }
 
@@ -41,4 +40,4 @@ class PlacedArray {
   std::map<std::int16_t, std::unique_ptr<T>> items_;
 };
 
-}  // namespace pistona
+}  // namespace forms

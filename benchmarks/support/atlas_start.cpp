@@ -1,0 +1,43 @@
+#include "benchmarks/support/atlas_start.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/desktop/window.h"
+#include "skyatlas/model/model_host.h"
+#include "skyatlas/model/sky_model.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/model_links.h"
+
+namespace noctar::benchsupport {
+
+bool StartAtlasOnce() {
+  static int state = 0;  // 0 not tried, 1 running, -1 failed
+  if (state != 0) return state > 0;
+  state = -1;
+  const char* dir = std::getenv("NOCTAR_DATA_DIR");
+  const std::string data = dir ? dir : NOCTAR_DEFAULT_DATA_DIR;
+  if (chdir(data.c_str()) != 0) return false;
+  ResetGlobalState();
+  LinkLandedParts();
+  SetModelHost(&WindowHost());
+  CommandLineCopy.clear();
+  if (!InitInstance(desktop::ShowState::Hidden)) return false;
+  MainWindowHandle->resize(1920, 1080);
+  CurrentMiscSettings.progressCursor = 0;
+  CurrentTime.realTimeClock = 0;
+  LayOutChart();
+  if (CurrentRunState.initialised) state = 1;
+  return state > 0;
+}
+
+void PaintChart() {
+  desktop::Message m;
+  m.kind = desktop::MessageKind::Paint;
+  m.rect = MainWindowHandle->clientRect();
+  MainWindowHandle->send(m);
+}
+
+}  // namespace noctar::benchsupport

@@ -1,0 +1,259 @@
+// The object information window's pages: the lines of each object kind, the buttons' texts and
+// states, the step between a star and its constellation, and the info text mode.
+#include "skyatlas/window/dialogs/object_info.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+
+#include "skyatlas/model/apparent_data.h"
+#include "skyatlas/model/descriptions.h"
+#include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/model/testing/sky_fixture.h"
+
+namespace noctar {
+namespace {
+
+class ObjectInfoTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::SkyCapacities caps;
+    caps.stars = 3;
+    caps.deepSky = 2;
+    caps.zstars = 2;
+    testsupport::SetUpSky(2446500, 0.6252, caps);
+    SetModelHost(&host);
+    ASSERT_TRUE(folder.isValid());
+    InstallValues.textFolder = folder.path().toStdString() + "/";
+    ConstellationRecord& c = ConstellationTable[0];
+    SetField(c.name, "Orion");
+    SetField(c.latinName, "Orion");
+    SetField(c.genitive, "Orionis");
+    SetField(c.abbreviation, "Ori");
+    c.flags = constellation_flags::FigureDefined;
+    c.labelRa = 5.5;
+    c.labelDec = 5.0;
+    ConstellationTable.figuresValid = 1;
+
+    StarTable.count = 3;
+    StarRecord& s = StarTable[0];
+    SetField(s.properName, "Bételgeuse");
+    SetField(s.designation, "@a");
+    SetField(s.spectralClass, "M2Iab");
+    s.constellation = 0;
+    s.magnitude = 500;
+    s.flags = star_flags::Variable;
+    s.distance = 200.0f;
+    s.currentRa = 5.919;
+    s.currentDec = 7.407;
+    StarRecord& d = StarTable[1];
+    SetField(d.properName, "Rigel");
+    SetField(d.designation, "@b");
+    SetField(d.spectralClass, "B8Ia+B9");
+    d.constellation = 0;
+    d.magnitude = 120;
+    d.flags = star_flags::Double;
+    d.separation = 9.5f;
+    d.currentRa = 5.242;
+    d.currentDec = -8.2;
+    StarRecord& n = StarTable[2];  // no constellation, no class, no distance
+    n.constellation = -1;
+    n.magnitude = 6000;
+
+    ZStarTable.count = 2;
+    ZStarTable[0].starLink = 1;
+    ZStarTable[1].starLink = -1;
+    ZStarTable[1].magnitude = 7250;
+    ZStarTable[1].currentRa = 1.0f;
+    ZStarTable[1].currentDec = 20.0f;
+
+    CurrentChart.viewKind = ViewSky;
+    CurrentChart.coordinateSystem = CoordEquatorial;
+    CurrentMiscSettings.useIdentification = 1;
+  }
+  void TearDown() override {
+    SetModelHost(nullptr);
+    ResetGlobalState();
+  }
+  ObjectInfoPage page(int32_t kind, int32_t index) {
+    state = MakeObjectInfoState(kind, index);
+    return ComposeObjectInfo(state);
+  }
+  void writeText(const std::string& baseName, const std::string& bytes) {
+    std::ofstream out(folder.path().toStdString() + "/" + baseName + ".TXT", std::ios::binary);
+    out << bytes;
+  }
+
+  testsupport::RecordingHost host;
+  QTemporaryDir folder;
+  ObjectInfoState state;
+};
+
+TEST_F(ObjectInfoTest, AStarShowsItsConstellationMagnitudeSpectrumAndDistance) {
+  const ObjectInfoPage p = page(1, 0);
+  EXPECT_EQ(p.caption, "Etoile : Bételgeuse (Alpha Orionis)");
+  EXPECT_EQ(p.lines[0], "Constellation : \"Orion\"");
+  EXPECT_EQ(p.lines[1], "Nom latin : \"Orion\" - Abréviation : \"Ori\"");
+  EXPECT_EQ(p.lines[2], "Magnitude apparente : 0.50 variable");
+  EXPECT_EQ(p.lines[3], "Classe spectrale : M2Iab");
+  EXPECT_FALSE(p.lines[4].empty()) << "the class described";
+  EXPECT_TRUE(p.lines[5].empty()) << "not double";
+  EXPECT_EQ(p.lines[6].rfind("Eloignement : ", 0), 0u) << p.lines[6];
+  EXPECT_EQ(p.lines[7], "Magnitude absolue : -6.01");
+  EXPECT_EQ(p.lines[8].rfind("Ascension droite : 5h55.1m - Déclinaison : ", 0), 0u) << p.lines[8];
+  EXPECT_EQ(p.lines[9].rfind("Longitude écliptique : ", 0), 0u);
+  EXPECT_EQ(p.lines[10].rfind("Longitude galactique : ", 0), 0u);
+  EXPECT_TRUE(p.lines[11].rfind("Hauteur", 0) == 0) << p.lines[11];
+  EXPECT_TRUE(p.boldLines);
+  EXPECT_EQ(p.textButton, "Afficher le texte");
+  EXPECT_FALSE(p.textEnabled) << "no info text";
+  EXPECT_TRUE(p.constellationEnabled);
+  EXPECT_EQ(p.constellationButton, "Afficher la constellation");
+  EXPECT_TRUE(p.stepEnabled);
+  EXPECT_EQ(p.stepButton, "-> Constellation");
+}
+
+TEST_F(ObjectInfoTest, ADoubleStarWithJoinedClassesAndASeparation) {
+  const ObjectInfoPage p = page(1, 1);
+  EXPECT_EQ(p.lines[2], "Magnitude apparente : 0.12");
+  EXPECT_EQ(p.lines[3], "Classe spectrale : B8Ia+B9, jumelles");
+  const std::string expected = DescribeSpectralClass("B8Ia") + "+" + DescribeSpectralClass("B9");
+  EXPECT_EQ(p.lines[4], expected);
+  EXPECT_EQ(p.lines[5].rfind("Distance entre les jumelles ", 0), 0u) << p.lines[5];
+  EXPECT_TRUE(p.lines[6].empty() && p.lines[7].empty()) << "no distance";
+  // A star without a constellation, class or distance keeps the other lines in their places.
+  const ObjectInfoPage q = page(1, 2);
+  EXPECT_TRUE(q.lines[0].empty() && q.lines[1].empty() && q.lines[3].empty());
+  EXPECT_EQ(q.lines[2], "Magnitude apparente : 6.00");
+  EXPECT_FALSE(q.constellationEnabled);
+  EXPECT_FALSE(q.stepEnabled);
+}
+
+TEST_F(ObjectInfoTest, AdditionalStars) {
+  // Linked to a main star with identification on: the main star's window.
+  EXPECT_EQ(page(3, 0).caption, "Etoile : Rigel (Beta Orionis)");
+  const ObjectInfoPage p = page(3, 1);
+  EXPECT_EQ(p.caption, "Etoile : ");
+  EXPECT_EQ(p.lines[2], "Magnitude apparente : 7.25");
+  EXPECT_EQ(p.lines[8].rfind("Ascension droite : 1h00.0m", 0), 0u) << p.lines[8];
+  EXPECT_FALSE(p.lines[11].empty());
+  EXPECT_FALSE(p.constellationEnabled || p.stepEnabled || p.textEnabled);
+  CurrentMiscSettings.useIdentification = 0;
+  EXPECT_EQ(page(3, 0).caption, "Etoile : ");
+}
+
+TEST_F(ObjectInfoTest, FromTheStarToItsConstellationAndBack) {
+  page(1, 0);
+  ASSERT_TRUE(ObjectInfoCommand(state, 1324));
+  ObjectInfoPage p = ComposeObjectInfo(state);
+  EXPECT_EQ(p.caption, "Constellation : Orion");
+  const std::array<std::string, 8> names = {"Nom courant :",
+                                            "\tOrion",
+                                            "Nom latin / international :",
+                                            "\tOrion",
+                                            "Génitif latin / international :",
+                                            "\tOrionis",
+                                            "Abréviation internationale :",
+                                            "\tOri"};
+  for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(p.lines[i], names[i]);
+  EXPECT_EQ(p.stepButton, "-> Etoile");
+  EXPECT_TRUE(p.stepEnabled);
+  // Showing the figure flips the flag and the button's text.
+  ASSERT_TRUE(ObjectInfoCommand(state, 1322));
+  EXPECT_TRUE(ConstellationTable[0].flags & constellation_flags::FigureShown);
+  p = ComposeObjectInfo(state);
+  EXPECT_EQ(p.constellationButton, "Effacer la constellation");
+  ASSERT_TRUE(ObjectInfoCommand(state, 1324));
+  EXPECT_EQ(ComposeObjectInfo(state).caption, "Etoile : Bételgeuse (Alpha Orionis)");
+  // A constellation opened by itself has no star to go back to.
+  EXPECT_FALSE(page(4, 0).stepEnabled);
+  // Not defined: its figure cannot be shown; and on the solar system neither button works.
+  ConstellationTable[0].flags = 0;
+  EXPECT_FALSE(page(1, 0).constellationEnabled);
+  ConstellationTable[0].flags = constellation_flags::FigureDefined;
+  CurrentChart.viewKind = ViewSolarSystem;
+  const ObjectInfoPage solar = page(1, 0);
+  EXPECT_FALSE(solar.constellationEnabled || solar.stepEnabled);
+  EXPECT_TRUE(solar.lines[11].empty()) << "no altitude outside the sky view";
+}
+
+TEST_F(ObjectInfoTest, TheMoonTheEarthAndAPlanet) {
+  ObjectInfoPage moon = page(5, BodyMoon);
+  EXPECT_EQ(moon.caption.empty(), false);
+  EXPECT_EQ(moon.lines[2].rfind("Age de la Lune : ", 0), 0u) << moon.lines[2];
+  EXPECT_EQ(moon.lines[7].rfind("Distance de la Terre : ", 0), 0u);
+  EXPECT_EQ(moon.lines[7].find(" / "), std::string::npos) << "kilometres only: " << moon.lines[7];
+  EXPECT_TRUE(moon.lines[6].empty()) << "no distance from the Sun";
+
+  CurrentChart.viewKind = ViewSolarSystem;
+  const ObjectInfoPage earth = page(5, BodyEarth);
+  for (size_t i : {2, 3, 4, 7, 8, 9, 10, 11}) EXPECT_TRUE(earth.lines[i].empty()) << i;
+  EXPECT_EQ(earth.lines[5].rfind("Longitude héliocentrique : ", 0), 0u);
+  EXPECT_EQ(earth.lines[6].rfind("Distance du Soleil : ", 0), 0u);
+
+  CurrentChart.viewKind = ViewSky;
+  const ObjectInfoPage jupiter = page(5, BodyJupiter);
+  EXPECT_EQ(jupiter.lines[1].rfind("Méridien central System I ", 0), 0u) << jupiter.lines[1];
+  EXPECT_EQ(jupiter.lines[2].rfind("Magnitude : ", 0), 0u);
+  EXPECT_EQ(jupiter.lines[3].rfind("Angle de phase : ", 0), 0u);
+  EXPECT_EQ(jupiter.lines[7].find(" / ") != std::string::npos, true);
+  EXPECT_EQ(jupiter.lines[9].rfind("Longitude écliptique : ", 0), 0u) << "the body's own line";
+  EXPECT_EQ(jupiter.lines[10].rfind("Longitude galactique : ", 0), 0u);
+  EXPECT_EQ(page(5, BodySaturn).lines[1].rfind("Angle d'aperçu annulaire : ", 0), 0u);
+}
+
+TEST_F(ObjectInfoTest, InTheGalacticSystemLine9IsGalacticAnd10And11StayEmpty) {
+  CurrentChart.coordinateSystem = CoordGalactic;
+  const ObjectInfoPage star = page(1, 0);
+  EXPECT_EQ(star.lines[8].rfind("Longitude galactique : ", 0), 0u) << star.lines[8];
+  EXPECT_TRUE(star.lines[9].empty());
+  EXPECT_TRUE(star.lines[10].empty());
+  const ObjectInfoPage mars = page(5, BodyMars);
+  EXPECT_EQ(mars.lines[9].rfind("Longitude écliptique : ", 0), 0u) << "a body keeps its own";
+  CurrentChart.coordinateSystem = CoordEcliptic;
+  const ObjectInfoPage ecliptic = page(5, BodyMars);
+  EXPECT_EQ(ecliptic.lines[8].rfind("Longitude écliptique : ", 0), 0u) << ecliptic.lines[8];
+  EXPECT_TRUE(ecliptic.lines[9].empty()) << "not twice";
+  EXPECT_TRUE(ecliptic.lines[10].empty());
+}
+
+TEST_F(ObjectInfoTest, TheInfoTextModeShowsTheFileAsPlainBoundedLines) {
+  writeText("ORI", std::string("Orion\xE9 en Latin-1\r\n<b>pas de balises</b>\n") +
+                       std::string(200, 'x') + "\n\tfin\n");
+  ObjectInfoPage p = page(4, 0);
+  EXPECT_TRUE(p.textEnabled);
+  EXPECT_EQ(p.textButton, "Afficher le texte");
+  EXPECT_EQ(p.lines[0], "Nom courant :") << "opens in data mode";
+  ASSERT_TRUE(ObjectInfoCommand(state, 1319));
+  p = ComposeObjectInfo(state);
+  EXPECT_EQ(p.textButton, "Afficher les données");
+  EXPECT_FALSE(p.boldLines);
+  EXPECT_EQ(p.lines[0], "Orioné en Latin-1");
+  EXPECT_EQ(p.lines[1], "<b>pas de balises</b>");
+  EXPECT_EQ(p.lines[2], std::string(89, 'x'));
+  EXPECT_EQ(p.lines[3], std::string(89, 'x'));
+  EXPECT_EQ(p.lines[4], std::string(22, 'x'));
+  EXPECT_EQ(p.lines[5], " fin");
+  // From the star to its constellation's text, then back to the star, which has none: data.
+  page(1, 0);
+  ObjectInfoCommand(state, 1324);
+  ComposeObjectInfo(state);
+  ObjectInfoCommand(state, 1319);
+  EXPECT_EQ(ComposeObjectInfo(state).lines[0], "Orioné en Latin-1");
+  ObjectInfoCommand(state, 1324);
+  p = ComposeObjectInfo(state);
+  EXPECT_EQ(state.dataMode, 1);
+  EXPECT_EQ(p.lines[0], "Constellation : \"Orion\"");
+  // A text that vanished leaves data mode on.
+  state = MakeObjectInfoState(4, 0);
+  state.dataMode = 0;
+  QDir(folder.path()).remove("ORI.TXT");
+  EXPECT_EQ(ComposeObjectInfo(state).lines[0], "Nom courant :");
+}
+
+}  // namespace
+}  // namespace noctar

@@ -1,0 +1,449 @@
+// The searches: the objects near a click (nearest, list and constellation modes, the 150-hit
+// limit), names with wildcards over every drawn catalogue, and constellation names.
+#include "skyatlas/window/dialogs/searches.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/desktop/dialog.h"
+#include "skyatlas/model/messages.h"
+#include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/chart/object_labels.h"
+#include "skyatlas/window/chart/object_pass.h"
+#include "skyatlas/window/shell/chart_window.h"
+
+namespace noctar {
+namespace {
+
+using Hit = std::pair<int32_t, int32_t>;  // kind, index
+
+void setConstellation(int32_t i, const char* name, const char* latin, const char* genitive,
+                      const char* abbreviation) {
+  ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];
+  SetField(c.name, name);
+  SetField(c.latinName, latin);
+  SetField(c.genitive, genitive);
+  SetField(c.abbreviation, abbreviation);
+}
+
+void setStar(int32_t i, const char* proper, const char* designation, int16_t constellation) {
+  StarRecord& s = StarTable[static_cast<size_t>(i)];
+  SetField(s.properName, proper);
+  SetField(s.designation, designation);
+  s.constellation = constellation;
+  s.screenX = s.screenY = NoValueMark;
+}
+
+void setDeepSky(int32_t i, const char* name, int16_t type) {
+  DeepSkyRecord& o = DeepSkyTable[static_cast<size_t>(i)];
+  SetField(o.name, name);
+  o.type = type;
+  o.screenX = o.screenY = NoValueMark;
+}
+
+class SearchTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::SkyCapacities caps;
+    caps.stars = 4;
+    caps.deepSky = 3;
+    caps.zstars = 2;
+    testsupport::SetUpSky(2446500, 0.6252, caps);
+    SetModelHost(&host);
+    setConstellation(0, "Orion", "Orion", "Orionis", "Ori");
+    setConstellation(1, "Lyre", "Lyra", "Lyrae", "Lyr");
+    StarTable.count = 4;
+    setStar(0, "Bételgeuse", "@a", 0);
+    setStar(1, "Rigel", "@b", 0);
+    setStar(2, "Véga/ Wega", "@a", 1);
+    setStar(3, "", "@g", 0);
+    DeepSkyTable.count = 3;
+    setDeepSky(0, "M42", DeepSkyDiffuseNebula);
+    setDeepSky(1, "M57", DeepSkyPlanetaryNebula);
+    setDeepSky(2, "NGC7000", DeepSkyDiffuseNebula);
+    ZStarTable.count = 2;
+    ZStarTable[0].starLink = 1;
+    ZStarTable[1].starLink = -1;
+    SkyCatalogueFlags = {1, 1, 1, 1, 1, 0};
+    CurrentChart.viewKind = ViewSky;
+    CurrentDisplayOptions.showStars = 1;
+    CurrentDisplayOptions.showZStars = 1;
+    CurrentDisplayOptions.deepSkyMask = 0x3F;
+    CurrentMiscSettings.useIdentification = 1;
+    CurrentMiscSettings.listNearObjects = 0;
+    for (int32_t i = 0; i < BodyTable.count; ++i)
+      BodyTable[static_cast<size_t>(i)].flags &= ~body_flags::Drawn;
+    previousHook = desktop::setDialogHook([this](desktop::Dialog& d) {
+      dialogs.push_back(d.templateName());
+      if (d.templateName() == "DialogInfo") {
+        infoTitles.push_back(d.title());
+        highlightWhileOpen = ObjectHighlight.kind;
+        d.click(1317);
+        return;
+      }
+      if (d.templateName() == "DialogSuchObjekt" || d.templateName() == "DialogSuchSternbild") {
+        const int field = d.templateName() == "DialogSuchObjekt" ? 1221 : 1223;
+        fieldBefore = d.text(field);
+        if (typed.empty() && cancelSearch) {
+          d.click(2);
+          return;
+        }
+        d.setText(field, typed);
+        d.click(1);
+        return;
+      }
+      rows.clear();
+      for (int i = 0; i < d.count(1442); ++i) rows.push_back(d.itemText(1442, i));
+      if (choice < 0) {
+        d.end(2);
+      } else {
+        d.setCurrentIndex(1442, choice);
+        d.click(1);
+      }
+    });
+  }
+  void TearDown() override {
+    desktop::setDialogHook(previousHook);
+    SetModelHost(nullptr);
+    ResetGlobalState();
+  }
+  // Draws an object at a pixel, as the object pass leaves it.
+  static void put(int32_t kind, int32_t index, int32_t x, int32_t y) {
+    const size_t i = static_cast<size_t>(index);
+    switch (kind) {
+      case 1:
+        StarTable[i].flags |= star_flags::Drawn;
+        StarTable[i].screenX = x;
+        StarTable[i].screenY = y;
+        break;
+      case 2:
+        DeepSkyTable[i].flags |= deepsky_flags::Drawn;
+        DeepSkyTable[i].screenX = x;
+        DeepSkyTable[i].screenY = y;
+        break;
+      case 3:
+        ZStarTable[i].flags |= zstar_flags::Drawn;
+        ZStarTable[i].screenX = static_cast<int16_t>(x);
+        ZStarTable[i].screenY = static_cast<int16_t>(y);
+        break;
+      case 5:
+        BodyTable[i].flags |= body_flags::Drawn | body_flags::Shown;
+        BodyTable[i].screenX = x;
+        BodyTable[i].screenY = y;
+        break;
+      default:
+        break;
+    }
+  }
+  Hit click(int32_t x, int32_t y, int32_t mode) {
+    int32_t index = -99;
+    const int32_t kind = FindObjectNearClick(x, y, index, mode);
+    return {kind, index};
+  }
+  Hit byName(const std::string& pattern) {
+    int32_t index = -99;
+    const int32_t kind = SearchObjectsByName(pattern, index);
+    return {kind, index};
+  }
+
+  testsupport::RecordingHost host;
+  desktop::DialogHook previousHook;
+  std::vector<std::string> dialogs;
+  std::vector<std::string> rows;
+  int choice = 0;
+  std::string typed;  // what the search dialogs get typed into them
+  bool cancelSearch = false;
+  std::string fieldBefore;  // the search text the dialog was filled with
+  std::vector<std::string> infoTitles;
+  uint16_t highlightWhileOpen = 0;
+};
+
+TEST_F(SearchTest, TheNearestObjectWithinAManhattanDistanceOf49) {
+  put(1, 0, 100, 100);
+  put(2, 0, 130, 100);
+  struct Case {
+    int32_t x, y;
+    Hit expected;
+  } cases[] = {
+      {100, 100, {1, 0}},  // on the star
+      {114, 100, {1, 0}},  // nearer the star
+      {116, 100, {2, 0}},  // nearer the nebula
+      {100, 149, {1, 0}},  // 49 below the star
+      {100, 150, {0, 0}},  // 50: nothing
+      {70, 81, {1, 0}},    // 30 + 19
+      {70, 80, {0, 0}},    // 30 + 20
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(click(c.x, c.y, ClickSearchLeft), c.expected) << c.x << "," << c.y;
+  // Ties go to the first catalogue searched; the nearest mode shows no cursor.
+  put(3, 1, 100, 100);
+  host.Clear();
+  EXPECT_EQ(click(100, 100, ClickSearchNearest), (Hit{1, 0}));
+  EXPECT_TRUE(host.cursorLog.empty());
+}
+
+TEST_F(SearchTest, OnlyDrawnCataloguesAndShownKindsAreCandidates) {
+  put(2, 1, 50, 50);
+  put(5, BodyMars, 200, 200);
+  put(5, BodyEarth, 300, 300);
+  EXPECT_EQ(click(50, 50, ClickSearchLeft), (Hit{2, 1}));
+  CurrentDisplayOptions.deepSkyMask = DeepSkyGalaxy;  // the nebula's type filtered out
+  EXPECT_EQ(click(50, 50, ClickSearchLeft), (Hit{0, 0}));
+  CurrentDisplayOptions.deepSkyMask = 0x3F;
+  SkyCatalogueFlags.deepSky = 0;  // the last chart did not draw them
+  EXPECT_EQ(click(50, 50, ClickSearchLeft), (Hit{0, 0}));
+  EXPECT_EQ(click(200, 200, ClickSearchLeft), (Hit{5, BodyMars}));
+  EXPECT_EQ(click(200, 200, ClickSearchConstellation), (Hit{0, 0})) << "stars only";
+  EXPECT_EQ(click(300, 300, ClickSearchLeft), (Hit{0, 0})) << "no Earth on the sky";
+  CurrentChart.viewKind = ViewSolarSystem;
+  EXPECT_EQ(click(300, 300, ClickSearchLeft), (Hit{5, BodyEarth}));
+}
+
+TEST_F(SearchTest, TheListModeListsWithin10PixelsByDistanceAndFallsBackToTheNearest) {
+  CurrentMiscSettings.listNearObjects = 1;
+  put(1, 0, 100, 100);
+  put(1, 1, 104, 100);
+  put(2, 0, 101, 101);
+  put(2, 2, 120, 100);
+  choice = 1;
+  EXPECT_EQ(click(103, 100, ClickSearchLeft), (Hit{2, 0})) << "the second row by distance";
+  ASSERT_EQ(dialogs, std::vector<std::string>{"DialogKlickObjliste"});
+  ASSERT_EQ(SearchHitList.size(), 3u);
+  EXPECT_EQ(SearchHitList[0].kind, 1);  // 1 pixel
+  EXPECT_EQ(SearchHitList[0].index, 1);
+  EXPECT_EQ(SearchHitList[1].distance, 2);  // sqrt(5) truncated
+  EXPECT_EQ(SearchHitList[2].distance, 3);
+  EXPECT_EQ(rows[0], "    Rigel (Beta Orionis)");
+
+  choice = -1;  // the list closed without a choice
+  EXPECT_EQ(click(103, 100, ClickSearchLeft), (Hit{0, 1}));
+  // Nothing within 10: the nearest within 50, without a list.
+  dialogs.clear();
+  EXPECT_EQ(click(135, 100, ClickSearchLeft), (Hit{2, 2}));
+  EXPECT_TRUE(dialogs.empty());
+  // One object within 10: no list either.
+  EXPECT_EQ(click(120, 96, ClickSearchLeft), (Hit{2, 2}));
+  EXPECT_TRUE(dialogs.empty());
+}
+
+TEST_F(SearchTest, AMiddleClickNearStarsOfOneConstellationGivesTheConstellation) {
+  CurrentMiscSettings.listNearObjects = 1;
+  put(1, 0, 100, 100);
+  put(1, 1, 102, 100);
+  put(3, 0, 101, 103);  // linked to Rigel, in Orion
+  put(3, 1, 99, 99);    // no link: no constellation, left out of the comparison
+  EXPECT_EQ(click(100, 100, ClickSearchConstellation), (Hit{4, 0}));
+  EXPECT_TRUE(dialogs.empty());
+  // A star of another constellation brings up the list.
+  put(1, 2, 100, 102);
+  choice = 0;
+  EXPECT_EQ(click(100, 100, ClickSearchConstellation).first, 1);
+  EXPECT_EQ(dialogs.size(), 1u);
+  // Hits without any constellation: the constellation -1.
+  for (auto& s : StarTable.records) s.flags &= ~star_flags::Drawn;
+  ZStarTable[0].flags &= ~zstar_flags::Drawn;
+  put(3, 1, 200, 200);
+  put(2, 0, 201, 200);  // a nebula is no candidate for the middle button
+  EXPECT_EQ(click(200, 200, ClickSearchConstellation), (Hit{3, 1})) << "one hit is returned";
+  put(3, 0, 202, 200);
+  CurrentMiscSettings.useIdentification = 0;
+  EXPECT_EQ(click(200, 200, ClickSearchConstellation), (Hit{4, -1}));
+}
+
+TEST_F(SearchTest, OneHundredFiftyObjectsNearAClickAreTooMany) {
+  CurrentMiscSettings.listNearObjects = 1;
+  ASSERT_TRUE(StarTable.Allocate(150));
+  StarTable.count = 150;
+  for (int32_t i = 0; i < 150; ++i) put(1, i, 10, 10);
+  EXPECT_EQ(click(10, 10, ClickSearchLeft), (Hit{0, 1}));
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].number, OpTooManyNearClick);
+  EXPECT_TRUE(dialogs.empty());
+  StarTable.count = 149;
+  choice = 148;
+  EXPECT_EQ(click(10, 10, ClickSearchLeft), (Hit{1, 148}));
+}
+
+TEST_F(SearchTest, NamesWithWildcardsOverEveryDrawnCatalogue) {
+  struct Case {
+    const char* pattern;
+    Hit expected;
+    size_t hits;
+  } cases[] = {
+      {"rigel", {1, 1}, 1},
+      {"RIG?L", {1, 1}, 1},
+      {"wega", {1, 2}, 1},  // the second name after '/', its blank skipped
+      {"véga", {1, 2}, 1},
+      {"BÉTEL*", {0, 0}, 0},  // only a to z and the umlauts are taken alike
+      {"bétel*", {1, 0}, 1},
+      {"b?telgeuse", {1, 0}, 1},     // '?' stands for an accented letter too
+      {"gamma orionis", {1, 3}, 1},  // a star without a proper name, by its designation
+      {"gamma ori", {1, 3}, 1},
+      {"ngc7000", {2, 2}, 1},
+      {"mars", {5, BodyMars}, 1},
+      {"io", {8, 0}, 1},
+      {"terre", {0, 0}, 0},  // not the Earth on the sky
+      {"xyz*", {0, 0}, 0},
+  };
+  choice = 0;
+  for (const Case& c : cases) {
+    EXPECT_EQ(byName(c.pattern), c.expected) << c.pattern;
+    EXPECT_EQ(SearchHitList.size(), c.hits) << c.pattern;
+  }
+  EXPECT_TRUE(dialogs.empty());
+  CurrentChart.viewKind = ViewSolarSystem;
+  EXPECT_EQ(byName("terre"), (Hit{5, BodyEarth}));
+  EXPECT_EQ(byName("lune"), (Hit{0, 0}));
+  EXPECT_EQ(byName("io"), (Hit{0, 0})) << "moons only on the sky";
+}
+
+TEST_F(SearchTest, SeveralNamesGoToTheListInTheOrderFound) {
+  choice = 1;
+  EXPECT_EQ(byName("alpha*"), (Hit{1, 2}));
+  EXPECT_EQ(dialogs, std::vector<std::string>{"DialogGefObjliste"});
+  EXPECT_EQ(rows, (std::vector<std::string>{"    Bételgeuse (Alpha Orionis)",
+                                            "    Véga/ Wega (Alpha Lyrae)"}));
+
+  choice = 0;
+  EXPECT_EQ(byName("M*"), (Hit{2, 0}));
+  ASSERT_GE(SearchHitList.size(), 4u);
+  EXPECT_EQ(SearchHitList[0].kind, 2);
+  EXPECT_EQ(SearchHitList[1].kind, 2);
+  EXPECT_EQ(SearchHitList[2].kind, 5) << "the bodies after the deep-sky objects";
+
+  EXPECT_EQ(byName("*Orion*").first, 1);
+  std::vector<Hit> found;
+  for (const SearchHit& h : SearchHitList) found.push_back({h.kind, h.index});
+  EXPECT_EQ(found, (std::vector<Hit>{{1, 0}, {1, 1}, {1, 3}}));
+
+  choice = -1;
+  EXPECT_EQ(byName("alpha*"), (Hit{0, 1})) << "the list closed without a choice";
+  SkyCatalogueFlags.stars = 0;
+  EXPECT_EQ(byName("alpha*"), (Hit{0, 0})) << "stars not drawn: not searched";
+}
+
+TEST_F(SearchTest, APatternMatching150NamesIsRefused) {
+  ASSERT_TRUE(StarTable.Allocate(200));
+  StarTable.count = 200;
+  for (int32_t i = 0; i < 200; ++i) setStar(i, "Star", "", -1);
+  EXPECT_EQ(byName("st*"), (Hit{0, 1}));
+  EXPECT_EQ(SearchHitList.size(), MaxSearchHits);
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].number, OpTooManyFound);
+  EXPECT_NE(host.boxes[0].text.find("150"), std::string::npos);
+  EXPECT_TRUE(dialogs.empty());
+}
+
+TEST_F(SearchTest, ConstellationsByCommonOrLatinNameOrAbbreviation) {
+  struct Case {
+    const char* pattern;
+    int32_t kind, index;
+  } cases[] = {
+      {"lyre", 4, 1}, {"LYRA", 4, 1}, {"lyr", 4, 1}, {"ori*", 4, 0}, {"l*", 4, 1}, {"x", 0, 0},
+  };
+  for (const Case& c : cases) {
+    int32_t index = -1;
+    EXPECT_EQ(FindConstellationByName(c.pattern, index), c.kind) << c.pattern;
+    EXPECT_EQ(index, c.index) << c.pattern;
+  }
+  SkyCatalogueFlags.constellations = 0;
+  int32_t index = -1;
+  EXPECT_EQ(FindConstellationByName("lyre", index), 0);
+}
+
+TEST_F(SearchTest, AFoundObjectOnTheChartIsHighlightedInItsInformationWindow) {
+  put(1, 1, 40, 40);
+  RunObjectSearch(0, "rigel");
+  EXPECT_EQ(infoTitles, std::vector<std::string>{"Etoile : Rigel (Beta Orionis)"});
+  EXPECT_EQ(highlightWhileOpen, 1);
+  EXPECT_EQ(ObjectHighlight.kind, 0) << "removed after the window";
+  EXPECT_TRUE(host.boxes.empty());
+
+  // With the dialog: the text typed is kept for the next search.
+  SetField(CurrentMiscSettings.objectSearch, "véga");
+  typed = "RIGEL";
+  RunObjectSearch(1, "ignored");
+  EXPECT_EQ(fieldBefore, "véga");
+  EXPECT_EQ(FieldText(CurrentMiscSettings.objectSearch), "RIGEL");
+  EXPECT_EQ(infoTitles.size(), 2u);
+}
+
+TEST_F(SearchTest, MissesEmptyTextsAndCancelsChangeNothing) {
+  typed = "xyz";
+  RunObjectSearch(1, "");
+  EXPECT_EQ(host.Texts(), std::vector<std::string>{"Objet recherché introuvable !"});
+  host.Clear();
+  typed = "";
+  RunObjectSearch(1, "");  // an empty text only beeps
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_EQ(host.beeps.size(), 1u);
+  cancelSearch = true;
+  host.Clear();
+  RunObjectSearch(1, "");
+  RunConstellationSearch();
+  EXPECT_TRUE(host.boxes.empty() && host.beeps.empty());
+  EXPECT_TRUE(infoTitles.empty());
+  cancelSearch = false;
+  typed = "Girafe";
+  RunConstellationSearch();
+  EXPECT_EQ(host.Texts(), std::vector<std::string>{"Constellation recherchée introuvable !"});
+}
+
+TEST_F(SearchTest, AnObjectOffTheChartIsBroughtOntoItWhenTheUserAgrees) {
+  ChartLayout.width = 800;
+  ChartLayout.height = 600;
+  ChartLayout.right = 799;
+  ChartLayout.bottom = 599;
+  CurrentChart.chartKind = ChartVisibleSky;
+  CurrentDisplayOptions.limitingMagnitude = 3000;
+  StarTable[1].currentRa = 5.24;
+  StarTable[1].currentDec = -8.2;
+  StarTable[1].magnitude = 4000;  // fainter than the limit
+  host.answers.push_back(MessageAnswer::No);
+  RunObjectSearch(0, "rigel");
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].caption, "Objet absent de l'écran");
+  EXPECT_EQ(host.boxes[0].text,
+            "Rigel n'est pas visible dans la représentation définie.\nAfficher une "
+            "carte avec cet objet ?");
+  EXPECT_EQ(CurrentChart.chartKind, ChartVisibleSky) << "No changes nothing";
+  EXPECT_TRUE(infoTitles.empty());
+
+  host.Clear();
+  RunObjectSearch(0, "rigel");  // Yes
+  EXPECT_EQ(CurrentChart.chartKind, ChartSection);
+  EXPECT_NEAR((CurrentChart.decTop + CurrentChart.decBottom) / 2, -8.2, 1e-9);
+  EXPECT_NEAR(CurrentChart.decTop - CurrentChart.decBottom, 20, 1e-9);
+  EXPECT_EQ(CurrentDisplayOptions.limitingMagnitude, 5000) << "one magnitude fainter";
+  EXPECT_EQ(CurrentDisplayOptions.spectralFilter, 511);
+  EXPECT_EQ(infoTitles.size(), 1u);
+}
+
+TEST_F(SearchTest, AConstellationWithItsLabelOnTheChartIsShownAtOnce) {
+  ConstellationTable[1].labelState = 5;
+  typed = "lyr*";
+  RunConstellationSearch();
+  EXPECT_EQ(infoTitles, std::vector<std::string>{"Constellation : Lyre"});
+  EXPECT_EQ(FieldText(CurrentMiscSettings.constellationSearch), "lyr*");
+  EXPECT_TRUE(host.boxes.empty());
+  // Off the chart and the user declines: nothing changes.
+  ConstellationTable[1].labelState = 1;
+  ConstellationTable[1].flags = constellation_flags::FigureDefined;
+  host.answers.push_back(MessageAnswer::No);
+  const ChartSettings before = CurrentChart;
+  RunConstellationSearch();
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].caption, "Constellation absente de l'écran");
+  EXPECT_EQ(host.boxes[0].text,
+            "La constellation Lyre n'est pas visible sur la représentation définie.\nAfficher une "
+            "carte comprenant la constellation ?");
+  EXPECT_EQ(CurrentChart.chartKind, before.chartKind);
+  EXPECT_EQ(infoTitles.size(), 1u);
+}
+
+}  // namespace
+}  // namespace noctar

@@ -1,0 +1,573 @@
+#include "skyatlas/window/dialogs/settings_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "platform/desktop/clock.h"
+#include "platform/desktop/dialog.h"
+#include "skyatlas/model/calendar.h"
+#include "skyatlas/model/messages.h"
+#include "skyatlas/model/numeric.h"
+#include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
+#include "skyatlas/window/shell/chart_window.h"
+
+namespace noctar {
+namespace {
+
+// A few cities, one name in Latin-1 and one in UTF-8, one without a zone.
+void SetUpCities() {
+  struct City {
+    const char* name;
+    double latitude, longitude, zone;
+  };
+  const City cities[] = {
+      {"Lyon", 45.76, 4.84, 1.0},    {"Paris", 48.85, 2.35, 1.0},
+      {"Parme", 44.80, 10.33, 1.0},  {"Bogot\xE1", 4.61, -74.08, -5.0},  // Latin-1
+      {"Zürich", 47.37, 8.55, 1.0},                                      // UTF-8
+      {"Mumbai", 19.07, 72.88, 5.5}, {"Nulle part", -50.0, -120.0, 99.0},
+  };
+  CityTable.Allocate(16);
+  CityTable.count = 0;
+  for (const City& c : cities) {
+    CityRecord& r = CityTable[static_cast<size_t>(CityTable.count++)];
+    SetField(r.name, c.name);
+    r.latitude = c.latitude;
+    r.longitude = c.longitude;
+    r.timeZone = c.zone;
+  }
+}
+
+class SettingsDialogsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::SetUpSky(2451545, 0.0);
+    SetUpCities();
+    ObserverPlace.latitude = 45.76;
+    ObserverPlace.longitude = 4.84;
+    ObserverPlace.timeZone = 2.0;
+    ObserverPlace.daylightSaving = 1;
+    SetField(ObserverPlace.name, "Lyon");
+  }
+  void TearDown() override {
+    desktop::setDialogHook({});
+    desktop::setClockSource({});
+  }
+  // Runs a dialog with the given steps; each step sees the dialog once it is filled.
+  int32_t Run(int32_t number, const char* name, std::function<void(desktop::Dialog&)> steps) {
+    desktop::setDialogHook(std::move(steps));
+    return RunDialog(number, name);
+  }
+  // Runs the time command; each opening of its dialog takes the next step (a further opening
+  // cancels). Returns how often the dialog opened.
+  int RunTimeCommand(std::vector<std::function<void(desktop::Dialog&)>> steps) {
+    size_t opened = 0;
+    desktop::setDialogHook([&](desktop::Dialog& d) {
+      if (d.templateName() != "DialogEinZeit") return;
+      if (opened < steps.size())
+        steps[opened](d);
+      else
+        d.click(2);
+      ++opened;
+    });
+    RunTimeDialog();
+    desktop::setDialogHook({});
+    return static_cast<int>(opened);
+  }
+  testsupport::RecordingHost host;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Zone arithmetic
+
+TEST(TimeZoneArithmetic, EveryRowSurvivesTheTripThroughTheDialog) {
+  for (size_t i = 0; i < TimeZoneRows.size(); ++i) {
+    const TimeZoneRow& row = TimeZoneRows[i];
+    // Stored as the dialog stores it, shown again as the dialog shows it.
+    const double stored = ZoneStoredFromDialog(row.offset, row.daylightSaving);
+    EXPECT_DOUBLE_EQ(stored, row.offset + (row.daylightSaving ? 1 : 0)) << row.name;
+    EXPECT_DOUBLE_EQ(ZoneShownForStored(stored, row.daylightSaving), row.offset) << row.name;
+    // The row found for its offset and flag has that offset and flag (the first of equals).
+    const int32_t found = FindTimeZoneRow(row.offset, row.daylightSaving);
+    ASSERT_GE(found, 0) << row.name;
+    EXPECT_LE(found, static_cast<int32_t>(i));
+    EXPECT_EQ(TimeZoneRows[static_cast<size_t>(found)].offset, row.offset);
+    EXPECT_EQ(TimeZoneRows[static_cast<size_t>(found)].daylightSaving, row.daylightSaving);
+    // The offset written in hours.minutes and read back finds the same row.
+    const double typed = DecimalToSexagesimal(row.offset);
+    EXPECT_EQ(FindTimeZoneRow(SexagesimalToDecimal(typed), row.daylightSaving), found)
+        << row.name << " typed as " << typed;
+  }
+  EXPECT_EQ(FindTimeZoneRow(1.0, 1), 1);    // TEEC
+  EXPECT_EQ(FindTimeZoneRow(2.0, 0), 3);    // SAST before TEE
+  EXPECT_EQ(FindTimeZoneRow(5.5, 0), 7);    // Inde
+  EXPECT_EQ(FindTimeZoneRow(-3.5, 0), 24);  // Terre-Neuve
+  EXPECT_EQ(FindTimeZoneRow(4.0, 0), -1);   // no row
+  EXPECT_EQ(FindTimeZoneRow(-5.0, 1), 22);  // EDT
+  EXPECT_EQ(FindTimeZoneRow(5.5, 1), -1);   // Inde has no summer row
+}
+
+TEST(TimeZoneArithmetic, EdgesOfTheDay) {
+  struct Case {
+    double entered;
+    uint16_t dst;
+    double stored;
+  } cases[] = {
+      {12, 1, -11},                       // 12 + 1 - 24
+      {11.5, 1, 12.5 - 24}, {11, 1, 12},  // exactly 12 stays
+      {-12, 1, -11},        {14, 0, 12},  // held to +-12
+      {-13, 1, -11},        {-12.5, 0, -12}, {0, 1, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(ZoneStoredFromDialog(c.entered, c.dst), c.stored) << c.entered;
+  EXPECT_DOUBLE_EQ(ZoneShownForStored(-11, 1), -12);
+  EXPECT_DOUBLE_EQ(ZoneShownForStored(-11.5, 1), 11.5);
+  EXPECT_DOUBLE_EQ(ZoneShownForStored(2, 1), 1);
+  EXPECT_DOUBLE_EQ(ZoneShownForStored(2, 0), 2);
+}
+
+TEST(HoursMinutes, DialogTextsConvert) {
+  struct Case {
+    double typed;
+    double hours;
+  } cases[] = {{5.30, 5.5}, {-3.30, -3.5}, {9.30, 9.5}, {12.00, 12}, {0.45, 0.75}, {-0.30, -0.5}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(SexagesimalToDecimal(c.typed), c.hours, 1e-9) << c.typed;
+    EXPECT_NEAR(DecimalToSexagesimal(c.hours), c.typed, 1e-9) << c.hours;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cities
+
+TEST_F(SettingsDialogsTest, CityPatternsFindTheFirstMatchWithItsAccents) {
+  struct Case {
+    const char* pattern;
+    int32_t city;
+  } cases[] = {
+      {"par*", 1},   {"PAR*", 1},   {"parm?", 2}, {"bogot*", 3}, {"Bogotá", 3},
+      {"bogot?", 3}, {"zürich", 4}, {"*ich", 4},  {"?yon", 0},   {"*", 0},
+      {"paris", 1},  {"pari", -1},  {"xyz*", -1}, {"*e", 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindCityByPattern(c.pattern), c.city) << c.pattern;
+  EXPECT_EQ(CityName(3), "Bogotá");
+  EXPECT_EQ(CityName(4), "Zürich");
+  EXPECT_EQ(CityName(99), "");
+}
+
+TEST_F(SettingsDialogsTest, TheCityAtTheObserverIsWithinTwoHundredthsOfADegree) {
+  ObserverPlace.latitude = 48.85 + 0.019;
+  ObserverPlace.longitude = 2.35 - 0.019;
+  EXPECT_EQ(FindCityAtObserver(), 1);
+  ObserverPlace.longitude = 2.35 - 0.021;
+  EXPECT_EQ(FindCityAtObserver(), -1);
+}
+
+TEST(CutUtf8, NeverSplitsACharacter) {
+  EXPECT_EQ(CutUtf8("Zürich", 3), "Z\xC3\xBC");
+  EXPECT_EQ(CutUtf8("Zürich", 2), "Z");
+  EXPECT_EQ(CutUtf8("abc", 5), "abc");
+  EXPECT_EQ(CutUtf8(std::string(60, 'e') + "é", 49), std::string(49, 'e'));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The place dialog
+
+TEST_F(SettingsDialogsTest, ThePlaceDialogOpensFilledAndStoresTheSameZoneAgain) {
+  std::string zone, name, cityShown, zoneRow;
+  bool summer = false;
+  const int32_t result = Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+    zone = d.text(1054);
+    name = d.text(1055);
+    summer = d.checked(1059);
+    cityShown = d.text(1266);
+    zoneRow = d.text(1056);
+    EXPECT_EQ(d.count(1266), CityTable.count);
+    EXPECT_EQ(d.count(1056), 28);
+    d.click(1);
+  });
+  EXPECT_EQ(result, DialogOk);
+  EXPECT_EQ(zone, "1.00");
+  EXPECT_TRUE(summer);
+  EXPECT_EQ(name, "Lyon");
+  EXPECT_EQ(cityShown, "Lyon");
+  EXPECT_EQ(zoneRow, "TEEC\tTemps d'Eté de l'Europe centrale");
+  EXPECT_EQ(+ObserverPlace.timeZone, 2.0);
+  EXPECT_EQ(+ObserverPlace.daylightSaving, 1);
+}
+
+TEST_F(SettingsDialogsTest, HoursMinutesInTheZoneFieldSelectTheirRow) {
+  std::vector<std::string> rows;
+  Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+    d.setChecked(1059, false);
+    for (const char* typed : {"5.30", "5,30", "-3.30", "4", "", "abc"}) {
+      d.typeText(1054, typed);
+      SyncZoneList();
+      rows.push_back(d.text(1056));
+    }
+    d.click(2);
+  });
+  EXPECT_EQ(rows, (std::vector<std::string>{"\tHeure d'Inde", "\tHeure d'Inde",
+                                            "\tHeure de Terre-Neuve", "", "", ""}));
+}
+
+TEST_F(SettingsDialogsTest, ChoosingACityThenCancellingRestoresTheCoordinates) {
+  const PlaceSettings before = ObserverPlace;
+  std::string zone, name;
+  Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+    d.choose(1266, 5);  // Mumbai
+    EXPECT_DOUBLE_EQ(+ObserverPlace.latitude, 19.07) << "taken at once";
+    zone = d.text(1054);
+    name = d.text(1055);
+    EXPECT_TRUE(d.checked(1059)) << "choosing a city leaves the daylight-saving box";
+    EXPECT_EQ(d.currentIndex(1056), -1) << "India has no summer row";
+    d.click(1059);
+    EXPECT_EQ(d.text(1056), "\tHeure d'Inde");
+    d.click(2);
+  });
+  EXPECT_EQ(zone, "5.30");
+  EXPECT_EQ(name, "Mumbai");
+  EXPECT_EQ(+ObserverPlace.latitude, +before.latitude);
+  EXPECT_EQ(+ObserverPlace.longitude, +before.longitude);
+  EXPECT_EQ(+ObserverPlace.timeZone, +before.timeZone);
+  EXPECT_EQ(FieldText(ObserverPlace.name), "Lyon");
+}
+
+TEST_F(SettingsDialogsTest, ACityWithoutAZoneEmptiesTheFieldAndAZoneRowFillsIt) {
+  Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+    d.choose(1266, 6);
+    EXPECT_EQ(d.text(1054), "");
+    EXPECT_EQ(d.currentIndex(1056), -1);
+    d.choose(1056, 22);  // EDT
+    EXPECT_EQ(d.text(1054), "-5.00");
+    EXPECT_TRUE(d.checked(1059));
+    d.click(1);
+  });
+  EXPECT_EQ(+ObserverPlace.timeZone, -4.0);
+  EXPECT_EQ(+ObserverPlace.daylightSaving, 1);
+  EXPECT_EQ(+ObserverPlace.latitude, -50.0);
+  EXPECT_EQ(FieldText(ObserverPlace.name), "Nulle part");
+}
+
+TEST_F(SettingsDialogsTest, DoubleClickingACityConfirms) {
+  const int32_t result = Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+    d.setChecked(1059, false);
+    d.choose(1266, 3);
+    d.doubleClick(1266);
+    EXPECT_TRUE(d.ended());
+  });
+  EXPECT_EQ(result, DialogOk);
+  EXPECT_EQ(FieldText(ObserverPlace.name), "Bogotá") << "kept as UTF-8";
+  EXPECT_EQ(+ObserverPlace.timeZone, -5.0);
+  EXPECT_EQ(+ObserverPlace.daylightSaving, 0);
+}
+
+TEST_F(SettingsDialogsTest, SearchingAPlace) {
+  Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+    d.typeText(1055, "bogot*");
+    d.click(1001);
+    EXPECT_EQ(d.text(1055), "Bogotá");
+    EXPECT_FALSE(d.checked(1059));
+    EXPECT_EQ(d.text(1054), "-5.00");
+    EXPECT_EQ(d.text(1266), "Bogotá");
+    EXPECT_EQ(d.text(1056), "EST\tEastern Standard Time");
+    EXPECT_DOUBLE_EQ(+ObserverPlace.latitude, 4.61);
+
+    host.Clear();
+    d.typeText(1055, "Atlantis*");
+    d.click(1001);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].caption, "Info");
+    EXPECT_EQ(host.boxes[0].text, "Il n'a rien été trouvé au lieu : \"Atlantis*\" !");
+    EXPECT_DOUBLE_EQ(+ObserverPlace.latitude, 4.61) << "a failed search changes nothing";
+
+    host.Clear();
+    d.typeText(1055, "");
+    d.click(1001);
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_EQ(host.beeps.size(), 1u);
+    d.click(2);
+  });
+  EXPECT_DOUBLE_EQ(+ObserverPlace.latitude, 45.76);
+}
+
+TEST_F(SettingsDialogsTest, AZoneThatIsNotANumberIsRefusedAndChangesNothing) {
+  int oks = 0;
+  Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+    d.typeText(1054, "deux");
+    d.typeText(1055, "Ailleurs");
+    d.click(1);
+    oks += d.ended();
+    EXPECT_FALSE(d.ended()) << "stays open for a correction";
+    d.typeText(1054, "3,30");
+    d.setChecked(1059, false);
+    d.click(1);
+    oks += d.ended();
+  });
+  EXPECT_EQ(oks, 1);
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_NE(host.boxes[0].text.find("\"deux\" n'est pas un nombre"), std::string::npos);
+  EXPECT_DOUBLE_EQ(+ObserverPlace.timeZone, 3.5);
+  EXPECT_EQ(FieldText(ObserverPlace.name), "Ailleurs");
+}
+
+TEST_F(SettingsDialogsTest, ZoneTwelveWithDaylightSavingIsStoredAsMinusEleven) {
+  Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+    d.typeText(1054, "12.00");
+    d.setChecked(1059, true);
+    d.click(1);
+  });
+  EXPECT_DOUBLE_EQ(+ObserverPlace.timeZone, -11.0);
+}
+
+TEST_F(SettingsDialogsTest, ALongPlaceNameIsCutAtFiftyCharactersAndTerminated) {
+  const std::string longName = std::string(45, 'a') + "éééééééééé";
+  Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+    d.typeText(1055, longName);
+    d.click(1);
+  });
+  const std::string stored = FieldText(ObserverPlace.name);
+  EXPECT_EQ(ObserverPlace.name[sizeof(ObserverPlace.name) - 1], '\0');
+  // Fifty characters are 55 bytes here; the field keeps whole characters within 49 bytes.
+  EXPECT_EQ(stored, std::string(45, 'a') + "éé");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The time dialog
+
+TEST_F(SettingsDialogsTest, TheTimeDialogOpensWithTheZoneTime) {
+  // 2000-01-01 12:00 UT; zone 2 gives 14:00, a Saturday.
+  CurrentTime.timeMode = 1;
+  std::vector<std::string> texts;
+  bool zoneChecked = true, clockChecked = true;
+  Run(DialogTime, "DialogEinZeit", [&](desktop::Dialog& d) {
+    for (int c : {1455, 1200, 1201, 1202, 1203}) texts.push_back(d.text(c));
+    zoneChecked = d.checked(1204);
+    clockChecked = d.checked(1207);
+    d.click(1);
+  });
+  EXPECT_EQ(texts, (std::vector<std::string>{"Samedi,", "1", "1", "2000", "14.00"}));
+  EXPECT_FALSE(zoneChecked);
+  EXPECT_FALSE(clockChecked);
+  EXPECT_EQ(+CurrentTime.timeMode, 3) << "confirming sets zone time";
+}
+
+// The date of the current instant in universal time.
+struct UtDate {
+  int32_t day = 0, month = 0, year = 0;
+  double hours = 0;
+};
+UtDate CurrentUt() {
+  UtDate u;
+  JulianDayToDate(u.day, u.month, u.year, u.hours, 2);
+  return u;
+}
+
+TEST_F(SettingsDialogsTest, TypingADateChoosesZoneTimeAndOkAppliesIt) {
+  CurrentTime.timeMode = 5;
+  const int opened = RunTimeCommand({[](desktop::Dialog& d) {
+    EXPECT_TRUE(d.checked(1207));
+    d.typeText(1200, "24");
+    EXPECT_TRUE(d.checked(1204));
+    EXPECT_FALSE(d.checked(1207));
+    d.typeText(1201, "12");
+    d.typeText(1202, "1999");
+    d.typeText(1203, "20,30");
+    d.setChecked(1409, true);
+    d.click(1);
+  }});
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(+CurrentTime.timeMode, 3);
+  EXPECT_EQ(+CurrentTime.realTimeClock, 1);
+  const UtDate u = CurrentUt();  // zone 2: 18.30 UT
+  EXPECT_EQ(u.day, 24);
+  EXPECT_EQ(u.month, 12);
+  EXPECT_EQ(u.year, 1999);
+  EXPECT_NEAR(u.hours, 18.5, 0.01);
+}
+
+TEST_F(SettingsDialogsTest, InvalidDatesBringTheDialogBackFilledFromTheCurrentTime) {
+  struct Case {
+    const char* day;
+    const char* month;
+    const char* year;
+    const char* time;
+    int error;
+  } cases[] = {
+      {"31", "2", "2001", "12.00", ErrBadDate},
+      {"29", "2", "1900", "12.00", ErrBadDate},
+      {"0", "5", "2001", "12.00", ErrBadDate},
+      {"1", "13", "2001", "12.00", ErrBadDate},
+      {"1", "1", "2001", "24.00", ErrBadDate},
+      {"1", "1", "0", "12.00", ErrYearZero},
+      {"10", "10", "1582", "12.00", ErrCalendarGap},
+      // Beyond the calendar's years the Julian-day range is checked first.
+      {"1", "1", "30000", "12.00", ErrJulianDayRange},
+      {"1", "1", "-5000", "12.00", ErrJulianDayRange},
+      // Held to what the year field keeps, never wrapped into a valid year.
+      {"1", "1", "70000", "12.00", ErrJulianDayRange},
+      {"1", "1", "-70000", "12.00", ErrJulianDayRange},
+  };
+  for (const Case& c : cases) {
+    const TimeSettings before = CurrentTime;
+    host.Clear();
+    std::string refilled;
+    const int opened = RunTimeCommand({[&](desktop::Dialog& d) {
+                                         d.typeText(1200, c.day);
+                                         d.typeText(1201, c.month);
+                                         d.typeText(1202, c.year);
+                                         d.typeText(1203, c.time);
+                                         d.click(1);
+                                       },
+                                       [&](desktop::Dialog& d) {
+                                         refilled = d.text(1202);
+                                         d.click(2);
+                                       }});
+    EXPECT_EQ(opened, 2) << c.day << "." << c.month << "." << c.year;
+    EXPECT_EQ(refilled, "2000") << "the typed values are lost";
+    ASSERT_EQ(host.boxes.size(), 1u) << c.year;
+    EXPECT_EQ(host.boxes[0].number, c.error) << host.boxes[0].text;
+    EXPECT_EQ(+CurrentTime.julianDay, +before.julianDay);
+    EXPECT_EQ(+CurrentTime.dayFraction, +before.dayFraction);
+  }
+}
+
+TEST_F(SettingsDialogsTest, TextsThatAreNoNumbersAreRefusedAndTheDialogStaysAsTyped) {
+  const TimeSettings before = CurrentTime;
+  for (const char* day : {"abc", "1.5", "3 4", "1e", "-"}) {
+    host.Clear();
+    const int opened = RunTimeCommand({[&](desktop::Dialog& d) {
+      d.typeText(1200, day);
+      d.click(1);
+      EXPECT_FALSE(d.ended());
+      EXPECT_EQ(d.text(1200), day);
+      d.click(2);
+    }});
+    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(host.boxes.size(), 1u) << day;
+    EXPECT_EQ(host.boxes[0].caption, "Erreur");
+    EXPECT_EQ(+CurrentTime.julianDay, +before.julianDay);
+    EXPECT_EQ(+CurrentTime.timeMode, +before.timeMode);
+    EXPECT_EQ(+CurrentTime.enteredDay, +before.enteredDay);
+  }
+}
+
+TEST_F(SettingsDialogsTest, TheComputerClockModeTakesTheLocalDateAndTime) {
+  desktop::setClockSource([] {
+    desktop::LocalTime t;
+    t.year = 2010;
+    t.month = 6;
+    t.day = 15;
+    t.hour = 10;
+    t.minute = 20;
+    t.second = 59;
+    return t;
+  });
+  RunTimeCommand({[](desktop::Dialog& d) {
+    d.typeText(1200, "garbage, not read");
+    d.click(1207);
+    d.click(1);
+  }});
+  EXPECT_EQ(+CurrentTime.timeMode, 5);
+  const UtDate u = CurrentUt();  // zone 2: 8.20 UT, the seconds left out
+  EXPECT_EQ(u.day, 15);
+  EXPECT_EQ(u.month, 6);
+  EXPECT_EQ(u.year, 2010);
+  EXPECT_NEAR(u.hours, 8 + 20 / 60.0, 0.01);
+}
+
+TEST_F(SettingsDialogsTest, CancellingTheTimeDialogChangesNothing) {
+  const TimeSettings before = CurrentTime;
+  RunTimeCommand({[](desktop::Dialog& d) {
+    d.typeText(1202, "1850");
+    d.setChecked(1409, true);
+    d.click(2);
+  }});
+  EXPECT_EQ(+CurrentTime.julianDay, +before.julianDay);
+  EXPECT_EQ(+CurrentTime.realTimeClock, +before.realTimeClock);
+  EXPECT_EQ(+CurrentTime.timeMode, +before.timeMode);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The constellation dialog
+
+class ConstellationDialogTest : public SettingsDialogsTest {
+ protected:
+  void SetUp() override {
+    SettingsDialogsTest::SetUp();
+    ConstellationTable.Allocate(ConstellationCount);
+    ConstellationTable.count = ConstellationCount;
+    for (int32_t k = 0; k < ConstellationCount; ++k)
+      ConstellationTable[static_cast<size_t>(k)].flags = constellation_flags::FigureDefined;
+  }
+  std::vector<int32_t> Shown() const {
+    std::vector<int32_t> boxes;
+    for (int32_t k = 0; k < ConstellationCount; ++k)
+      if (ConstellationTable[static_cast<size_t>(k)].flags & constellation_flags::FigureShown)
+        boxes.push_back(FirstConstellationBox + k);
+    return boxes;
+  }
+  template <size_t N>
+  static std::vector<int32_t> Group(const std::array<int32_t, N>& g) {
+    std::vector<int32_t> v(g.begin(), g.end() - 1);
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+};
+
+TEST_F(ConstellationDialogTest, BoxesShowTheFlagsAndTheButtonsCheckTheirGroups) {
+  ConstellationTable[1].flags = 0;  // not defined
+  ConstellationTable[5].flags |= constellation_flags::FigureShown;
+  struct Case {
+    int button;
+    std::vector<int32_t> shown;
+  };
+  std::vector<int32_t> importantAndBrightest = Group(BrightestConstellationBoxes);
+  for (int32_t c : Group(ImportantConstellationBoxes)) importantAndBrightest.push_back(c);
+  std::sort(importantAndBrightest.begin(), importantAndBrightest.end());
+  const Case cases[] = {{1002, Group(ZodiacConstellationBoxes)},
+                        {1004, Group(BrightestConstellationBoxes)},
+                        {1005, importantAndBrightest}};
+  for (const Case& c : cases) {
+    Run(DialogConstellations, "DialogEinSternbilder", [&](desktop::Dialog& d) {
+      EXPECT_FALSE(d.isEnabled(1096)) << "Ant is not defined";
+      EXPECT_TRUE(d.isEnabled(1095));
+      d.click(1001);  // none, then the group
+      d.click(c.button);
+      d.click(1);
+    });
+    EXPECT_EQ(Shown(), c.shown) << c.button;
+  }
+  EXPECT_EQ(Group(ZodiacConstellationBoxes).size(), 12u);
+  EXPECT_EQ(importantAndBrightest.size(), 34u);
+}
+
+TEST_F(ConstellationDialogTest, AllThenOkShowsEveryFigureAndCancelChangesNothing) {
+  bool disabledChecked = false;
+  ConstellationTable[87].flags = 0;
+  Run(DialogConstellations, "DialogEinSternbilder", [&](desktop::Dialog& d) {
+    EXPECT_FALSE(d.checked(1100));
+    d.click(1003);
+    disabledChecked = d.checked(1182);
+    d.click(2);
+  });
+  EXPECT_TRUE(disabledChecked) << "the buttons act on disabled boxes too";
+  EXPECT_TRUE(Shown().empty());
+
+  ConstellationTable[87].flags = constellation_flags::FigureDefined;
+  Run(DialogConstellations, "DialogEinSternbilder", [&](desktop::Dialog& d) {
+    d.click(1003);
+    d.click(1);
+  });
+  EXPECT_EQ(Shown().size(), 88u);
+  EXPECT_EQ(+CurrentDisplayOptions.figureSummary, 2);
+}
+
+}  // namespace
+}  // namespace noctar
