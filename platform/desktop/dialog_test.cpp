@@ -230,6 +230,10 @@ TEST_F(DialogTest, MissingOrBrokenTemplatesGiveMinusOne) {
   EXPECT_EQ(runModalDialog("Broken", nullptr), -1);
   registerDialogTemplate("Empty", "<ui version=\"4.0\"></ui>");
   EXPECT_EQ(openModelessDialog("Empty", nullptr), nullptr);
+  // Only a dialog (or a plain widget) can be the root of a template.
+  registerDialogTemplate("Fenetre", R"(<ui version="4.0"><widget class="QMainWindow" name="f">
+    <widget class="QWidget" name="centre"/></widget></ui>)");
+  EXPECT_EQ(runModalDialog("Fenetre", nullptr), -1);
 }
 
 TEST_F(DialogTest, ModelessDialogsStayOpenUntilEnded) {
