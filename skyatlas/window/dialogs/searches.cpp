@@ -184,6 +184,13 @@ int32_t FindObjectNearClick(int32_t x, int32_t y, int32_t& index, int32_t mode) 
       full = true;  // the list is full: enough to tell the user
       return;
     }
+    // With identification, an additional star drawn over its own main star is the same
+    // object: listing it twice under one name would only puzzle the user.
+    if (kind == kZStar && identificationOn()) {
+      const int32_t link = ZStarTable[static_cast<size_t>(i)].starLink;
+      for (const SearchHit& h : SearchHitList)
+        if (h.kind == kStar && h.index == link) return;
+    }
     const double straight = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
     SearchHitList.push_back({kind, i, static_cast<int32_t>(straight)});
   });
