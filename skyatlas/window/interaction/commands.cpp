@@ -18,7 +18,6 @@
 #include "skyatlas/window/interaction/runs_and_pans.h"
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 
 namespace noctar {
 

@@ -19,7 +19,6 @@
 #include "skyatlas/window/chart/projection.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 
 namespace noctar {
 namespace {
@@ -113,10 +112,8 @@ class SolarSystemViewTest : public testing::Test {
     CurrentTime.precessionOn = 0;
     CurrentMiscSettings.progressCursor = 0;
     LegendReserved = 0;
-    Later = LaterParts{};
   }
   void TearDown() override {
-    Later = LaterParts{};
     ChartDeviceContext = nullptr;
     ResetGlobalState();
   }
