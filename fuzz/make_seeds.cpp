@@ -3,6 +3,8 @@
 // and the regression inputs of the faults found so far.
 //   fuzz_seeds corpus FOLDER        seeds into FOLDER/NAME/
 //   fuzz_seeds regressions FOLDER   the once-failing inputs into FOLDER/NAME/
+#include <QBuffer>
+#include <QImage>
 #include <cfloat>
 #include <cstdint>
 #include <cstdio>
@@ -117,6 +119,27 @@ void Corpus() {
           text + '\0' + pattern);
 }
 
+// Corona pictures as Qt's own bitmap writer stores them: the bit depths a device-independent
+// bitmap may have, a few sizes.
+void CoronaSeeds() {
+  int n = 0;
+  for (QImage::Format format : {QImage::Format_Mono, QImage::Format_Indexed8, QImage::Format_RGB32,
+                                QImage::Format_RGB888, QImage::Format_ARGB32}) {
+    for (int side : {1, 7, 32}) {
+      QImage image(side, side + 1, QImage::Format_RGB32);
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          image.setPixel(x, y, qRgb(255 - 8 * x, 230 - 7 * y, 120 + x * y % 100));
+      QImage converted = image.convertToFormat(format);
+      QByteArray bytes;
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      converted.save(&buffer, "BMP");
+      Write("corona_picture", "korona" + std::to_string(n++) + ".bmp", bytes.toStdString());
+    }
+  }
+}
+
 void Regressions() {
   // Settings files that kept the start computing forever.
   Write("settings_file", "ra_left_far_below_zero.ein",
@@ -144,9 +167,10 @@ int main(int argc, char** argv) {
   }
   root = fs::absolute(argv[2]);
   fuzzing::EnterScratchFolder("seeds");
-  if (std::strcmp(argv[1], "corpus") == 0)
+  if (std::strcmp(argv[1], "corpus") == 0) {
     Corpus();
-  else
+    CoronaSeeds();
+  } else
     Regressions();
   return 0;
 }

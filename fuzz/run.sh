@@ -12,8 +12,8 @@ set -euo pipefail
 NOCTAR_ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 source "$NOCTAR_ROOT/tools/setup.sh"
 FUZZ_DIR="$NOCTAR_ROOT/fuzz"
-TARGETS=(install_file settings_file catalogue_file dropped_path conversions command_line wildcard)
-[ -f "$FUZZ_DIR/corona_picture_fuzz.cpp" ] && TARGETS+=(corona_picture)
+TARGETS=(install_file settings_file catalogue_file dropped_path conversions command_line wildcard
+  corona_picture)
 
 target=${1:-}
 seconds=${2:-600}

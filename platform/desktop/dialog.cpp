@@ -318,7 +318,14 @@ bool Dialog::checked(int id) const {
 void Dialog::setChecked(int id, bool on) {
   if (auto* b = qobject_cast<QAbstractButton*>(impl_->control(id))) {
     b->setCheckable(true);
-    b->setChecked(on);
+    if (!on && b->isChecked() && b->autoExclusive()) {
+      // Qt keeps one radio button of a group checked; the program may clear them all.
+      b->setAutoExclusive(false);
+      b->setChecked(false);
+      b->setAutoExclusive(true);
+    } else {
+      b->setChecked(on);
+    }
   }
 }
 

@@ -191,6 +191,13 @@ TEST_F(DialogTest, ListsAndRadioButtonsKeepTheirState) {
     d.click(1202);
     EXPECT_TRUE(d.checked(1202));
     EXPECT_FALSE(d.checked(1201)) << "radio buttons in one group exclude each other";
+    d.setChecked(1202, false);
+    EXPECT_FALSE(d.checked(1202)) << "the program may clear every radio button of a group";
+    EXPECT_FALSE(d.checked(1201));
+    d.click(1201);
+    EXPECT_TRUE(d.checked(1201));
+    d.click(1202);
+    EXPECT_FALSE(d.checked(1201)) << "and they still exclude each other";
     d.setChecked(1301, true);
     EXPECT_TRUE(d.checked(1301));
     d.setTitle("Autre");
@@ -223,6 +230,10 @@ TEST_F(DialogTest, MissingOrBrokenTemplatesGiveMinusOne) {
   EXPECT_EQ(runModalDialog("Broken", nullptr), -1);
   registerDialogTemplate("Empty", "<ui version=\"4.0\"></ui>");
   EXPECT_EQ(openModelessDialog("Empty", nullptr), nullptr);
+  // Only a dialog (or a plain widget) can be the root of a template.
+  registerDialogTemplate("Fenetre", R"(<ui version="4.0"><widget class="QMainWindow" name="f">
+    <widget class="QWidget" name="centre"/></widget></ui>)");
+  EXPECT_EQ(runModalDialog("Fenetre", nullptr), -1);
 }
 
 TEST_F(DialogTest, ModelessDialogsStayOpenUntilEnded) {

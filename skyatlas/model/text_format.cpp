@@ -88,4 +88,25 @@ std::string ToUtf8(const std::string& text) {
   return out;
 }
 
+std::string OneBytePerCharacter(const std::string& utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    if (length == 2 && i + 1 < utf8.size() && c <= 0xC3)
+      out +=
+          static_cast<char>(((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
+    else
+      out += '\x1A';
+    i += length;
+  }
+  return out;
+}
+
 }  // namespace noctar

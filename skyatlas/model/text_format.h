@@ -12,5 +12,8 @@ std::string FormatText(const char* format, ...) __attribute__((format(printf, 1,
 // returned as it is.
 std::string ToUtf8(const std::string& text);
 bool IsValidUtf8(const std::string& text);
+// One byte per character, so that a wildcard's '?' stands for an accented letter as for any
+// other: UTF-8 to Latin-1, a character beyond Latin-1 to one mark (0x1A).
+std::string OneBytePerCharacter(const std::string& utf8);
 
 }  // namespace noctar

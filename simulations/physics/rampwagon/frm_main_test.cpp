@@ -243,7 +243,9 @@ TEST_F(Started, ThePhraseShowsTheCreditLine) {
   EXPECT_TRUE(form->Label6.visible());
   d->type("", "!");
   EXPECT_FALSE(form->Label6.visible());
-  d->type("", std::string(55, 'z') + "Qui fut ici?");
+  std::string longer(55, 'z');
+  longer.append("Qui fut ici?");
+  d->type("", longer);
   EXPECT_TRUE(form->Label6.visible());
   d->type("", "qui fut ici?");
   EXPECT_FALSE(form->Label6.visible());

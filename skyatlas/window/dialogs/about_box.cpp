@@ -75,7 +75,7 @@ desktop::Bitmap drawChartDisc(bool reduced) {
   const int n = 96;
   desktop::Bitmap b = desktop::Bitmap::create(n, n);
   desktop::Surface s = desktop::Surface::onBitmap(b);
-  s.fillRect({0, 0, n, n}, desktop::Brush::solid(c(192, 192, 192)));
+  s.fillRect({0, 0, n, n}, desktop::Brush::solid(reduced ? c(192, 192, 192) : c(239, 239, 239)));
   s.selectPen({desktop::PenStyle::Solid, 3, c(200, 170, 60)});
   s.selectBrush(desktop::Brush::solid(c(10, 20, 70)));
   s.ellipse(3, 3, n - 3, n - 3);

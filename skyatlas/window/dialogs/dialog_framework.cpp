@@ -12,6 +12,7 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/text_format.h"
 #include "skyatlas/window/chart/object_labels.h"
+#include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/dialogs/settings_dialogs.h"
 #include "skyatlas/window/shell/chart_window.h"
 
@@ -312,6 +313,12 @@ void FillDialog(int32_t number) {
     case DialogAbout:
       FillAboutBox();
       break;
+    case DialogObjectSearch:
+    case DialogFoundObjects:
+    case DialogClickedObjects:
+    case DialogConstellationSearch:
+      FillSearchDialog(number);
+      break;
     default:
       break;
   }
@@ -325,6 +332,11 @@ uint16_t ReadBackDialog(int32_t number) {
       return ReadBackPlaceDialog();
     case DialogConstellations:
       return ReadBackConstellationDialog();
+    case DialogObjectSearch:
+    case DialogFoundObjects:
+    case DialogClickedObjects:
+    case DialogConstellationSearch:
+      return ReadBackSearchDialog(number);
     default:
       return 1;
   }
@@ -344,6 +356,12 @@ void DialogControlAction(int32_t number, int32_t control, int32_t notification) 
       break;
     case DialogConstellations:
       ConstellationDialogAction(control, notification);
+      break;
+    case DialogObjectSearch:
+    case DialogFoundObjects:
+    case DialogClickedObjects:
+    case DialogConstellationSearch:
+      SearchDialogAction(number, control, notification);
       break;
     default:
       break;

@@ -15,6 +15,7 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/text_format.h"
 #include "skyatlas/model/value_format.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/shell/chart_window.h"
 
 namespace noctar {
@@ -466,11 +467,6 @@ namespace noctar {
 
 namespace {
 
-// Beside the highlighted object, kept on the screen.
-void PlaceDialogBesideHighlight(desktop::Dialog& d) {
-  (void)d;
-}
-
 void showPage(desktop::Dialog& d, ObjectInfoState& s) {
   const ObjectInfoPage page = ComposeObjectInfo(s);
   d.setText(1319, page.textButton);
@@ -495,7 +491,7 @@ void OpenObjectInfoDialog(int32_t kind, int32_t index) {
                           [&state](desktop::Dialog& d, const desktop::DialogMessage& m) {
                             using K = desktop::DialogMessageKind;
                             if (m.kind == K::Init) {
-                              PlaceDialogBesideHighlight(d);
+                              PlaceDialog(d, 2);
                               showPage(d, state);
                               return true;
                             }

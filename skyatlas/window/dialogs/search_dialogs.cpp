@@ -18,6 +18,7 @@
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/object_labels.h"
 #include "skyatlas/window/chart/object_pass.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/dialogs/object_info.h"
 #include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/interaction/toolbar.h"
@@ -75,53 +76,11 @@ void selectConstellationRows(desktop::Dialog& d, int from) {
     if (list != from && d.currentIndex(list) != row) d.setCurrentIndex(list, row);
 }
 
-// Runs a search dialog with its fill, read-back and actions; the dialog's result (1 after
-// "OK", 2 after "Annuler").
-int32_t runSearchDialog(int32_t number, const char* templateName) {
-  int32_t result = 2;
-  desktop::runModalDialog(
-      templateName, [number, &result](desktop::Dialog& d, const desktop::DialogMessage& m) {
-        using K = desktop::DialogMessageKind;
-        if (m.kind == K::Init) {
-          FillSearchDialog(number, d);
-          return true;
-        }
-        if (m.kind != K::Command) return false;
-        if (m.control == 2) {
-          result = 2;
-          d.end(2);
-          return true;
-        }
-        SearchDialogAction(number, d, m.control, m.notification);
-        const bool confirms =
-            m.control == 1 || (m.notification == desktop::Notification::DoubleClicked &&
-                               SearchDialogConfirmingList(number, m.control));
-        if (confirms && ReadBackSearchDialog(number, d)) {
-          result = 1;
-          d.end(1);
-        }
-        return true;
-      });
-  return result;
-}
-
 }  // namespace
 
-bool SearchDialogConfirmingList(int32_t number, int control) {
-  switch (number) {
-    case 801:
-      return control == kObjectList;
-    case 802:
-    case 803:
-      return control == kHitList;
-    case 804:
-      return control == kCommonNames || control == kLatinNames || control == kAbbreviations;
-    default:
-      return false;
-  }
-}
-
-void FillSearchDialog(int32_t number, desktop::Dialog& d) {
+void FillSearchDialog(int32_t number) {
+  if (!CurrentDialog) return;
+  desktop::Dialog& d = *CurrentDialog;
   switch (number) {
     case 801: {
       d.clearList(kObjectList);
@@ -156,20 +115,24 @@ void FillSearchDialog(int32_t number, desktop::Dialog& d) {
   }
 }
 
-void SearchDialogAction(int32_t number, desktop::Dialog& d, int control,
-                        desktop::Notification notification) {
-  const bool selects = notification == desktop::Notification::SelectionChanged ||
-                       notification == desktop::Notification::DoubleClicked;
+void SearchDialogAction(int32_t number, int32_t control, int32_t notification) {
+  if (!CurrentDialog) return;
+  desktop::Dialog& d = *CurrentDialog;
+  const bool selects =
+      notification == NotifySelectionChanged || notification == NotifyDoubleClicked;
   if (!selects) return;
   if (number == 801 && control == kObjectList) {
     const int row = d.currentIndex(kObjectList);
     if (row >= 0) d.setText(kObjectText, d.itemText(kObjectList, row));
-  } else if (number == 804 && SearchDialogConfirmingList(number, control)) {
+  } else if (number == 804 &&
+             (control == kCommonNames || control == kLatinNames || control == kAbbreviations)) {
     selectConstellationRows(d, control);
   }
 }
 
-uint16_t ReadBackSearchDialog(int32_t number, desktop::Dialog& d) {
+uint16_t ReadBackSearchDialog(int32_t number) {
+  if (!CurrentDialog) return 1;
+  desktop::Dialog& d = *CurrentDialog;
   switch (number) {
     case 801:
       SetField(CurrentMiscSettings.objectSearch,
@@ -272,15 +235,15 @@ void bringOntoSolarView(int32_t index) {
 int32_t RunHitListDialog(int32_t number) {
   SearchHitChoice = -1;
   const int32_t result =
-      runSearchDialog(number, number == 803 ? "DialogKlickObjliste" : "DialogGefObjliste");
-  if (result != 1) SearchHitChoice = -1;
+      RunDialog(number, number == 803 ? "DialogKlickObjliste" : "DialogGefObjliste");
+  if ((result & 0xFFFF) != DialogOk) SearchHitChoice = -1;
   return SearchHitChoice;
 }
 
 void RunObjectSearch(uint16_t showDialog, const std::string& patternText) {
   std::string pattern = patternText;
   if (showDialog) {
-    if (runSearchDialog(801, "DialogSuchObjekt") != 1) return;
+    if ((RunDialog(DialogObjectSearch, "DialogSuchObjekt") & 0xFFFF) != DialogOk) return;
     pattern = ToUtf8(FieldText(CurrentMiscSettings.objectSearch));
     if (pattern.empty()) {
       Host().Beep(MessageSound::Exclamation);
@@ -326,7 +289,7 @@ void RunObjectSearch(uint16_t showDialog, const std::string& patternText) {
 }
 
 void RunConstellationSearch() {
-  if (runSearchDialog(804, "DialogSuchSternbild") != 1) return;
+  if ((RunDialog(DialogConstellationSearch, "DialogSuchSternbild") & 0xFFFF) != DialogOk) return;
   const std::string pattern = ToUtf8(FieldText(CurrentMiscSettings.constellationSearch));
   if (pattern.empty()) {
     Host().Beep(MessageSound::Exclamation);

@@ -62,14 +62,15 @@ bool addHit(int32_t kind, int32_t index, int32_t distance) {
 // after a '/' skipped).
 bool matchesNameParts(const std::string& name, const std::string& pattern) {
   if (name.empty()) return false;
-  if (MatchWildcard(UpperCaseText(name), pattern)) return true;
+  if (MatchWildcard(OneBytePerCharacter(UpperCaseText(name)), pattern)) return true;
   if (name.find('/') == std::string::npos) return false;
   size_t start = 0;
   while (start <= name.size()) {
     size_t slash = name.find('/', start);
     std::string part =
         name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (!part.empty() && MatchWildcard(UpperCaseText(part), pattern)) return true;
+    if (!part.empty() && MatchWildcard(OneBytePerCharacter(UpperCaseText(part)), pattern))
+      return true;
     if (slash == std::string::npos) break;
     start = slash + 1;
     while (start < name.size() && name[start] == ' ') ++start;
@@ -78,7 +79,7 @@ bool matchesNameParts(const std::string& name, const std::string& pattern) {
 }
 
 bool matches(const std::string& name, const std::string& pattern) {
-  return !name.empty() && MatchWildcard(UpperCaseText(name), pattern) != 0;
+  return !name.empty() && MatchWildcard(OneBytePerCharacter(UpperCaseText(name)), pattern) != 0;
 }
 
 // Every object near the click that the chart drew, in the order the searches rank ties.
@@ -183,6 +184,13 @@ int32_t FindObjectNearClick(int32_t x, int32_t y, int32_t& index, int32_t mode) 
       full = true;  // the list is full: enough to tell the user
       return;
     }
+    // With identification, an additional star drawn over its own main star is the same
+    // object: listing it twice under one name would only puzzle the user.
+    if (kind == kZStar && identificationOn()) {
+      const int32_t link = ZStarTable[static_cast<size_t>(i)].starLink;
+      for (const SearchHit& h : SearchHitList)
+        if (h.kind == kStar && h.index == link) return;
+    }
     const double straight = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
     SearchHitList.push_back({kind, i, static_cast<int32_t>(straight)});
   });
@@ -224,7 +232,7 @@ int32_t FindObjectNearClick(int32_t x, int32_t y, int32_t& index, int32_t mode) 
 int32_t SearchObjectsByName(const std::string& patternText, int32_t& index) {
   index = 0;
   TemporaryCursor cursor("CursorSuchen");
-  const std::string pattern = UpperCaseText(patternText);
+  const std::string pattern = OneBytePerCharacter(UpperCaseText(patternText));
   SearchHitList.clear();
   bool full = false;
   auto hit = [&](int32_t kind, int32_t i) {
@@ -275,7 +283,7 @@ int32_t SearchObjectsByName(const std::string& patternText, int32_t& index) {
 int32_t FindConstellationByName(const std::string& patternText, int32_t& index) {
   index = 0;
   if (!SkyCatalogueFlags.constellations) return 0;
-  const std::string pattern = UpperCaseText(patternText);
+  const std::string pattern = OneBytePerCharacter(UpperCaseText(patternText));
   for (int32_t i = 0; i < ConstellationTable.count; ++i) {
     const ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];
     if (matches(ToUtf8(FieldText(c.name)), pattern) ||

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/dialog.h"
-
 namespace noctar {
 
 struct SearchHit {
@@ -48,14 +46,12 @@ std::string HitListRowText(const SearchHit& hit);
 // returns the chosen row or -1.
 int32_t RunHitListDialog(int32_t number);
 
-// The four search dialogs by number: 801 the object search, 802 the names found, 803 the
-// objects near a click, 804 the constellation search. Fill on opening, the lists' selection
-// actions, the lists whose double click confirms, and the read-back on "OK" (never refuses).
-void FillSearchDialog(int32_t number, desktop::Dialog& d);
-void SearchDialogAction(int32_t number, desktop::Dialog& d, int control,
-                        desktop::Notification notification);
-bool SearchDialogConfirmingList(int32_t number, int control);
-uint16_t ReadBackSearchDialog(int32_t number, desktop::Dialog& d);
+// The four search dialogs by number (801 the object search, 802 the names found, 803 the
+// objects near a click, 804 the constellation search), on the dialog open now: the fill on
+// opening, the lists' selection actions, and the read-back on "OK" (it never refuses).
+void FillSearchDialog(int32_t number);
+void SearchDialogAction(int32_t number, int32_t control, int32_t notification);
+uint16_t ReadBackSearchDialog(int32_t number);
 
 // The rows of the object search dialog's name list, in their order (empty without the
 // name-list option).

@@ -228,6 +228,18 @@ TEST_F(SearchTest, TheListModeListsWithin10PixelsByDistanceAndFallsBackToTheNear
   // One object within 10: no list either.
   EXPECT_EQ(click(120, 96, ClickSearchLeft), (Hit{2, 2}));
   EXPECT_TRUE(dialogs.empty());
+
+  // A linked additional star on its own main star is one object: no list for the two.
+  for (auto& r : StarTable.records) r.flags &= ~star_flags::Drawn;
+  for (auto& r : DeepSkyTable.records) r.flags &= ~deepsky_flags::Drawn;
+  put(1, 1, 300, 300);
+  put(3, 0, 301, 300);  // linked to Rigel
+  dialogs.clear();
+  EXPECT_EQ(click(300, 300, ClickSearchLeft), (Hit{1, 1}));
+  EXPECT_TRUE(dialogs.empty());
+  CurrentMiscSettings.useIdentification = 0;  // without identification they are two objects
+  choice = 1;
+  EXPECT_EQ(click(300, 300, ClickSearchLeft), (Hit{3, 0}));
 }
 
 TEST_F(SearchTest, AMiddleClickNearStarsOfOneConstellationGivesTheConstellation) {
@@ -280,6 +292,7 @@ TEST_F(SearchTest, NamesWithWildcardsOverEveryDrawnCatalogue) {
       {"véga", {1, 2}, 1},
       {"BÉTEL*", {0, 0}, 0},  // only a to z and the umlauts are taken alike
       {"bétel*", {1, 0}, 1},
+      {"b?telgeuse", {1, 0}, 1},     // '?' stands for an accented letter too
       {"gamma orionis", {1, 3}, 1},  // a star without a proper name, by its designation
       {"gamma ori", {1, 3}, 1},
       {"ngc7000", {2, 2}, 1},
