@@ -90,14 +90,17 @@ void SetPlace(PlaceSettings& p, const char* name, double lat, double lon, double
   SetField(p.name, name);
 }
 
-// What every delivered file shares: Paris in winter time, the computer's clock, stars to
-// magnitude 6 with the additional stars, every kind of deep-sky object (the Messier objects
-// always), the Sun, the Moon and the planets named, the constellations with their figures and
-// French names, the toolbar.
+// What every delivered file shares: Paris in winter time, the computer's clock, planet trails
+// drawn as lines, stars to magnitude 6 with the additional stars, every kind of deep-sky object
+// (the Messier objects always), the Sun, the Moon and the planets named, the constellations
+// with their figures and French names, the toolbar.
 SettingsContent Common() {
   SettingsContent s;
   SetPlace(s.place, "Paris", 48.0 + 51.0 / 60.0, 2.0 + 21.0 / 60.0, 1.0);
   s.time.timeMode = TimeComputerClock;
+  // A planet-trail run draws its paths only with a mark mode; with none the bodies move and
+  // leave nothing behind.
+  s.time.trailMarkMode = 2;  // a line from each step to the next
   DisplayOptions& d = s.display;
   d.limitingMagnitude = 6000;
   d.showStars = 1;

@@ -61,6 +61,7 @@ TEST(DeliveredSettings, EachFileLoadsAndShowsItsView) {
     EXPECT_EQ(+CurrentMiscSettings.toolbarShown, 1);
     EXPECT_STREQ(ObserverPlace.name, "Paris");
     EXPECT_EQ(+CurrentTime.timeMode, TimeComputerClock);
+    EXPECT_EQ(+CurrentTime.trailMarkMode, 2);  // the trail run leaves its paths
     for (int i = 0; i < ConstellationCount; ++i)
       EXPECT_EQ(+ConstellationTable[static_cast<size_t>(i)].flags,
                 constellation_flags::FigureDefined | constellation_flags::FigureShown |
