@@ -33,22 +33,23 @@ bool wanted(int32_t i, uint16_t drawMoon, uint16_t drawEarth, uint16_t drawShado
 
 }  // namespace
 
+int32_t BodySymbolLabelOffset(int32_t body) {
+  switch (body) {
+    case BodyMars:
+      return 11;
+    case BodySaturn:
+      return 10;
+    case BodyJupiter:
+      return 9;
+    default:
+      return 8;
+  }
+}
+
 int32_t BodyLabelOffset(int32_t body) {
   const DisplayOptions& o = CurrentDisplayOptions;
   const int32_t style = o.starStyle;
-  const auto bySymbol = [](int32_t i) {
-    switch (i) {
-      case BodyMars:
-        return 11;
-      case BodySaturn:
-        return 10;
-      case BodyJupiter:
-        return 9;
-      default:
-        return 8;
-    }
-  };
-  if (style == 4 || style == 5) return bySymbol(body) * sizeFactor();
+  if (style == 4 || style == 5) return BodySymbolLabelOffset(body) * sizeFactor();
   if (o.bodyPictureSet == 2) {
     switch (body) {
       case BodyJupiter:
@@ -62,7 +63,7 @@ int32_t BodyLabelOffset(int32_t body) {
         return 8;
     }
   }
-  return bySymbol(body);
+  return BodySymbolLabelOffset(body);
 }
 
 std::vector<int32_t> BodyDrawingOrder(bool skyView) {

@@ -14,6 +14,7 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
 namespace {
@@ -89,12 +90,7 @@ class BodyPictureTest : public testing::Test {
  protected:
   void SetUp() override {
     testsupport::SetUpSky();
-    bitmap = desktop::Bitmap::create(400, 300);
-    surface = desktop::Surface::onBitmap(bitmap);
-    ChartDeviceContext = &surface;
-    ChartLayout = {};
-    ChartLayout.right = 399;
-    ChartLayout.bottom = 299;
+    testsupport::DrawChartIntoBitmap(bitmap, surface, 400, 300);
     ChartLayout.colourCount = -1;
     CurrentChart.displayFlags = 0;
     CurrentDisplayOptions.starStyle = 1;

@@ -7,6 +7,7 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/object_names.h"
 #include "skyatlas/model/sky_model.h"
+#include "skyatlas/window/chart/bodies.h"
 #include "skyatlas/window/chart/body_pictures.h"
 #include "skyatlas/window/chart/star_drawing.h"
 #include "skyatlas/window/shell/chart_window.h"
@@ -25,19 +26,7 @@ constexpr int32_t LegendFontSlot = 9;
 
 // Pixels between a body's point and its name, by body, star style and picture set.
 int32_t nameOffset(int32_t body, int32_t style, int32_t pictureSet, int32_t sizeFactor) {
-  auto bySymbol = [](int32_t b) {
-    switch (b) {
-      case BodyMars:
-        return 11;
-      case BodySaturn:
-        return 10;
-      case BodyJupiter:
-        return 9;
-      default:
-        return 8;
-    }
-  };
-  if (style == 4 || style == 5) return bySymbol(body) * sizeFactor;
+  if (style == 4 || style == 5) return BodySymbolLabelOffset(body) * sizeFactor;
   if (pictureSet == 2) {
     switch (body) {
       case BodyJupiter:
@@ -52,7 +41,7 @@ int32_t nameOffset(int32_t body, int32_t style, int32_t pictureSet, int32_t size
         return 8;
     }
   }
-  return bySymbol(body);
+  return BodySymbolLabelOffset(body);
 }
 
 std::string bodyRowName(int32_t body) {

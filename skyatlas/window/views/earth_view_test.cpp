@@ -14,6 +14,7 @@
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/testing/chart_setup.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
@@ -31,9 +32,7 @@ class EarthViewTest : public testing::Test {
  protected:
   void SetUp() override {
     testsupport::SetUpSky(kJuneSolstice, 0.0);
-    SetDefaultFontSlots();
-    for (int i = 0; i < FontSlotCount; ++i)
-      DrawingObjects.chartFonts[size_t(i)] = MakeFont(FontSlots[i].description);
+    testsupport::MakeDefaultChartFonts();
     DrawingObjects.earthView = {desktop::PenStyle::Solid, 0, 0xFFC0C0};
     DrawingObjects.chartGrey = {desktop::PenStyle::Solid, 0, kGrey};
     DrawingObjects.blackPen = desktop::stockPen(desktop::Stock::BlackPen);
@@ -42,15 +41,8 @@ class EarthViewTest : public testing::Test {
     bitmap = desktop::Bitmap::create(800, 600);
     surface = desktop::Surface::onBitmap(bitmap);
     ChartDeviceContext = &surface;
+    testsupport::SetPlainChartLayout(800, 600);
     ChartLayoutRecord& L = ChartLayout;
-    L = {};
-    L.right = 799;
-    L.bottom = 599;
-    L.halfBottom = 299;
-    L.width = 800;
-    L.height = 600;
-    L.centreX = 400;
-    L.centreY = 300;
     L.radius = 250;
     L.roundCentreX = 400;
     L.symbolScale = 1;

@@ -19,6 +19,7 @@
 #include "skyatlas/window/chart/projection.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
 namespace {
@@ -79,9 +80,7 @@ class SolarSystemViewTest : public testing::Test {
  protected:
   void SetUp() override {
     testsupport::SetUpSky(2459000, 0.25);  // 31 May 2020
-    SetDefaultFontSlots();
-    for (int i = 0; i < FontSlotCount; ++i)
-      DrawingObjects.chartFonts[size_t(i)] = MakeFont(FontSlots[i].description);
+    testsupport::MakeDefaultChartFonts();
     DrawingObjects.orbit = {desktop::PenStyle::Solid, 0, kOrbit};
     DrawingObjects.solarViewGrey = {desktop::PenStyle::Solid, 0, 0x808080};
     DrawingObjects.blackPen = desktop::stockPen(desktop::Stock::BlackPen);
@@ -92,15 +91,8 @@ class SolarSystemViewTest : public testing::Test {
     bitmap = desktop::Bitmap::create(800, 600);
     surface = desktop::Surface::onBitmap(bitmap);
     ChartDeviceContext = &surface;
+    testsupport::SetPlainChartLayout(800, 600);
     ChartLayoutRecord& L = ChartLayout;
-    L = {};
-    L.right = 799;
-    L.bottom = 599;
-    L.halfBottom = 299;
-    L.width = 800;
-    L.height = 600;
-    L.centreX = 400;
-    L.centreY = 300;
     L.symbolScale = 1.0;
     ChartSettings& c = CurrentChart;
     c.viewKind = ViewSolarSystem;

@@ -9,6 +9,7 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
 namespace {
@@ -19,9 +20,7 @@ class TrailMarksTest : public testing::Test {
  protected:
   void SetUp() override {
     testsupport::SetUpSky();
-    SetDefaultFontSlots();
-    for (int i = 0; i < FontSlotCount; ++i)
-      DrawingObjects.chartFonts[size_t(i)] = MakeFont(FontSlots[i].description);
+    testsupport::MakeDefaultChartFonts();
     DrawingObjects.whitePen = desktop::stockPen(desktop::Stock::WhitePen);
     // Small pictures of our own: a filled square with a corner cut, distinct per set.
     for (auto* set : {&DrawingObjects.bodyPictures}) {
