@@ -33,24 +33,22 @@ bool wanted(int32_t i, uint16_t drawMoon, uint16_t drawEarth, uint16_t drawShado
 
 }  // namespace
 
-int32_t BodySymbolLabelOffset(int32_t body) {
-  switch (body) {
-    case BodyMars:
-      return 11;
-    case BodySaturn:
-      return 10;
-    case BodyJupiter:
-      return 9;
-    default:
-      return 8;
-  }
-}
-
-int32_t BodyLabelOffset(int32_t body) {
-  const DisplayOptions& o = CurrentDisplayOptions;
-  const int32_t style = o.starStyle;
-  if (style == 4 || style == 5) return BodySymbolLabelOffset(body) * sizeFactor();
-  if (o.bodyPictureSet == 2) {
+int32_t BodyLabelOffsetFor(int32_t body, int32_t style, int32_t pictureSet, int32_t symbolScale,
+                           bool minorPlanet) {
+  const auto bySymbol = [](int32_t i) {
+    switch (i) {
+      case BodyMars:
+        return 11;
+      case BodySaturn:
+        return 10;
+      case BodyJupiter:
+        return 9;
+      default:
+        return 8;
+    }
+  };
+  if (style == 4 || style == 5) return bySymbol(body) * symbolScale;
+  if (pictureSet == 2) {
     switch (body) {
       case BodyJupiter:
         return 9;
@@ -59,11 +57,16 @@ int32_t BodyLabelOffset(int32_t body) {
       case BodyMercury:
         return 6;
       default:
-        if (BodyTable.IsValidIndex(body) && BodyTable[size_t(body)].bodyClass == 3) return 3;
-        return 8;
+        return minorPlanet ? 3 : 8;
     }
   }
-  return BodySymbolLabelOffset(body);
+  return bySymbol(body);
+}
+
+int32_t BodyLabelOffset(int32_t body) {
+  const DisplayOptions& o = CurrentDisplayOptions;
+  const bool minorPlanet = BodyTable.IsValidIndex(body) && BodyTable[size_t(body)].bodyClass == 3;
+  return BodyLabelOffsetFor(body, o.starStyle, o.bodyPictureSet, sizeFactor(), minorPlanet);
 }
 
 std::vector<int32_t> BodyDrawingOrder(bool skyView) {
