@@ -38,9 +38,7 @@ class EarthViewTest : public testing::Test {
     DrawingObjects.blackPen = desktop::stockPen(desktop::Stock::BlackPen);
     DrawingObjects.nullPen = desktop::stockPen(desktop::Stock::NullPen);
     DrawingObjects.nullBrush = desktop::stockBrush(desktop::Stock::NullBrush);
-    bitmap = desktop::Bitmap::create(800, 600);
-    surface = desktop::Surface::onBitmap(bitmap);
-    ChartDeviceContext = &surface;
+    testsupport::DrawChartIntoBitmap(bitmap, surface, 800, 600);
     testsupport::SetPlainChartLayout(800, 600);
     ChartLayoutRecord& L = ChartLayout;
     L.radius = 250;

@@ -88,9 +88,7 @@ class SolarSystemViewTest : public testing::Test {
     for (int r = 0; r < 16; ++r)
       for (int c = 0; c < 16; ++c)
         if (DrawingObjects.gamma.bitmap.pixel(c, r) & 0xFFFFFF) gammaPixels.push_back({c, r});
-    bitmap = desktop::Bitmap::create(800, 600);
-    surface = desktop::Surface::onBitmap(bitmap);
-    ChartDeviceContext = &surface;
+    testsupport::DrawChartIntoBitmap(bitmap, surface, 800, 600);
     testsupport::SetPlainChartLayout(800, 600);
     ChartLayoutRecord& L = ChartLayout;
     L.symbolScale = 1.0;

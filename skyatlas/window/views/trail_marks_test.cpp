@@ -30,15 +30,10 @@ class TrailMarksTest : public testing::Test {
     for (NamedBitmap& nb : DrawingObjects.moonPhases) nb.bitmap = picture(0x0000FF);
     DrawingObjects.cometIcon.bitmap = picture(0xFF00FF);
     DrawingObjects.minorPlanetIcon.bitmap = picture(0x00FFFF);
-    bitmap = desktop::Bitmap::create(400, 300);
-    surface = desktop::Surface::onBitmap(bitmap);
+    testsupport::DrawChartIntoBitmap(bitmap, surface, 400, 300);
     // A background that is not plain, so that any pixel left behind shows.
     for (int y = 0; y < 300; ++y)
       for (int x = 0; x < 400; ++x) bitmap.setPixel(x, y, uint32_t((x * 7 + y * 13) & 0x3F3F3F));
-    ChartDeviceContext = &surface;
-    ChartLayout = {};
-    ChartLayout.right = 399;
-    ChartLayout.bottom = 299;
     ChartLayout.width = 400;
     ChartLayout.height = 300;
     CurrentChart.viewKind = ViewSolarSystem;
