@@ -134,10 +134,7 @@ class BodyPictureTest : public testing::Test {
     return b;
   }
   int count(uint32_t colour, int left = 0, int top = 0, int right = 399, int bottom = 299) const {
-    int n = 0;
-    for (int y = top; y <= bottom; ++y)
-      for (int x = left; x <= right; ++x) n += bitmap.pixel(x, y) == colour;
-    return n;
+    return testsupport::CountPixels(bitmap, colour, left, top, right, bottom);
   }
 
   desktop::Bitmap bitmap;

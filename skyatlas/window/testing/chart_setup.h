@@ -1,5 +1,6 @@
 // Test helpers: set the observer and the chart to a given kind and section, then the scale;
-// the window's default fonts; a chart drawn into a bitmap; a plain chart layout.
+// the window's default fonts; a chart drawn into a bitmap and its pixels counted; a plain
+// chart layout.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,16 @@ inline void DrawChartIntoBitmap(desktop::Bitmap& bitmap, desktop::Surface& surfa
   ChartLayout = {};
   ChartLayout.right = width - 1;
   ChartLayout.bottom = height - 1;
+}
+
+// The pixels of one colour in the bitmap's rectangle from (left, top) to (right, bottom), both
+// corners included.
+inline int CountPixels(const desktop::Bitmap& bitmap, uint32_t colour, int left, int top, int right,
+                       int bottom) {
+  int n = 0;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) n += bitmap.pixel(x, y) == colour ? 1 : 0;
+  return n;
 }
 
 // A chart area of width × height pixels with its centre in the middle, the rest of the layout

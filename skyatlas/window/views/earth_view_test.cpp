@@ -98,10 +98,7 @@ class EarthViewTest : public testing::Test {
     EarthOutline.count = int32_t(i);
   }
   int count(uint32_t colour) const {
-    int n = 0;
-    for (int y = 0; y < 600; ++y)
-      for (int x = 0; x < 800; ++x) n += bitmap.pixel(x, y) == colour ? 1 : 0;
-    return n;
+    return testsupport::CountPixels(bitmap, colour, 0, 0, 799, 599);
   }
   desktop::Bitmap bitmap;
   desktop::Surface surface;
