@@ -52,9 +52,10 @@ std::vector<unsigned char> FontRecord(const FontSlot& slot) {
   Put<int16_t>(r, 62, static_cast<int16_t>(g.pointSize));
   Put<uint32_t>(r, 64, g.flags);
   Put<uint32_t>(r, 68, g.colour);
-  Put<uint16_t>(r, 86, g.fontType);
-  Put<int16_t>(r, 88, static_cast<int16_t>(g.sizeMin));
-  Put<int16_t>(r, 90, static_cast<int16_t>(g.sizeMax));
+  // 86 holds the style text pointer, which a file leaves zero.
+  Put<uint16_t>(r, 90, g.fontType);
+  Put<int16_t>(r, 92, static_cast<int16_t>(g.sizeMin));
+  Put<int16_t>(r, 94, static_cast<int16_t>(g.sizeMax));
   return r;
 }
 

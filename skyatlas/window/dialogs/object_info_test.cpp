@@ -16,6 +16,7 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/testing/sky_records.h"
 
 namespace noctar {
 namespace {
@@ -31,11 +32,8 @@ class ObjectInfoTest : public testing::Test {
     SetModelHost(&host);
     ASSERT_TRUE(folder.isValid());
     InstallValues.textFolder = folder.path().toStdString() + "/";
+    testsupport::SetConstellationNames(0, "Orion", "Orion", "Orionis", "Ori");
     ConstellationRecord& c = ConstellationTable[0];
-    SetField(c.name, "Orion");
-    SetField(c.latinName, "Orion");
-    SetField(c.genitive, "Orionis");
-    SetField(c.abbreviation, "Ori");
     c.flags = constellation_flags::FigureDefined;
     c.labelRa = 5.5;
     c.labelDec = 5.0;

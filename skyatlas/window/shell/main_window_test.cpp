@@ -108,6 +108,17 @@ class WindowProcTest : public testing::Test {
     m.alt = alt;
     return window->send(m);
   }
+  // A ready program on a 400 by 400 window with the sky chart centred on 6h, 0 degrees, 40
+  // degrees high.
+  void showSkySection() {
+    CurrentRunState.initialised = 1;
+    window->resize(400, 400);
+    LayOutChart();
+    BodyTable.Allocate(20);
+    BodyTable.count = 13;
+    CurrentChart.viewKind = ViewSky;
+    CentreChartOn(6, 0, 40);
+  }
   BoxHost host;
   std::unique_ptr<desktop::Window> window;
   std::vector<desktop::Beep> beeps;
@@ -471,13 +482,7 @@ TEST(SettingsFilePath, FromTheFirstDotOn) {
 }
 
 TEST_F(WindowProcTest, KeysGoToTheKeyboardCommandsUnlessAPaintIsDrawing) {
-  CurrentRunState.initialised = 1;
-  window->resize(400, 400);
-  LayOutChart();
-  BodyTable.Allocate(20);
-  BodyTable.count = 13;
-  CurrentChart.viewKind = ViewSky;
-  CentreChartOn(6, 0, 40);
+  showSkySection();
   const int32_t d0 = CurrentTime.julianDay;
   const double f0 = CurrentTime.dayFraction;
   auto minutes = [&] {
@@ -673,13 +678,7 @@ TEST_F(WindowProcTest, APlanetTrailEndsAtTheDateLimitOnItsLastGoodStep) {
 }
 
 TEST_F(WindowProcTest, PanModeWidensTheSectionByATenthPerMouseEvent) {
-  CurrentRunState.initialised = 1;
-  window->resize(400, 400);
-  LayOutChart();
-  BodyTable.Allocate(20);
-  BodyTable.count = 13;
-  CurrentChart.viewKind = ViewSky;
-  CentreChartOn(6, 0, 40);
+  showSkySection();
   CurrentRunState.panMode = 1;
   CurrentRunState.busy = 1;
   FramePainted = 1;
