@@ -5,7 +5,6 @@
 #include "skyatlas/model/model_host.h"
 #include "skyatlas/model/startup.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/model_links.h"
 
 namespace fuzzing {
 
@@ -53,7 +52,6 @@ void StartWindowSky(const char* name) {
   EnterScratchFolder(name);
   WriteSmallSky();
   noctar::SetModelHost(&host);
-  noctar::LinkLandedParts();
   LayOut800By600();
   FUZZ_CHECK(noctar::InitialiseSkyData("NOCTAR.INS") == 1);
 }

@@ -8,35 +8,39 @@ NOCTAR_PACKAGES=(
   xvfb xdotool x11-utils imagemagick poppler-utils
 )
 
-noctar_install_packages() {
-  local missing=() p
-  for p in "${NOCTAR_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+# The packages named that dpkg does not list as installed, one a line.
+noctar_not_installed() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
   done
-  # Some Node.js builds bring their own npm; Debian's npm only where none is there.
-  command -v npm >/dev/null 2>&1 || missing+=(npm)
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
+}
+
+# Installs the packages named with apt; nothing when none is named.
+noctar_apt_install() {
+  [ $# -eq 0 ] && return 0
+  echo "Installing: $*"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$@"
+}
+
+noctar_install_packages() {
+  local missing=()
+  mapfile -t missing < <(noctar_not_installed "${NOCTAR_PACKAGES[@]}")
+  # Some Node.js builds bring their own npm; Debian's npm only where none is there.
+  command -v npm >/dev/null 2>&1 || missing+=(npm)
+  noctar_apt_install "${missing[@]}"
 }
 
 # What fuzz/run.sh needs besides the build: Debian's clang with its libFuzzer runtime.
 NOCTAR_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 noctar_install_fuzz_packages() {
-  local missing=() p
-  for p in "${NOCTAR_FUZZ_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  local missing=()
+  mapfile -t missing < <(noctar_not_installed "${NOCTAR_FUZZ_PACKAGES[@]}")
+  noctar_apt_install "${missing[@]}"
 }
 
 # A French locale for the tests that pin one (the programs speak French).

@@ -16,7 +16,6 @@
 #include "skyatlas/window/chart/bodies.h"
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/model_links.h"
 
 namespace {
 

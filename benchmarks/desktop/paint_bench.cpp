@@ -8,7 +8,6 @@
 #include "platform/desktop/window.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/model_links.h"
 
 namespace {
 
@@ -19,7 +18,6 @@ void BM_PaintEmptySkyChart(benchmark::State& state) {
   ResetGlobalState();
   SetStateBlockDefaults();
   SetDefaultFontSlots();
-  LinkLandedParts();
   CaptionFont = MakeFont(FontSlots[FontCaptionBar - 1].description);
   DrawingObjects.blackBrush = desktop::stockBrush(desktop::Stock::BlackBrush);
   DrawingObjects.whiteBrush = desktop::stockBrush(desktop::Stock::WhiteBrush);

@@ -59,10 +59,3 @@ void BM_StartFigureWithoutDelay(benchmark::State& state) {
 BENCHMARK(BM_StartFigureWithoutDelay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

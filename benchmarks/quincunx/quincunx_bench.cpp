@@ -51,10 +51,3 @@ void BM_TenBallsFastest(benchmark::State& state) {
 BENCHMARK(BM_TenBallsFastest)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

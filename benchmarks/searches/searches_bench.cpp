@@ -15,7 +15,6 @@
 #include "skyatlas/window/chart/sky_chart.h"
 #include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/model_links.h"
 
 namespace {
 

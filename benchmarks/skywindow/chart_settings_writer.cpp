@@ -11,50 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
-#include <vector>
 
 #include "skyatlas/model/calendar.h"
-#include "skyatlas/model/data_files.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/window/shell/chart_window.h"
-
-namespace {
-
-template <class T>
-void put(std::vector<unsigned char>& v, size_t at, T value) {
-  std::memcpy(v.data() + at, &value, sizeof value);
-}
-
-template <class Block>
-void add(std::vector<unsigned char>& f, const Block& b) {
-  const auto* p = reinterpret_cast<const unsigned char*>(&b);
-  f.insert(f.end(), p, p + sizeof b);
-}
-
-std::vector<unsigned char> fontRecord(const noctar::FontSlot& slot, uint32_t colour) {
-  std::vector<unsigned char> r(96, 0);
-  const noctar::FontDescription& d = slot.description;
-  put<int16_t>(r, 0, static_cast<int16_t>(d.height));
-  put<int16_t>(r, 2, static_cast<int16_t>(d.width));
-  put<int16_t>(r, 4, static_cast<int16_t>(d.escapement));
-  put<int16_t>(r, 6, static_cast<int16_t>(d.orientation));
-  put<int16_t>(r, 8, static_cast<int16_t>(d.weight));
-  r[10] = d.italic;
-  r[11] = d.underline;
-  r[12] = d.strikeOut;
-  r[13] = d.charSet;
-  r[14] = d.outPrecision;
-  r[15] = d.clipPrecision;
-  r[16] = d.quality;
-  r[17] = d.pitchAndFamily;
-  std::memcpy(r.data() + 18, d.faceName, 32);
-  put<uint32_t>(r, 68, colour);
-  return r;
-}
-
-}  // namespace
+#include "tools/catalogue/settings_files.h"
 
 int main(int argc, char** argv) {
   using namespace noctar;
@@ -183,34 +147,24 @@ int main(int argc, char** argv) {
   if (argc == 4) display.limitingMagnitude = static_cast<int16_t>(std::atoi(argv[3]));
   MiscSettings misc = MiscSettings::Defaults();
 
-  std::vector<unsigned char> h(228, 0);
-  std::memcpy(h.data(), SettingsFileKind, std::strlen(SettingsFileKind) + 1);
-  put<int16_t>(h, 102, 1);
-  put<int32_t>(h, 104, 228);
-  const int32_t counts[] = {342, 262, 322, 210, 672, 88, 0, 50, 46, FontSlotCount, 0};
-  for (int i = 0; i < 11; ++i) put<int32_t>(h, 108 + 4 * size_t(i), counts[i]);
-  std::vector<unsigned char> f = h;
-  add(f, chart);
-  add(f, chart);
-  add(f, place);
-  add(f, time);
-  add(f, display);
-  add(f, misc);
-  for (int i = 0; i < ConstellationCount; ++i) {
-    f.push_back(3);
-    f.push_back(0);
-  }
-  f.insert(f.end(), h.begin(), h.end());
+  catalogue::SettingsContent content;
+  content.chart = chart;
+  content.place = place;
+  content.time = time;
+  content.display = display;
+  content.misc = misc;
+  for (uint16_t& f : content.constellation_flags) f = 1 | 2;  // figure and label
+  // The window's default fonts in the colours it draws them with; the rest of the font
+  // dialog's description stays empty.
   for (int i = 0; i < FontSlotCount; ++i) {
-    const std::vector<unsigned char> r = fontRecord(FontSlots[i], FontSlotColours[size_t(i)]);
-    f.insert(f.end(), r.begin(), r.end());
+    content.fonts[i] = FontSlot{FontSlots[i].description, FontDialogDescription{}, nullptr};
+    content.fonts[i].dialog.colour = FontSlotColours[size_t(i)];
   }
-  f.insert(f.end(), h.begin(), h.end());
-  FILE* out = std::fopen(argv[1], "wb");
-  if (!out || std::fwrite(f.data(), 1, f.size(), out) != f.size()) {
-    std::perror(argv[1]);
+  try {
+    catalogue::WriteSettingsFile(argv[1], content);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", argv[1], e.what());
     return 1;
   }
-  std::fclose(out);
   return 0;
 }

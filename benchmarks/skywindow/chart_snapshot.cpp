@@ -12,7 +12,6 @@
 #include "skyatlas/model/model_host.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/model_links.h"
 
 int main(int argc, char** argv) {
   using namespace noctar;
@@ -22,7 +21,6 @@ int main(int argc, char** argv) {
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   desktop::Application app(argc, argv);
-  LinkLandedParts();
   // The model reaches the window (chart geometry, cursors, boxes) through its host.
   SetModelHost(&WindowHost());
   if (!InitInstance(desktop::ShowState::Normal)) return 1;

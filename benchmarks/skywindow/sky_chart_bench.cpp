@@ -22,7 +22,6 @@
 #include "skyatlas/window/chart/sky_chart.h"
 #include "skyatlas/window/chart/star_drawing.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/model_links.h"
 
 namespace {
 

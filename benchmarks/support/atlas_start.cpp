@@ -9,7 +9,6 @@
 #include "skyatlas/model/model_host.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/model_links.h"
 
 namespace noctar::benchsupport {
 
@@ -21,7 +20,6 @@ bool StartAtlasOnce() {
   const std::string data = dir ? dir : NOCTAR_DEFAULT_DATA_DIR;
   if (chdir(data.c_str()) != 0) return false;
   ResetGlobalState();
-  LinkLandedParts();
   SetModelHost(&WindowHost());
   CommandLineCopy.clear();
   if (!InitInstance(desktop::ShowState::Hidden)) return false;

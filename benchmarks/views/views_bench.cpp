@@ -19,7 +19,6 @@
 #include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/interaction/runs_and_pans.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/model_links.h"
 #include "skyatlas/window/views/earth_view.h"
 #include "skyatlas/window/views/solar_system_view.h"
 #include "skyatlas/window/views/trail_marks.h"

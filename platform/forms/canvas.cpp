@@ -11,6 +11,7 @@
 #include "platform/forms/conversions.h"
 #include "platform/forms/detail.h"
 #include "platform/forms/image_canvas.h"
+#include "platform/forms/segment_clip.h"
 
 namespace forms {
 
@@ -93,21 +94,7 @@ bool clipFar(double& ax, double& ay, double& bx, double& by) {
   // A slanting line is cut where it leaves the square (one end far away is well placed;
   // with both ends astronomically far the line itself is only known roughly).
   double t0 = 0, t1 = 1;
-  auto edge = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    const double r = q / p;
-    if (p < 0) {
-      if (r > t1) return false;
-      t0 = std::max(t0, r);
-    } else {
-      if (r < t0) return false;
-      t1 = std::min(t1, r);
-    }
-    return true;
-  };
-  if (!edge(-dx, ax + kFar) || !edge(dx, kFar - ax) || !edge(-dy, ay + kFar) ||
-      !edge(dy, kFar - ay))
-    return false;
+  if (!ClipSegmentToBox(ax, ay, dx, dy, -kFar, -kFar, kFar, kFar, t0, t1)) return false;
   if (t1 < 1) {
     bx = ax + t1 * dx;
     by = ay + t1 * dy;

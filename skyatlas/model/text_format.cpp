@@ -8,25 +8,6 @@
 
 namespace noctar {
 
-namespace {
-
-// The C locale, made once, set for the calling thread for the length of one formatting.
-class CLocaleScope {
- public:
-  CLocaleScope() {
-    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    if (cLocale) previous_ = uselocale(cLocale);
-  }
-  ~CLocaleScope() {
-    if (previous_) uselocale(previous_);
-  }
-
- private:
-  locale_t previous_ = static_cast<locale_t>(0);
-};
-
-}  // namespace
-
 std::string FormatText(const char* format, ...) {
   CLocaleScope scope;
   va_list args;

@@ -2,9 +2,28 @@
 // a decimal point (the C locale) whatever the user's locale.
 #pragma once
 
+#include <locale.h>
+
 #include <string>
 
 namespace noctar {
+
+// The C locale, made once, set for the calling thread for the length of one formatting.
+class CLocaleScope {
+ public:
+  CLocaleScope() {
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    if (cLocale) previous_ = uselocale(cLocale);
+  }
+  ~CLocaleScope() {
+    if (previous_) uselocale(previous_);
+  }
+  CLocaleScope(const CLocaleScope&) = delete;
+  CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+ private:
+  locale_t previous_ = static_cast<locale_t>(0);
+};
 
 std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

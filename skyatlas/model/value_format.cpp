@@ -196,8 +196,13 @@ std::string Build(int32_t kind, uint16_t round, double v) {
     case ValueHoursTenths: {
       double a = std::fabs(v);
       if (round == 1) a += TwelveThousandthHour;
-      const long h = static_cast<long>(TruncateToWhole(a));
-      const double minutes = 100.0 * FractionalPart(DecimalToSexagesimalUnrounded(a));
+      long h = static_cast<long>(TruncateToWhole(a));
+      double minutes = 100.0 * FractionalPart(DecimalToSexagesimalUnrounded(a));
+      // Minutes that print as 60.0 belong to the next hour.
+      if (std::round(minutes * 10.0) >= 600.0) {
+        ++h;
+        minutes = 0.0;
+      }
       return FormatText(v < 0 ? "-%ldh%04.1lfm" : "%ldh%04.1lfm", h, minutes);
     }
     case ValueHoursMinutes: {

@@ -98,7 +98,7 @@ TEST_F(GeneratedFolder, EveryInfoTextIsFoundByItsObjectAndTheListedObjectsHaveOn
   for (int32_t k = 0; k < 20; ++k) wanted.push_back(BaseName(1, bright[static_cast<size_t>(k)]));
   for (const std::string& w : wanted)
     EXPECT_TRUE(std::binary_search(texts.begin(), texts.end(), w)) << "no " << w << ".TXT";
-  // What the dialog shows: at most 12 lines of at most 89 characters, in Latin-1.
+  // What the dialog shows: at most 12 lines of at most 55 characters, in Latin-1.
   for (const std::string& t : texts) {
     std::ifstream f(dir_ + "/INFOS/" + t + ".TXT", std::ios::binary);
     std::string line, all;

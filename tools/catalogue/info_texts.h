@@ -8,9 +8,10 @@
 
 namespace catalogue {
 
-// What the info dialog shows of a text: its first 12 lines, each cut at 89 characters.
+// What the info window shows whole: 12 lines of 220 dialog units, 55 characters of its
+// fixed-pitch font (the window reads up to 89 characters a line but cuts them at its edge).
 constexpr int InfoTextLines = 12;
-constexpr int InfoTextLineLength = 89;
+constexpr int InfoTextLineLength = 55;
 
 // Base names ("M31") of the .TXT files in a folder, sorted.
 std::vector<std::string> InfoTextNames(const std::string& folder);

@@ -55,7 +55,7 @@ TEST_F(InfoTextFolders, RefusesWhatTheDialogCannotShow) {
   const Case cases[] = {
       {"empty", "\n\n"},
       {"thirteen lines", thirteen},
-      {"a line of 90 characters", std::string(90, 'a') + "\n"},
+      {"a line of 56 characters", std::string(56, 'a') + "\n"},
       {"a character outside Latin-1", "c\xc5\x93ur\n"},
   };
   for (const Case& c : cases) {
@@ -68,7 +68,7 @@ TEST_F(InfoTextFolders, RefusesWhatTheDialogCannotShow) {
       EXPECT_NE(std::string(e.what()).find("BAD.TXT"), std::string::npos) << c.what;
     }
   }
-  Write(root_ / "from" / "OK.TXT", std::string(89, 'a') + "\n");
+  Write(root_ / "from" / "OK.TXT", std::string(55, 'a') + "\n");
   EXPECT_EQ(catalogue::ReadInfoText((root_ / "from" / "OK.TXT").string()).size(), 1u);
 }
 

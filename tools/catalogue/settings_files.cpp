@@ -52,9 +52,10 @@ std::vector<unsigned char> FontRecord(const FontSlot& slot) {
   Put<int16_t>(r, 62, static_cast<int16_t>(g.pointSize));
   Put<uint32_t>(r, 64, g.flags);
   Put<uint32_t>(r, 68, g.colour);
-  Put<uint16_t>(r, 86, g.fontType);
-  Put<int16_t>(r, 88, static_cast<int16_t>(g.sizeMin));
-  Put<int16_t>(r, 90, static_cast<int16_t>(g.sizeMax));
+  // 86 holds the style text pointer, which a file leaves zero.
+  Put<uint16_t>(r, 90, g.fontType);
+  Put<int16_t>(r, 92, static_cast<int16_t>(g.sizeMin));
+  Put<int16_t>(r, 94, static_cast<int16_t>(g.sizeMax));
   return r;
 }
 
@@ -90,14 +91,17 @@ void SetPlace(PlaceSettings& p, const char* name, double lat, double lon, double
   SetField(p.name, name);
 }
 
-// What every delivered file shares: Paris in winter time, the computer's clock, stars to
-// magnitude 6 with the additional stars, every kind of deep-sky object (the Messier objects
-// always), the Sun, the Moon and the planets named, the constellations with their figures and
-// French names, the toolbar.
+// What every delivered file shares: Paris in winter time, the computer's clock, planet trails
+// drawn as lines, stars to magnitude 6 with the additional stars, every kind of deep-sky object
+// (the Messier objects always), the Sun, the Moon and the planets named, the constellations
+// with their figures and French names, the toolbar.
 SettingsContent Common() {
   SettingsContent s;
   SetPlace(s.place, "Paris", 48.0 + 51.0 / 60.0, 2.0 + 21.0 / 60.0, 1.0);
   s.time.timeMode = TimeComputerClock;
+  // A planet-trail run draws its paths only with a mark mode; with none the bodies move and
+  // leave nothing behind.
+  s.time.trailMarkMode = 2;  // a line from each step to the next
   DisplayOptions& d = s.display;
   d.limitingMagnitude = 6000;
   d.showStars = 1;

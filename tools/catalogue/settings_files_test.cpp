@@ -61,6 +61,7 @@ TEST(DeliveredSettings, EachFileLoadsAndShowsItsView) {
     EXPECT_EQ(+CurrentMiscSettings.toolbarShown, 1);
     EXPECT_STREQ(ObserverPlace.name, "Paris");
     EXPECT_EQ(+CurrentTime.timeMode, TimeComputerClock);
+    EXPECT_EQ(+CurrentTime.trailMarkMode, 2);  // the trail run leaves its paths
     for (int i = 0; i < ConstellationCount; ++i)
       EXPECT_EQ(+ConstellationTable[static_cast<size_t>(i)].flags,
                 constellation_flags::FigureDefined | constellation_flags::FigureShown |
@@ -73,6 +74,39 @@ TEST(DeliveredSettings, EachFileLoadsAndShowsItsView) {
     EXPECT_EQ(+FontSlots[6].dialog.colour, 0xC0C0C0u);
   }
   std::filesystem::remove(path);
+  ResetGlobalState();
+}
+
+// Every field of a font record comes back from the atlas's reader where it was written.
+TEST(DeliveredSettings, FontRecordsReadBackFieldForField) {
+  catalogue::SettingsContent s = catalogue::DeliveredSettings().front().content;
+  FontSlot& f = s.fonts[3];
+  f.description.weight = 700;
+  f.description.charSet = 2;
+  f.dialog.pointSize = 90;
+  f.dialog.flags = 0x12345;
+  f.dialog.colour = 0x00FF8040;
+  f.dialog.fontType = 0x2000;
+  f.dialog.sizeMin = 6;
+  f.dialog.sizeMax = 72;
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("noctar_fonts_" + std::to_string(::getpid()) + ".EIN"))
+                               .string();
+  testsupport::SetUpSky();
+  testsupport::RecordingHost host;
+  catalogue::WriteSettingsFile(path, s);
+  ASSERT_EQ(LoadSettingsFile(path, true), 1);
+  std::filesystem::remove(path);
+  const FontSlot& r = FontSlots[3];
+  EXPECT_EQ(r.description.weight, 700);
+  EXPECT_EQ(+r.description.charSet, 2);
+  EXPECT_EQ(r.dialog.pointSize, 90);
+  EXPECT_EQ(r.dialog.flags, 0x12345u);
+  EXPECT_EQ(r.dialog.colour, 0x00FF8040u);
+  EXPECT_EQ(+r.dialog.fontType, 0x2000);
+  EXPECT_EQ(r.dialog.sizeMin, 6);
+  EXPECT_EQ(r.dialog.sizeMax, 72);
+  EXPECT_EQ(r.dialog.styleText, 0u);
   ResetGlobalState();
 }
 

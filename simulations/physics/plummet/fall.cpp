@@ -7,6 +7,7 @@
 
 #include "frame/knob.h"
 #include "platform/forms/conversions.h"
+#include "platform/forms/segment_clip.h"
 #include "platform/forms/typed_numbers.h"
 
 namespace plummet {
@@ -109,25 +110,11 @@ void Advance(CurveSegment& curve, double x, double y) {
 }
 
 std::optional<CurveSegment> PartInPlot(const CurveSegment& c, double width, double height) {
-  // Liang-Barsky: the line's parameter range [t0, t1] inside each edge in turn.
   const double dx = c.curX - c.prevX;
   const double dy = c.curY - c.prevY;
   double t0 = 0, t1 = 1;
-  auto inside = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    const double r = q / p;
-    if (p < 0) {
-      if (r > t1) return false;
-      t0 = std::max(t0, r);
-    } else {
-      if (r < t0) return false;
-      t1 = std::min(t1, r);
-    }
-    return true;
-  };
   if (!std::isfinite(dx) || !std::isfinite(dy)) return std::nullopt;
-  if (!inside(-dx, c.prevX) || !inside(dx, width - c.prevX) || !inside(-dy, c.prevY) ||
-      !inside(dy, height - c.prevY))
+  if (!forms::ClipSegmentToBox(c.prevX, c.prevY, dx, dy, 0, 0, width, height, t0, t1))
     return std::nullopt;
   return CurveSegment{WholeTwips(c.prevX + t0 * dx), WholeTwips(c.prevX + t1 * dx),
                       WholeTwips(c.prevY + t0 * dy), WholeTwips(c.prevY + t1 * dy)};

@@ -33,9 +33,8 @@ bool wanted(int32_t i, uint16_t drawMoon, uint16_t drawEarth, uint16_t drawShado
 
 }  // namespace
 
-int32_t BodyLabelOffset(int32_t body) {
-  const DisplayOptions& o = CurrentDisplayOptions;
-  const int32_t style = o.starStyle;
+int32_t BodyLabelOffsetFor(int32_t body, int32_t style, int32_t pictureSet, int32_t symbolScale,
+                           bool minorPlanet) {
   const auto bySymbol = [](int32_t i) {
     switch (i) {
       case BodyMars:
@@ -48,8 +47,8 @@ int32_t BodyLabelOffset(int32_t body) {
         return 8;
     }
   };
-  if (style == 4 || style == 5) return bySymbol(body) * sizeFactor();
-  if (o.bodyPictureSet == 2) {
+  if (style == 4 || style == 5) return bySymbol(body) * symbolScale;
+  if (pictureSet == 2) {
     switch (body) {
       case BodyJupiter:
         return 9;
@@ -58,11 +57,16 @@ int32_t BodyLabelOffset(int32_t body) {
       case BodyMercury:
         return 6;
       default:
-        if (BodyTable.IsValidIndex(body) && BodyTable[size_t(body)].bodyClass == 3) return 3;
-        return 8;
+        return minorPlanet ? 3 : 8;
     }
   }
   return bySymbol(body);
+}
+
+int32_t BodyLabelOffset(int32_t body) {
+  const DisplayOptions& o = CurrentDisplayOptions;
+  const bool minorPlanet = BodyTable.IsValidIndex(body) && BodyTable[size_t(body)].bodyClass == 3;
+  return BodyLabelOffsetFor(body, o.starStyle, o.bodyPictureSet, sizeFactor(), minorPlanet);
 }
 
 std::vector<int32_t> BodyDrawingOrder(bool skyView) {

@@ -16,6 +16,12 @@ void DrawBodies(uint16_t drawMoon, uint16_t drawEarth, uint16_t drawShadow);
 // solar-system view by index; then the catalogue's bodies, the Moon and the Earth's shadow.
 std::vector<int32_t> BodyDrawingOrder(bool skyView);
 
+// The distance a body's label keeps from its point, by star style and picture set: the symbols
+// (styles 4 and 5) grow with symbolScale, and minorPlanet marks a body drawn with the
+// minor-planet picture.
+int32_t BodyLabelOffsetFor(int32_t body, int32_t style, int32_t pictureSet, int32_t symbolScale,
+                           bool minorPlanet);
+
 // The distance a body's label keeps from its point when drawn without a disc.
 int32_t BodyLabelOffset(int32_t body);
 

@@ -12,6 +12,7 @@
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/chart/body_pictures.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
 namespace {
@@ -22,12 +23,7 @@ class BodiesTest : public testing::Test {
  protected:
   void SetUp() override {
     testsupport::SetUpSky();
-    bitmap = desktop::Bitmap::create(400, 300);
-    surface = desktop::Surface::onBitmap(bitmap);
-    ChartDeviceContext = &surface;
-    ChartLayout = {};
-    ChartLayout.right = 399;
-    ChartLayout.bottom = 299;
+    testsupport::DrawChartIntoBitmap(bitmap, surface, 400, 300);
     CurrentChart.viewKind = ViewSky;
     CurrentChart.displayFlags = 0;
     CurrentDisplayOptions.starStyle = 1;

@@ -14,6 +14,7 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
 namespace {
@@ -89,12 +90,7 @@ class BodyPictureTest : public testing::Test {
  protected:
   void SetUp() override {
     testsupport::SetUpSky();
-    bitmap = desktop::Bitmap::create(400, 300);
-    surface = desktop::Surface::onBitmap(bitmap);
-    ChartDeviceContext = &surface;
-    ChartLayout = {};
-    ChartLayout.right = 399;
-    ChartLayout.bottom = 299;
+    testsupport::DrawChartIntoBitmap(bitmap, surface, 400, 300);
     ChartLayout.colourCount = -1;
     CurrentChart.displayFlags = 0;
     CurrentDisplayOptions.starStyle = 1;
@@ -138,10 +134,7 @@ class BodyPictureTest : public testing::Test {
     return b;
   }
   int count(uint32_t colour, int left = 0, int top = 0, int right = 399, int bottom = 299) const {
-    int n = 0;
-    for (int y = top; y <= bottom; ++y)
-      for (int x = left; x <= right; ++x) n += bitmap.pixel(x, y) == colour;
-    return n;
+    return testsupport::CountPixels(bitmap, colour, left, top, right, bottom);
   }
 
   desktop::Bitmap bitmap;

@@ -10,6 +10,7 @@
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/object_kinds.h"
 
 namespace noctar {
 
@@ -19,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int32_t kStar = 1, kDeepSky = 2, kZStar = 3, kConstellation = 4, kBody = 5, kMoon = 8;
 constexpr uint32_t kTrajectoryLabel = 0x04;
 constexpr uint32_t kLabelsRestrict = 0x02;
 

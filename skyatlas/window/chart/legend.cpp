@@ -7,6 +7,7 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/object_names.h"
 #include "skyatlas/model/sky_model.h"
+#include "skyatlas/window/chart/bodies.h"
 #include "skyatlas/window/chart/body_pictures.h"
 #include "skyatlas/window/chart/star_drawing.h"
 #include "skyatlas/window/shell/chart_window.h"
@@ -23,38 +24,6 @@ constexpr int32_t StarRowStep = 18;
 constexpr int32_t FirstRowOffset = 25;
 constexpr int32_t LegendFontSlot = 9;
 
-// Pixels between a body's point and its name, by body, star style and picture set.
-int32_t nameOffset(int32_t body, int32_t style, int32_t pictureSet, int32_t sizeFactor) {
-  auto bySymbol = [](int32_t b) {
-    switch (b) {
-      case BodyMars:
-        return 11;
-      case BodySaturn:
-        return 10;
-      case BodyJupiter:
-        return 9;
-      default:
-        return 8;
-    }
-  };
-  if (style == 4 || style == 5) return bySymbol(body) * sizeFactor;
-  if (pictureSet == 2) {
-    switch (body) {
-      case BodyJupiter:
-        return 9;
-      case BodyPluto:
-        return 4;
-      case BodyMercury:
-        return 6;
-      case FirstFileBody:  // the minor-planet picture
-        return 3;
-      default:
-        return 8;
-    }
-  }
-  return bySymbol(body);
-}
-
 std::string bodyRowName(int32_t body) {
   if (body == BodyComet) return "Comète";
   if (body == 13) return "Astéroïde";
@@ -69,7 +38,8 @@ void drawPlanetsColumn(desktop::Surface& dc, const ChartRect& box, bool skyView)
     if (i == BodyShadow) continue;
     if (skyView ? i == BodyEarth : i == BodyMoon) continue;
     DrawLegendPlanetPicture(i, box.left + 10, y);
-    const int32_t off = nameOffset(i, o.starStyle, o.bodyPictureSet, o.minSymbolSize2);
+    const int32_t off =
+        BodyLabelOffsetFor(i, o.starStyle, o.bodyPictureSet, o.minSymbolSize2, i == FirstFileBody);
     DrawAnchoredText(AnchorMiddleLeft, box.left + 10 + off + 2, y, bodyRowName(i));
     y += BodyRowStep;
   }

@@ -10,6 +10,7 @@
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/chart/body_pictures.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
 namespace {
@@ -56,9 +57,7 @@ class LegendTest : public testing::Test {
  protected:
   void SetUp() override {
     testsupport::SetUpSky();
-    SetDefaultFontSlots();
-    for (int i = 0; i < FontSlotCount; ++i)
-      DrawingObjects.chartFonts[size_t(i)] = MakeFont(FontSlots[i].description);
+    testsupport::MakeDefaultChartFonts();
     DrawingObjects.blackPen = desktop::stockPen(desktop::Stock::BlackPen);
     DrawingObjects.blackBrush = desktop::stockBrush(desktop::Stock::BlackBrush);
     DrawingObjects.whiteBrush = desktop::stockBrush(desktop::Stock::WhiteBrush);

@@ -9,8 +9,9 @@
 #include <memory>
 
 #include "skyatlas/model/object_access.h"
-#include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/chart/star_drawing.h"
+#include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
 namespace {
@@ -138,10 +139,7 @@ class LabelTest : public testing::Test {
     return true;
   }
   static int count(const desktop::Bitmap& b, uint32_t colour, int x0 = 0, int x1 = kW) {
-    int n = 0;
-    for (int y = 0; y < kH; ++y)
-      for (int x = x0; x < x1; ++x) n += b.pixel(x, y) == colour;
-    return n;
+    return testsupport::CountPixels(b, colour, x0, 0, x1 - 1, kH - 1);
   }
   desktop::Size extent(const desktop::Font& f, const std::string& t) {
     desktop::Bitmap b = desktop::Bitmap::create(1, 1);

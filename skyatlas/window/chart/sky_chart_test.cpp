@@ -14,6 +14,7 @@
 #include "skyatlas/model/value_format.h"
 #include "skyatlas/window/chart/chart_titles.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
 namespace {
@@ -39,9 +40,7 @@ class SkyChartTest : public testing::Test {
  protected:
   void SetUp() override {
     testsupport::SetUpSky(2460000, 0.0);  // noon UT
-    SetDefaultFontSlots();
-    for (int i = 0; i < FontSlotCount; ++i)
-      DrawingObjects.chartFonts[size_t(i)] = MakeFont(FontSlots[i].description);
+    testsupport::MakeDefaultChartFonts();
     CaptionFont = MakeFont(FontSlots[FontCaptionBar - 1].description);
     DrawingObjects.blackPen = desktop::stockPen(desktop::Stock::BlackPen);
     DrawingObjects.whitePen = desktop::stockPen(desktop::Stock::WhitePen);

@@ -60,23 +60,6 @@ bool isConfirmingList(int32_t number, int32_t control) {
   }
 }
 
-// Dialog numbers are written with a decimal point whatever the user's locale.
-class CLocaleScope {
- public:
-  CLocaleScope() {
-    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    if (cLocale) previous_ = uselocale(cLocale);
-  }
-  ~CLocaleScope() {
-    if (previous_) uselocale(previous_);
-  }
-  CLocaleScope(const CLocaleScope&) = delete;
-  CLocaleScope& operator=(const CLocaleScope&) = delete;
-
- private:
-  locale_t previous_ = static_cast<locale_t>(0);
-};
-
 bool isBlank(char c) {
   return c >= 1 && c <= 32;
 }

@@ -17,6 +17,7 @@
 #include "skyatlas/model/value_format.h"
 #include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/object_kinds.h"
 
 namespace noctar {
 
@@ -28,13 +29,6 @@ namespace {
 // The chart's coordinate systems.
 constexpr uint16_t SystemEcliptic = CoordEcliptic;
 constexpr uint16_t SystemGalactic = CoordGalactic;
-
-constexpr int32_t kStar = static_cast<int32_t>(ObjectKind::Star);
-constexpr int32_t kDeepSky = static_cast<int32_t>(ObjectKind::DeepSky);
-constexpr int32_t kZStar = static_cast<int32_t>(ObjectKind::ZStar);
-constexpr int32_t kConstellation = static_cast<int32_t>(ObjectKind::Constellation);
-constexpr int32_t kBody = static_cast<int32_t>(ObjectKind::Body);
-constexpr int32_t kMoon = static_cast<int32_t>(ObjectKind::JupiterMoon);
 
 constexpr size_t kInfoLineLength = 89;
 constexpr size_t kInfoFileReadLimit = 64 * 1024;  // twelve lines need far less

@@ -7,13 +7,16 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <functional>
 
 #include "skyatlas/model/apparent_data.h"
 #include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/window/testing/sky_records.h"
 
 namespace noctar {
 namespace {
@@ -29,11 +32,8 @@ class ObjectInfoTest : public testing::Test {
     SetModelHost(&host);
     ASSERT_TRUE(folder.isValid());
     InstallValues.textFolder = folder.path().toStdString() + "/";
+    testsupport::SetConstellationNames(0, "Orion", "Orion", "Orionis", "Ori");
     ConstellationRecord& c = ConstellationTable[0];
-    SetField(c.name, "Orion");
-    SetField(c.latinName, "Orion");
-    SetField(c.genitive, "Orionis");
-    SetField(c.abbreviation, "Ori");
     c.flags = constellation_flags::FigureDefined;
     c.labelRa = 5.5;
     c.labelDec = 5.0;
@@ -204,6 +204,90 @@ TEST_F(ObjectInfoTest, TheMoonTheEarthAndAPlanet) {
   EXPECT_EQ(jupiter.lines[9].rfind("Longitude écliptique : ", 0), 0u) << "the body's own line";
   EXPECT_EQ(jupiter.lines[10].rfind("Longitude galactique : ", 0), 0u);
   EXPECT_EQ(page(5, BodySaturn).lines[1].rfind("Angle d'aperçu annulaire : ", 0), 0u);
+}
+
+// Writes a value of a deep-sky record at its byte offset in the record.
+template <class T>
+void putAt(DeepSkyRecord& r, size_t offset, T value) {
+  std::memcpy(reinterpret_cast<char*>(&r) + offset, &value, sizeof value);
+}
+
+TEST_F(ObjectInfoTest, DeepSkyLinesByType) {
+  DeepSkyTable.count = 1;
+  DeepSkyRecord& o = DeepSkyTable[0];
+  struct Case {
+    int16_t type;
+    const char* classText;
+    std::function<void(DeepSkyRecord&)> values;
+    std::array<const char*, 8> lines;  // line 1 to 8; "" empty, "*" not empty (any text)
+  } cases[] = {
+      {DeepSkyOpenCluster,
+       "II2m",
+       [](DeepSkyRecord& r) { putAt<int16_t>(r, 26, 120); },
+       {"", "*", "*", "L'amas d'étoiles compte a peu près 120 étoiles", "", "", "", ""}},
+      {DeepSkyGlobularCluster,
+       "V",
+       [](DeepSkyRecord& r) {
+         putAt<int16_t>(r, 34, 5800);
+         putAt<int16_t>(r, 32, 6400);
+       },
+       {"", "*", "Magnitude visuelle : 5.80", "Magnitude photographique : 6.40", "", "", "", ""}},
+      {DeepSkyPlanetaryNebula,
+       "4",
+       [](DeepSkyRecord& r) { putAt<int16_t>(r, 30, NoMagnitude); },
+       {"", "*", "*", "", "", "", "", ""}},  // no central star magnitude: no line 4
+      {DeepSkyDiffuseNebula,
+       "O7",
+       [](DeepSkyRecord& r) { putAt<int16_t>(r, 28, 4700); },
+       {"", "", "*", "Magnitude visuelle des étoiles excitatrices : 4.70", "",
+        "Classe spectrale des étoiles excitatrices : O7", "", ""}},
+      {DeepSkyGalaxy,
+       "Sb",
+       [](DeepSkyRecord& r) {
+         putAt<int16_t>(r, 22, 3400);
+         putAt<int16_t>(r, 20, 4300);
+       },
+       {"", "*", "Magnitude visuelle : 3.40", "Magnitude photographique : 4.30", "", "", "", ""}},
+      {DeepSkyRadioSource,
+       "SNR",
+       [](DeepSkyRecord& r) {
+         putAt<float>(r, 24, 1.5f);
+         putAt<float>(r, 28, 0.0f);
+         putAt<float>(r, 20, 0.0158f);
+       },
+       {"", "*", "*", "", "", "", "Décalage vers le rouge :  0.0158", ""}},
+  };
+  for (const Case& c : cases) {
+    o = DeepSkyRecord{};
+    SetField(o.name, "M 99");
+    SetField(o.classText, c.classText);
+    o.type = c.type;
+    c.values(o);
+    const ObjectInfoPage p = page(2, 0);
+    EXPECT_NE(p.caption.find("M 99"), std::string::npos) << p.caption;
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+      const std::string want = c.lines[i];
+      if (want == "*")
+        EXPECT_FALSE(p.lines[i].empty()) << c.type << " line " << i + 1;
+      else
+        EXPECT_EQ(p.lines[i], want) << c.type << " line " << i + 1;
+    }
+  }
+  EXPECT_EQ(page(2, 0).lines[2].rfind("Flux à 10 GHz ", 0), 0u);
+}
+
+TEST_F(ObjectInfoTest, AComet) {
+  testsupport::SetSkyTime(2446500, 0.5);  // March 1986, near perihelion
+  const int32_t halley = BodyTable.count - 1;
+  ASSERT_EQ(FieldText(BodyTable[static_cast<size_t>(halley)].name).rfind("Halley", 0), 0u);
+  const ObjectInfoPage p = page(5, halley);
+  EXPECT_NE(p.caption.find("Halley"), std::string::npos) << p.caption;
+  EXPECT_EQ(p.lines[2].rfind("Magnitude : ", 0), 0u);
+  EXPECT_EQ(p.lines[3].rfind("Angle de phase : ", 0), 0u);
+  EXPECT_EQ(p.lines[5].rfind("Longitude héliocentrique : ", 0), 0u);
+  EXPECT_EQ(p.lines[6].rfind("Distance du Soleil : 0.", 0), 0u) << p.lines[6];
+  EXPECT_EQ(p.lines[7].rfind("Distance de la Terre : ", 0), 0u);
+  EXPECT_EQ(p.lines[8].rfind("Ascension droite : ", 0), 0u);
 }
 
 TEST_F(ObjectInfoTest, InTheGalacticSystemLine9IsGalacticAnd10And11StayEmpty) {

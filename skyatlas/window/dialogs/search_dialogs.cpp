@@ -23,18 +23,12 @@
 #include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/object_kinds.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
 
 namespace {
-
-constexpr int32_t kStar = static_cast<int32_t>(ObjectKind::Star);
-constexpr int32_t kDeepSky = static_cast<int32_t>(ObjectKind::DeepSky);
-constexpr int32_t kZStar = static_cast<int32_t>(ObjectKind::ZStar);
-constexpr int32_t kConstellation = static_cast<int32_t>(ObjectKind::Constellation);
-constexpr int32_t kBody = static_cast<int32_t>(ObjectKind::Body);
-constexpr int32_t kMoon = static_cast<int32_t>(ObjectKind::JupiterMoon);
 
 constexpr int kHitList = 1442;
 constexpr int kObjectText = 1221, kObjectList = 1271, kObjectListCaption = 1273;

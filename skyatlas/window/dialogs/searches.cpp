@@ -19,6 +19,7 @@
 #include "skyatlas/window/chart/object_labels.h"
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/object_kinds.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
@@ -27,14 +28,6 @@ std::vector<SearchHit> SearchHitList;
 int32_t SearchHitChoice = -1;
 
 namespace {
-
-constexpr int32_t kStar = static_cast<int32_t>(ObjectKind::Star);
-constexpr int32_t kDeepSky = static_cast<int32_t>(ObjectKind::DeepSky);
-constexpr int32_t kZStar = static_cast<int32_t>(ObjectKind::ZStar);
-constexpr int32_t kConstellation = static_cast<int32_t>(ObjectKind::Constellation);
-constexpr int32_t kBody = static_cast<int32_t>(ObjectKind::Body);
-constexpr int32_t kTrajectory = static_cast<int32_t>(ObjectKind::TrajectoryPoint);
-constexpr int32_t kMoon = static_cast<int32_t>(ObjectKind::JupiterMoon);
 
 constexpr int32_t kNearestLimit = 50;  // |dx| + |dy| below this in the nearest mode
 constexpr int32_t kListLimit = 10;     // |dx| + |dy| below this enters the list

@@ -15,20 +15,12 @@
 #include "skyatlas/window/chart/object_labels.h"
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/testing/sky_records.h"
 
 namespace noctar {
 namespace {
 
 using Hit = std::pair<int32_t, int32_t>;  // kind, index
-
-void setConstellation(int32_t i, const char* name, const char* latin, const char* genitive,
-                      const char* abbreviation) {
-  ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];
-  SetField(c.name, name);
-  SetField(c.latinName, latin);
-  SetField(c.genitive, genitive);
-  SetField(c.abbreviation, abbreviation);
-}
 
 void setStar(int32_t i, const char* proper, const char* designation, int16_t constellation) {
   StarRecord& s = StarTable[static_cast<size_t>(i)];
@@ -54,8 +46,8 @@ class SearchTest : public testing::Test {
     caps.zstars = 2;
     testsupport::SetUpSky(2446500, 0.6252, caps);
     SetModelHost(&host);
-    setConstellation(0, "Orion", "Orion", "Orionis", "Ori");
-    setConstellation(1, "Lyre", "Lyra", "Lyrae", "Lyr");
+    testsupport::SetConstellationNames(0, "Orion", "Orion", "Orionis", "Ori");
+    testsupport::SetConstellationNames(1, "Lyre", "Lyra", "Lyrae", "Lyr");
     StarTable.count = 4;
     setStar(0, "Bételgeuse", "@a", 0);
     setStar(1, "Rigel", "@b", 0);

@@ -18,15 +18,12 @@
 #include "skyatlas/window/interaction/runs_and_pans.h"
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
+#include "skyatlas/window/shell/object_kinds.h"
 
 namespace noctar {
 
 namespace {
 
-constexpr int32_t kStar = static_cast<int32_t>(ObjectKind::Star);
-constexpr int32_t kZStar = static_cast<int32_t>(ObjectKind::ZStar);
-constexpr int32_t kConstellation = static_cast<int32_t>(ObjectKind::Constellation);
 constexpr int32_t kKeyNumpadAdd = 0x6B, kKeyNumpadSubtract = 0x6D;
 
 // Commands that came while a paint was under way, in their order.

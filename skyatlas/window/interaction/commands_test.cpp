@@ -23,7 +23,6 @@
 #include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 
 namespace noctar {
 namespace {
@@ -55,7 +54,6 @@ class CommandsTest : public testing::Test {
  protected:
   void SetUp() override {
     testsupport::SetUpSky(2460000, 0.25, {4, 0, 2, 1});
-    Later = LaterParts{};
     ChartLayout = {};
     ChartLayout.width = 800;
     ChartLayout.height = 600;
@@ -79,7 +77,6 @@ class CommandsTest : public testing::Test {
   }
   void TearDown() override {
     desktop::setMenuHook({});
-    Later = LaterParts{};
     ShiftState = ControlState = 0;
     CurrentRunState = RunState{};
   }

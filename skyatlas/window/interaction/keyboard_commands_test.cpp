@@ -20,7 +20,6 @@
 #include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 
 namespace noctar {
 namespace {
@@ -37,7 +36,6 @@ class KeyboardCommandsTest : public testing::Test {
     ChartLayout.width = 800;
     ChartLayout.height = 600;
     ChartLayout.radius = 300;
-    Later = LaterParts{};
     desktop::setDialogHook([this](desktop::Dialog& d) {
       EXPECT_EQ(CurrentDialogNumber, 0);
       helps.push_back(d.templateName());
@@ -53,7 +51,6 @@ class KeyboardCommandsTest : public testing::Test {
   }
   void TearDown() override {
     CloseToolbar();
-    Later = LaterParts{};
     desktop::setClockSource({});
     desktop::setDialogHook({});
   }

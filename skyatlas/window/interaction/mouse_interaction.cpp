@@ -15,15 +15,12 @@
 #include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/object_kinds.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
 
 namespace {
-
-constexpr int32_t kStar = static_cast<int32_t>(ObjectKind::Star);
-constexpr int32_t kZStar = static_cast<int32_t>(ObjectKind::ZStar);
-constexpr int32_t kConstellation = static_cast<int32_t>(ObjectKind::Constellation);
 
 void beep() {
   ShowOperationMessage(0);

@@ -5,7 +5,9 @@
 
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/window.h"
+#include "skyatlas/model/body_positions.h"
 #include "skyatlas/model/calendar.h"
+#include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
@@ -14,7 +16,6 @@
 #include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/trail_marks.h"
 
 namespace noctar {
@@ -239,7 +240,7 @@ void RunPlanetTrails() {
   CurrentRunState.trailMode = 1;
   const int32_t bodies = std::min(BodyTable.count, BodyTable.SlotCount());
   for (int32_t i = 0; i < bodies; ++i) BodyTable[static_cast<size_t>(i)].flags &= ~TrailStateBits;
-  if (Later.RecomputeAllBodies) Later.RecomputeAllBodies();
+  RecomputeAllBodies();
   DrawTrailMarks(1);
   InvalidateChart();
 }
@@ -273,17 +274,10 @@ void EnterPanMode() {
 
 void RecomputeAndPaintNow() {
   UpdateSkyState(ReasonEverything);
-  if (Later.PrecessCatalogues) Later.PrecessCatalogues();
+  PrecessCatalogues();
   InvalidateChart();
   FramePainted = 0;
   DispatchPendingMessages();
-}
-
-void LinkRunsAndPans() {
-  Later.PanChart = [](int32_t direction) {
-    PanChart(direction, ShiftState != 0, ControlState != 0);
-  };
-  Later.EnterPanMode = [] { EnterPanMode(); };
 }
 
 }  // namespace noctar

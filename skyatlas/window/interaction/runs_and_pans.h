@@ -31,8 +31,4 @@ void EnterPanMode();
 // Brings the sky state up to date and lets the window paint one frame before returning.
 void RecomputeAndPaintNow();
 
-// Installs the pan step (with the current modifier keys) and the start of pan mode in their
-// slots.
-void LinkRunsAndPans();
-
 }  // namespace noctar

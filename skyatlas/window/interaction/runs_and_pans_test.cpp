@@ -20,8 +20,6 @@
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
-#include "skyatlas/window/shell/model_links.h"
 #include "skyatlas/window/views/trail_marks.h"
 
 namespace noctar {
@@ -33,8 +31,6 @@ class RunsAndPansTest : public testing::Test {
     ResetGlobalState();
     SetStateBlockDefaults();
     SetDefaultFontSlots();
-    Later = LaterParts{};
-    LinkLandedParts();
     RegisterCursorArt();
     Cursors.move = desktop::loadCursor("CursorMove");
     CurrentRunState = RunState{};
@@ -49,7 +45,6 @@ class RunsAndPansTest : public testing::Test {
     BodyTable.Allocate(20);
     BodyTable.count = 13;
     TrailMarksDrawn = {};
-    Later.DrawSkyChart = {};  // the pictures themselves are not looked at here
     previousBeep = desktop::setBeepHook([this](desktop::Beep b) { beeps.push_back(b); });
     CurrentChart.viewKind = ViewSky;
     CurrentTime.julianDay = 2460000;
@@ -58,7 +53,6 @@ class RunsAndPansTest : public testing::Test {
   void TearDown() override {
     CloseToolbar();
     desktop::setBeepHook(previousBeep);
-    Later = LaterParts{};
     MainWindowHandle = nullptr;
     window.reset();
     ChartDeviceContext = nullptr;
@@ -483,20 +477,20 @@ TEST_F(RunsAndPansTest, PanAroundABodyMovesTheSection) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Pan mode and the slots
+// Pan mode and the pan step of the keys
 
 TEST_F(RunsAndPansTest, PanModeStartsOnlyOnADefinedSection) {
   CurrentChart.viewKind = ViewSky;
   CurrentChart.chartKind = ChartOverview;
   CurrentChart.sectionDefined = 1;
-  Later.EnterPanMode();
+  EnterPanMode();
   EXPECT_EQ(CurrentRunState.panMode, 0);
   EXPECT_EQ(beeps.size(), 1u);
 
   SetSection(9, 3, 20, -20);
   OpenToolbar();
   ResetToolbarRefreshes();
-  Later.EnterPanMode();
+  EnterPanMode();
   EXPECT_EQ(CurrentRunState.panMode, 1);
   EXPECT_EQ(CurrentRunState.busy, 1);
   EXPECT_EQ(ToolbarRefreshes(), 2) << "a step left and one right";
@@ -506,16 +500,21 @@ TEST_F(RunsAndPansTest, PanModeStartsOnlyOnADefinedSection) {
   EXPECT_LT(CentreRa(), 6.75);
 }
 
-TEST_F(RunsAndPansTest, PanSlotTakesTheModifierKeysOfTheLastKey) {
+TEST_F(RunsAndPansTest, AnArrowKeysPanStepTakesTheKeysModifiers) {
   SetSection(9, 3, 20, -20);
-  ShiftState = 0;
-  ControlState = 1;
-  Later.PanChart(PanLeft);
+  auto arrow = [&](int vk, bool shift, bool control) {
+    desktop::Message m;
+    m.kind = desktop::MessageKind::KeyDown;
+    m.key = vk;
+    m.shift = shift;
+    m.control = control;
+    window->send(m);
+  };
+  arrow(desktop::key::Left, false, true);
   EXPECT_NEAR(CentreRa(), 9, 1e-9);
   const double centre = CentreRa();
   const double span = WrapHours(CurrentChart.raLeft - CurrentChart.raRight + 24);
-  ShiftState = 1;
-  Later.PanChart(PanRight);
+  arrow(desktop::key::Right, true, true);
   EXPECT_NEAR(CentreRa(), WrapHours(centre - span), 1e-9);
   ShiftState = ControlState = 0;
 }

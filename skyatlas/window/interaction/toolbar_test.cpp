@@ -17,7 +17,6 @@
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/interaction/keyboard_commands.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 
 namespace noctar {
 namespace {
@@ -29,7 +28,6 @@ class ToolbarTest : public testing::Test {
  protected:
   void SetUp() override {
     testsupport::SetUpSky(2460000, 0.25);
-    Later = LaterParts{};
     ChartLayout = {};
     ChartLayout.width = 800;
     ChartLayout.height = 600;
@@ -61,7 +59,6 @@ class ToolbarTest : public testing::Test {
     MainWindowHandle = nullptr;
     window.reset();
     DrawingObjectsCreated = 0;
-    Later = LaterParts{};
   }
   static ToolMessage Mouse(ToolMessageKind kind, int32_t x, int32_t y, bool shift = false) {
     ToolMessage m;

@@ -6,21 +6,25 @@
 
 #include "platform/desktop/clock.h"
 #include "platform/desktop/message_box.h"
+#include "skyatlas/model/body_positions.h"
 #include "skyatlas/model/calendar.h"
+#include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/data_files.h"
 #include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/chart_titles.h"
-#include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/chart/object_pass.h"
+#include "skyatlas/window/dialogs/dialog_framework.h"
+#include "skyatlas/window/dialogs/searches.h"
 #include "skyatlas/window/interaction/commands.h"
+#include "skyatlas/window/interaction/keyboard_commands.h"
 #include "skyatlas/window/interaction/mouse_interaction.h"
 #include "skyatlas/window/interaction/run_restore.h"
+#include "skyatlas/window/interaction/runs_and_pans.h"
 #include "skyatlas/window/interaction/toolbar.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/dialogs/searches.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/trail_marks.h"
 
 namespace noctar {
@@ -46,7 +50,7 @@ bool occupied() {
 }
 
 void precessWhenDue() {
-  if (Later.PrecessCatalogues) Later.PrecessCatalogues();
+  PrecessCatalogues();
 }
 
 void reopenToolbarIfKept() {
@@ -184,10 +188,10 @@ void trailStep() {
       PaintMainWindow(MainWindowHandle->clientRect());
       RunRestore.fullRedrawRequest = 0;
       CurrentRunState.trailMode = mode;
-      if (Later.RecomputeAllBodies) Later.RecomputeAllBodies();
+      RecomputeAllBodies();
       DrawTrailMarks(1);
     } else {
-      if (Later.RecomputeAllBodies) Later.RecomputeAllBodies();
+      RecomputeAllBodies();
       DrawTrailMarks(2);
     }
   }
@@ -308,13 +312,14 @@ void panHandler(const desktop::Message& m) {
     RunObjectPass();
     InvalidateChart();
     stepped = true;
-  } else if (Later.PanChart) {
-    if (Pan.leftHeldGnomonic) Later.PanChart(2);
-    if (Pan.rightHeldGnomonic) Later.PanChart(1);
-    if (dx > 0) Later.PanChart(3);
-    if (dx < 0) Later.PanChart(4);
-    if (dy > 0) Later.PanChart(5);
-    if (dy < 0) Later.PanChart(6);
+  } else {
+    const bool shift = ShiftState != 0, control = ControlState != 0;
+    if (Pan.leftHeldGnomonic) PanChart(PanZoomOut, shift, control);
+    if (Pan.rightHeldGnomonic) PanChart(PanZoomIn, shift, control);
+    if (dx > 0) PanChart(PanRight, shift, control);
+    if (dx < 0) PanChart(PanLeft, shift, control);
+    if (dy > 0) PanChart(PanSouth, shift, control);
+    if (dy < 0) PanChart(PanNorth, shift, control);
     stepped = true;
   }
   if (stepped) FramePainted = 0;
@@ -345,7 +350,7 @@ void dropFiles(const std::vector<std::string>& files) {
     ShowOperationMessage(OpDropExtensions);
     return;
   }
-  if (Later.LoadSettingsFile) Later.LoadSettingsFile(path, true, true);
+  LoadSettingsFile(path, true);
   precessWhenDue();
   InvalidateChart();
   RefreshToolbar();
@@ -364,7 +369,7 @@ void mouseMove(const desktop::Message& m) {
     if (kind == LastObjectKind && index == LastObjectIndex) return;
     LastObjectKind = kind;
     LastObjectIndex = index;
-    if (Later.ComposeObjectStatusLine) Later.ComposeObjectStatusLine(kind, index);
+    ComposeObjectStatusLine(kind, index);
     CaptionBarState = 2;
   } else {
     if (LastObjectKind == NoValueMark) return;
@@ -405,8 +410,8 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
   if (ZoomRectangleTakesMessage(m)) return 0;
   switch (m.kind) {
     case K::Wheel:
-      if (!occupied() && KeyboardEnabled && Later.HandleKeyCommand)
-        Later.HandleKeyCommand(m.wheelDelta > 0 ? 0xDE : 0xC0, ShiftState, ControlState);
+      if (!occupied() && KeyboardEnabled)
+        HandleKeyCommand(m.wheelDelta > 0 ? 0xDE : 0xC0, ShiftState, ControlState);
       return 0;
     case K::Size:
       // The window's background is never erased: a trail run draws its next frame whole.
@@ -469,11 +474,10 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
       if (m.alt) return window.defaultHandling(m);
       if (m.key == desktop::key::Tab && !m.shift && !m.control &&
           CurrentChart.viewKind == ViewSky) {
-        if (Later.EnterPanMode) Later.EnterPanMode();
+        EnterPanMode();
         return 0;
       }
-      if (Later.HandleKeyCommand && Later.HandleKeyCommand(m.key, ShiftState, ControlState))
-        return 0;
+      if (HandleKeyCommand(m.key, ShiftState, ControlState)) return 0;
       return window.defaultHandling(m);
     case K::Command:
       DispatchCommand(m.command);
@@ -512,12 +516,12 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
       ControlState = m.control ? 1 : 0;
       UpdateCursorRings(1);
       ++CursorRingSuppression;
-      if (m.kind == K::LeftButtonDown && Later.OnLeftClick)
-        Later.OnLeftClick(m.point.x, m.point.y, ShiftState, ControlState);
+      if (m.kind == K::LeftButtonDown)
+        OnLeftClick(m.point.x, m.point.y, ShiftState, ControlState);
       else if (m.kind == K::RightButtonDown)
         ShowChartPopupMenu(m.point.x, m.point.y, ShiftState, ControlState);
-      else if (m.kind == K::MiddleButtonDown && Later.OnMiddleClick)
-        Later.OnMiddleClick(m.point.x, m.point.y);
+      else if (m.kind == K::MiddleButtonDown)
+        OnMiddleClick(m.point.x, m.point.y);
       --CursorRingSuppression;
       UpdateCursorRings(2);
       return 0;

@@ -23,8 +23,6 @@
 #include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
-#include "skyatlas/window/shell/model_links.h"
 #include "skyatlas/window/views/trail_marks.h"
 #include "tools/catalogue/writer.h"
 
@@ -34,14 +32,27 @@ namespace {
 using desktop::Message;
 using desktop::MessageKind;
 
+// Records the boxes and lets a test act while one is shown. With no bodies, the sky chart's
+// centre body is missing: every sky chart drawn says so in a box, from inside the draw.
+class BoxHost : public testsupport::RecordingHost {
+ public:
+  MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override {
+    if (request.number == OpCentreObjectMissing) {
+      ++chartDraws;
+      if (duringChartDraw) duringChartDraw();
+    }
+    return RecordingHost::ShowMessageBox(request);
+  }
+  int chartDraws = 0;
+  std::function<void()> duringChartDraw;
+};
+
 class WindowProcTest : public testing::Test {
  protected:
   void SetUp() override {
     ResetGlobalState();
     SetStateBlockDefaults();
     SetDefaultFontSlots();
-    Later = LaterParts{};
-    LinkLandedParts();
     CaptionFont = MakeFont(FontSlots[FontCaptionBar - 1].description);
     DrawingObjects = DrawingObjectSet{};
     DrawingObjects.blackBrush = desktop::stockBrush(desktop::Stock::BlackBrush);
@@ -72,7 +83,6 @@ class WindowProcTest : public testing::Test {
   void TearDown() override {
     desktop::setBeepHook(previousBeep);
     desktop::setClockSource({});
-    Later = LaterParts{};
     MainWindowHandle = nullptr;
     window.reset();
     ChartDeviceContext = nullptr;
@@ -98,7 +108,18 @@ class WindowProcTest : public testing::Test {
     m.alt = alt;
     return window->send(m);
   }
-  testsupport::RecordingHost host;
+  // A ready program on a 400 by 400 window with the sky chart centred on 6h, 0 degrees, 40
+  // degrees high.
+  void showSkySection() {
+    CurrentRunState.initialised = 1;
+    window->resize(400, 400);
+    LayOutChart();
+    BodyTable.Allocate(20);
+    BodyTable.count = 13;
+    CurrentChart.viewKind = ViewSky;
+    CentreChartOn(6, 0, 40);
+  }
+  BoxHost host;
   std::unique_ptr<desktop::Window> window;
   std::vector<desktop::Beep> beeps;
   desktop::BeepHook previousBeep;
@@ -128,17 +149,28 @@ TEST_F(WindowProcTest, BeforeTheDataThePaintShowsTheCentredStartPicture) {
 
 TEST_F(WindowProcTest, ThePaintDrawsThroughOneOffscreenBitmapPerWindowSize) {
   CurrentRunState.initialised = 1;
-  int draws = 0;
-  Later.DrawSkyChart = [&] {
-    ++draws;
+  // The overview's outline, in grey, shows the chart on the window.
+  DrawingObjects.chartGrey = {desktop::PenStyle::Solid, 0, 0x808080};
+  CurrentChart.outline = 1;
+  const uint16_t grid = CurrentDisplayOptions.gridShown;
+  host.duringChartDraw = [&] {
     EXPECT_EQ(ChartDeviceContext->bitmap().sameAs(OffscreenBitmap), true);
     EXPECT_EQ(KeyboardEnabled, 0) << "keys wait while the chart is drawn";
-    ChartDeviceContext->setPixel(5, 6, 0x00FF00);
+    key('G');
   };
   paint();
-  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(host.chartDraws, 1);
+  EXPECT_EQ(+CurrentDisplayOptions.gridShown, grid) << "the key was ignored";
   EXPECT_EQ(KeyboardEnabled, 1);
-  EXPECT_EQ(window->frontImage().pixel(5, 6), 0x00FF00u);
+  const desktop::Bitmap front = window->frontImage();
+  int grey = 0, differing = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) {
+      grey += front.pixel(x, y) == 0x808080u;
+      differing += front.pixel(x, y) != OffscreenBitmap.pixel(x, y);
+    }
+  EXPECT_GT(grey, 0) << "the outline is on the window";
+  EXPECT_EQ(differing, 0) << "copied whole from the bitmap";
   EXPECT_EQ(FramePainted, 1);
   EXPECT_EQ(FirstPaintPending, 0);
   EXPECT_EQ(OffscreenBitmapCreations, 1);
@@ -157,17 +189,23 @@ TEST_F(WindowProcTest, ThePaintDrawsThroughOneOffscreenBitmapPerWindowSize) {
 TEST_F(WindowProcTest, WithoutTheMemoryBitmapTheChartIsDrawnStraightOnTheWindow) {
   CurrentRunState.initialised = 1;
   CurrentMiscSettings.memoryBitmap = 0;
+  DrawingObjects.chartGrey = {desktop::PenStyle::Solid, 0, 0x808080};
+  CurrentChart.outline = 1;
   int hiddenWhileDrawing = 0;
-  Later.DrawSkyChart = [&] {
+  host.duringChartDraw = [&] {
     EXPECT_TRUE(ChartDeviceContext->bitmap().isNull());
     hiddenWhileDrawing = desktop::cursorDisplayCount();
-    ChartDeviceContext->setPixel(7, 7, 0xFFFFFF);
   };
   const int before = desktop::cursorDisplayCount();
   paint();
+  EXPECT_EQ(host.chartDraws, 1);
   EXPECT_EQ(hiddenWhileDrawing, before - 1) << "the mouse pointer is hidden while drawing";
   EXPECT_EQ(desktop::cursorDisplayCount(), before);
-  EXPECT_EQ(window->frontImage().pixel(7, 7), 0xFFFFFFu);
+  const desktop::Bitmap front = window->frontImage();
+  int grey = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) grey += front.pixel(x, y) == 0x808080u;
+  EXPECT_GT(grey, 0) << "the outline is on the window";
   EXPECT_TRUE(OffscreenBitmap.isNull());
 }
 
@@ -202,12 +240,12 @@ TEST_F(WindowProcTest, TitlesAndCaptionByView) {
 TEST_F(WindowProcTest, ACloseDuringAPaintWaitsForItsEnd) {
   CurrentRunState.initialised = 1;
   bool existedAfterClose = false;
-  Later.DrawSkyChart = [&] {
+  host.duringChartDraw = [&] {
     send(MessageKind::Close);  // as the paint's message pump could deliver it
     existedAfterClose = window->exists();
-    ChartDeviceContext->setPixel(1, 1, 0xFFFFFF);  // the objects are all still there
   };
-  paint();
+  paint();  // the draw goes on after the box: the objects are all still there
+  EXPECT_EQ(host.chartDraws, 1);
   EXPECT_TRUE(existedAfterClose);
   EXPECT_FALSE(window->exists()) << "closed once the paint ended";
   EXPECT_EQ(ShutdownDone, 1);
@@ -312,13 +350,8 @@ TEST_F(WindowProcTest, TheRealTimeClockStepsOneMinutePerClockMinute) {
 }
 
 TEST_F(WindowProcTest, DroppedFilesAreSettingsFilesByTheirDot) {
-  std::vector<std::string> loaded;
-  Later.LoadSettingsFile = [&](const std::string& p, bool all, bool report) {
-    EXPECT_TRUE(all);
-    EXPECT_TRUE(report);
-    loaded.push_back(p);
-    return true;
-  };
+  // The first file of a drop is read when its name says it is a settings file; these do not
+  // exist, and the reader tells so, naming them.
   auto drop = [&](const std::string& path) {
     Message m;
     m.kind = MessageKind::DropFiles;
@@ -330,9 +363,19 @@ TEST_F(WindowProcTest, DroppedFilesAreSettingsFilesByTheirDot) {
   drop("/CARTES/SOIR.TXT");
   drop("/CARTES.EIN/SOIR.TXT");
   drop("/" + std::string(300, 'A') + ".EIN");
+  std::vector<std::string> loaded;
+  int refused = 0;
+  for (const auto& b : host.boxes) {
+    if (b.text == OperationMessageText(OpDropExtensions)) {
+      ++refused;
+      continue;
+    }
+    for (const char* p : {"/CARTES/SOIR.EIN", "/CARTES.EIN/SOIR.TXT", "/tmp/OTHER.EIN"})
+      if (b.text.find(p) != std::string::npos) loaded.push_back(p);
+  }
   EXPECT_EQ(loaded, (std::vector<std::string>{"/CARTES/SOIR.EIN", "/CARTES.EIN/SOIR.TXT"}));
-  EXPECT_EQ(host.boxes.size(), 3u) << "hint 4 for the three refused drops";
-  for (const auto& b : host.boxes) EXPECT_EQ(b.text, OperationMessageText(OpDropExtensions));
+  EXPECT_EQ(refused, 3) << "hint 4 for the three refused drops";
+  EXPECT_EQ(host.boxes.size(), 5u);
 }
 
 // A settings file as the program reads it: header, the blocks, the constellation flags, a header
@@ -439,32 +482,39 @@ TEST(SettingsFilePath, FromTheFirstDotOn) {
 }
 
 TEST_F(WindowProcTest, KeysGoToTheKeyboardCommandsUnlessAPaintIsDrawing) {
-  std::vector<std::tuple<int, int, int>> keys;
-  Later.HandleKeyCommand = [&](int32_t k, uint16_t s, uint16_t c) {
-    keys.emplace_back(k, s, c);
-    return 1;
+  showSkySection();
+  const int32_t d0 = CurrentTime.julianDay;
+  const double f0 = CurrentTime.dayFraction;
+  auto minutes = [&] {
+    return (CurrentTime.julianDay - d0) * 1440.0 + (CurrentTime.dayFraction - f0) * 1440.0;
   };
-  int pans = 0;
-  Later.EnterPanMode = [&] { ++pans; };
-  key('J', true, false);
-  key('J', true, true);
+  key('J', true, false);  // ten minutes on
+  EXPECT_NEAR(minutes(), 10, 1e-6);
+  key('J', true, true);  // a day on
+  EXPECT_NEAR(minutes(), 1450, 1e-6);
   KeyboardEnabled = 0;
   key('H');
+  EXPECT_NEAR(minutes(), 1450, 1e-6) << "ignored while a paint is drawing";
   KeyboardEnabled = 1;
-  key('A', false, false, true);  // Alt: the system's
+  key('H', false, false, true);  // Alt: the system's
+  EXPECT_NEAR(minutes(), 1450, 1e-6);
   key(desktop::key::Tab);
-  EXPECT_EQ(pans, 1);
-  key(desktop::key::Tab, true);  // Shift+Tab is a key command
-  EXPECT_EQ(keys, (std::vector<std::tuple<int, int, int>>{
-                      {'J', 1, 0}, {'J', 1, 1}, {desktop::key::Tab, 1, 0}}));
+  EXPECT_EQ(CurrentRunState.panMode, 1);
+  key(desktop::key::Tab);  // pan mode's own key ends it
+  EXPECT_EQ(CurrentRunState.panMode, 0);
+  key(desktop::key::Tab, true);  // Shift+Tab is a key command, which takes it not
+  EXPECT_EQ(CurrentRunState.panMode, 0);
+  EXPECT_NEAR(minutes(), 1450, 1e-6);
+  // The wheel gives its keys to the key commands, which take none of them: nothing moves.
+  const ChartSettings chart = CurrentChart;
   Message w;
   w.kind = MessageKind::Wheel;
   w.wheelDelta = 120;
   window->send(w);
   w.wheelDelta = -120;
   window->send(w);
-  EXPECT_EQ(std::get<0>(keys[3]), 0xDE);
-  EXPECT_EQ(std::get<0>(keys[4]), 0xC0);
+  EXPECT_EQ(std::memcmp(&CurrentChart, &chart, sizeof chart), 0);
+  EXPECT_NEAR(minutes(), 1450, 1e-6);
 }
 
 TEST_F(WindowProcTest, TheRightButtonsMenuChoiceArrivesAsACommandAfterTheClick) {
@@ -494,14 +544,16 @@ TEST_F(WindowProcTest, TheRightButtonsMenuChoiceArrivesAsACommandAfterTheClick) 
   // A command that arrives during a paint runs once the paint is over.
   CurrentChart.displayFlags &= ~chart_flags::Legend;
   bool legendDuringPaint = true;
-  Later.DrawSkyChart = [&] {
+  host.duringChartDraw = [&] {
     Message c;
     c.kind = MessageKind::Command;
     c.command = 10104;
     window->send(c);  // as the paint's message pump could deliver it
     legendDuringPaint = (CurrentChart.displayFlags & chart_flags::Legend) != 0;
   };
+  const int draws = host.chartDraws;
   paint();
+  EXPECT_EQ(host.chartDraws, draws + 1);
   EXPECT_FALSE(legendDuringPaint);
   EXPECT_NE(CurrentChart.displayFlags & chart_flags::Legend, 0u);
   desktop::setMenuHook({});
@@ -554,14 +606,12 @@ TEST_F(WindowProcTest, ATimeLapseStepsOncePerPaintAndStopsAtTheDateLimit) {
 
 TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtItsEnd) {
   CurrentRunState.initialised = 1;
-  int charts = 0;
   TrailMarksDrawn = {};
   const auto marks = [] {
     std::vector<int32_t> v(size_t(TrailMarksDrawn.first), 1);
     v.insert(v.end(), size_t(TrailMarksDrawn.further), 2);
     return v;
   };
-  Later.DrawSkyChart = [&] { ++charts; };
   // As the run's start leaves it: the switches off, their values kept, trail mode 1.
   CurrentDisplayOptions.anyBodyShown = 0;
   CurrentChart.solarBodies = 0;
@@ -585,14 +635,14 @@ TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtI
   window->setTitle("t");
   paint();
   EXPECT_EQ(window->title().rfind("Ciel: ", 0), 0u) << "the title follows the trail";
-  EXPECT_EQ(charts, 1) << "the first frame is painted whole";
+  EXPECT_EQ(host.chartDraws, 1) << "the first frame is painted whole";
   EXPECT_EQ(marks(), std::vector<int32_t>{1});
   EXPECT_EQ(CurrentRunState.trailMode, 2);
   EXPECT_NEAR(days(), 2.5, 1e-9);
   EXPECT_EQ(CurrentRunState.painting, 0);
   EXPECT_TRUE(window->hasUpdateRect()) << "each step asks for the next frame";
   paint();
-  EXPECT_EQ(charts, 1) << "later frames only add the marks";
+  EXPECT_EQ(host.chartDraws, 1) << "later frames only add the marks";
   EXPECT_EQ(marks(), (std::vector<int32_t>{1, 2}));
   EXPECT_NEAR(days(), 5, 1e-9);
 
@@ -628,13 +678,7 @@ TEST_F(WindowProcTest, APlanetTrailEndsAtTheDateLimitOnItsLastGoodStep) {
 }
 
 TEST_F(WindowProcTest, PanModeWidensTheSectionByATenthPerMouseEvent) {
-  CurrentRunState.initialised = 1;
-  window->resize(400, 400);
-  LayOutChart();
-  BodyTable.Allocate(20);
-  BodyTable.count = 13;
-  CurrentChart.viewKind = ViewSky;
-  CentreChartOn(6, 0, 40);
+  showSkySection();
   CurrentRunState.panMode = 1;
   CurrentRunState.busy = 1;
   FramePainted = 1;
@@ -745,8 +789,6 @@ TEST(Program, WithoutAnInstallationFileTheFatalBoxEndsTheStart) {
   std::filesystem::create_directories(dir);
   const auto kept = std::filesystem::current_path();
   std::filesystem::current_path(dir);
-  Later = LaterParts{};
-  LinkLandedParts();
   std::vector<desktop::MessageBoxRequest> boxes;
   auto previous = desktop::setMessageBoxHook([&](const desktop::MessageBoxRequest& r) {
     boxes.push_back(r);
@@ -760,11 +802,11 @@ TEST(Program, WithoutAnInstallationFileTheFatalBoxEndsTheStart) {
   EXPECT_EQ(boxes[0].text.rfind("Lancement impossible :", 0), 0u) << boxes[0].text;
   EXPECT_EQ(MainWindowHandle, nullptr);
   EXPECT_TRUE(Cursors.disk.isNull()) << "cursors and interface fonts released";
-  Later = LaterParts{};
 }
 
 TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
   const std::filesystem::path dir = testing::TempDir() + "noctar_small_start";
+  std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const auto kept = std::filesystem::current_path();
   std::filesystem::current_path(dir);
@@ -781,38 +823,43 @@ TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
     catalogue::WriteCatalogueFile("NOCTAR.DAT", c);
     catalogue::WriteInstallationFile("NOCTAR.INS", c, "NOCTAR.DAT");
   }
+  // The start-up reads the clock last, with everything made. Then the window system asks for
+  // the first paint and the user closes the window.
+  int closes = 0;
+  desktop::setClockSource([&] {
+    if (DrawingObjectsCreated && MainWindowHandle && closes++ == 0) {
+      EXPECT_EQ(CatalogueArraysAllocated, 1);
+      EXPECT_NEAR(StarTable[0].catalogueRa, 6, 1e-6) << "the small catalogue is read";
+      EXPECT_FALSE(DrawingObjects.starBitmaps[8].bitmap.isNull());
+      desktop::Message m;
+      m.kind = desktop::MessageKind::Paint;
+      m.rect = MainWindowHandle->clientRect();
+      MainWindowHandle->post(m);
+      m.kind = desktop::MessageKind::Close;
+      MainWindowHandle->post(m);
+    }
+    return desktop::LocalTime{};
+  });
   std::vector<desktop::MessageBoxRequest> boxes;
   auto previousBox = desktop::setMessageBoxHook([&](const desktop::MessageBoxRequest& r) {
     boxes.push_back(r);
     return desktop::Answer::Ok;
   });
-  Later = LaterParts{};
-  LinkLandedParts();
-  int paints = 0;
-  std::string title;
-  Later.DrawSkyChart = [&] {
-    ++paints;
-    EXPECT_EQ(CatalogueArraysAllocated, 1);
-    EXPECT_NEAR(StarTable[0].catalogueRa, 6, 1e-6) << "the small catalogue is read";
-    EXPECT_EQ(DrawingObjectsCreated, 1);
-    EXPECT_FALSE(DrawingObjects.starBitmaps[8].bitmap.isNull());
-    desktop::Message close;
-    close.kind = desktop::MessageKind::Close;
-    MainWindowHandle->send(close);  // taken up when the paint has ended
-  };
+  OffscreenBitmapCreations = 0;
   EXPECT_EQ(WinMain("OU", desktop::ShowState::Normal), 0);
   desktop::setMessageBoxHook(previousBox);
+  desktop::setClockSource({});
   std::filesystem::current_path(kept);
   std::filesystem::remove_all(dir);
-  EXPECT_TRUE(boxes.empty()) << boxes[0].text;
-  EXPECT_EQ(paints, 1);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(OffscreenBitmapCreations, 1) << "the chart painted once";
   EXPECT_EQ(+CurrentChart.chartKind, ChartOverview);
   EXPECT_EQ(ShutdownDone, 1);
   EXPECT_EQ(DrawingObjectsCreated, 0);
   EXPECT_TRUE(OffscreenBitmap.isNull());
   EXPECT_EQ(MainWindowHandle, nullptr);
   EXPECT_FALSE(desktop::quitPosted());
-  Later = LaterParts{};
   ResetGlobalState();
 }
 

@@ -4,9 +4,10 @@
 
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/text_format.h"
+#include "skyatlas/model/value_format.h"
+#include "skyatlas/window/chart/sky_chart.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
 #include "skyatlas/window/views/earth_view.h"
 #include "skyatlas/window/views/solar_system_view.h"
 
@@ -54,10 +55,10 @@ void DispatchPendingMessages() {
 std::string ComposeWindowTitle() {
   const bool running = CurrentRunState.timeLapseRunning || CurrentRunState.trailMode;
   std::string when, place;
-  if (Later.FormatValue) {
-    when = Later.FormatValue(running ? 106 : 105, NoValueMark, 0, 0);
-    place = Later.FormatValue(107, ObserverPlace.latitude, ObserverPlace.longitude, 1);
-  }
+  FormatValueLongitude = 0;
+  when = FormatValue(running ? 106 : 105, 0, NoValueMark);
+  FormatValueLongitude = ObserverPlace.longitude;
+  place = FormatValue(107, 1, ObserverPlace.latitude);
   const ChartSettings& c = CurrentChart;
   switch (c.viewKind) {
     case ViewSky:
@@ -133,7 +134,7 @@ void PaintMainWindow(const desktop::Rect& repaint) {
     KeyboardEnabled = 0;
     switch (CurrentChart.viewKind) {
       case ViewSky:
-        if (Later.DrawSkyChart) Later.DrawSkyChart();
+        DrawSkyChart();
         break;
       case ViewSolarSystem:
         DrawSolarSystemView();

@@ -1,13 +1,60 @@
-// Test helpers: set the observer and the chart to a given kind and section, then the scale.
+// Test helpers: set the observer and the chart to a given kind and section, then the scale;
+// the window's default fonts; a chart drawn into a bitmap and its pixels counted; a plain
+// chart layout.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "platform/desktop/surface.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/window/shell/chart_window.h"
 
 namespace noctar::testsupport {
+
+// The window's default font slots, with their fonts made.
+inline void MakeDefaultChartFonts() {
+  SetDefaultFontSlots();
+  for (int i = 0; i < FontSlotCount; ++i)
+    DrawingObjects.chartFonts[size_t(i)] = MakeFont(FontSlots[i].description);
+}
+
+// The chart drawn into a new bitmap of width × height pixels, the layout cleared but for the
+// chart's right and bottom edges.
+inline void DrawChartIntoBitmap(desktop::Bitmap& bitmap, desktop::Surface& surface, int32_t width,
+                                int32_t height) {
+  bitmap = desktop::Bitmap::create(width, height);
+  surface = desktop::Surface::onBitmap(bitmap);
+  ChartDeviceContext = &surface;
+  ChartLayout = {};
+  ChartLayout.right = width - 1;
+  ChartLayout.bottom = height - 1;
+}
+
+// The pixels of one colour in the bitmap's rectangle from (left, top) to (right, bottom), both
+// corners included.
+inline int CountPixels(const desktop::Bitmap& bitmap, uint32_t colour, int left, int top, int right,
+                       int bottom) {
+  int n = 0;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) n += bitmap.pixel(x, y) == colour ? 1 : 0;
+  return n;
+}
+
+// A chart area of width × height pixels with its centre in the middle, the rest of the layout
+// cleared.
+inline void SetPlainChartLayout(int32_t width, int32_t height) {
+  ChartLayoutRecord& L = ChartLayout;
+  L = {};
+  L.right = width - 1;
+  L.bottom = height - 1;
+  L.halfBottom = height / 2 - 1;
+  L.width = width;
+  L.height = height;
+  L.centreX = width / 2;
+  L.centreY = height / 2;
+}
 
 inline void SetObserverLatitude(double phi) {
   ObserverPlace.latitude = phi;

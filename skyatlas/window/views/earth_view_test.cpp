@@ -14,6 +14,7 @@
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/testing/chart_setup.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
@@ -31,26 +32,15 @@ class EarthViewTest : public testing::Test {
  protected:
   void SetUp() override {
     testsupport::SetUpSky(kJuneSolstice, 0.0);
-    SetDefaultFontSlots();
-    for (int i = 0; i < FontSlotCount; ++i)
-      DrawingObjects.chartFonts[size_t(i)] = MakeFont(FontSlots[i].description);
+    testsupport::MakeDefaultChartFonts();
     DrawingObjects.earthView = {desktop::PenStyle::Solid, 0, 0xFFC0C0};
     DrawingObjects.chartGrey = {desktop::PenStyle::Solid, 0, kGrey};
     DrawingObjects.blackPen = desktop::stockPen(desktop::Stock::BlackPen);
     DrawingObjects.nullPen = desktop::stockPen(desktop::Stock::NullPen);
     DrawingObjects.nullBrush = desktop::stockBrush(desktop::Stock::NullBrush);
-    bitmap = desktop::Bitmap::create(800, 600);
-    surface = desktop::Surface::onBitmap(bitmap);
-    ChartDeviceContext = &surface;
+    testsupport::DrawChartIntoBitmap(bitmap, surface, 800, 600);
+    testsupport::SetPlainChartLayout(800, 600);
     ChartLayoutRecord& L = ChartLayout;
-    L = {};
-    L.right = 799;
-    L.bottom = 599;
-    L.halfBottom = 299;
-    L.width = 800;
-    L.height = 600;
-    L.centreX = 400;
-    L.centreY = 300;
     L.radius = 250;
     L.roundCentreX = 400;
     L.symbolScale = 1;
@@ -108,10 +98,7 @@ class EarthViewTest : public testing::Test {
     EarthOutline.count = int32_t(i);
   }
   int count(uint32_t colour) const {
-    int n = 0;
-    for (int y = 0; y < 600; ++y)
-      for (int x = 0; x < 800; ++x) n += bitmap.pixel(x, y) == colour ? 1 : 0;
-    return n;
+    return testsupport::CountPixels(bitmap, colour, 0, 0, 799, 599);
   }
   desktop::Bitmap bitmap;
   desktop::Surface surface;

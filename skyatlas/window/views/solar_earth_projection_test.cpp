@@ -10,6 +10,7 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/window/chart/projection.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
 namespace {
@@ -19,15 +20,8 @@ class SolarEarthProjectionTest : public testing::Test {
   void SetUp() override {
     ResetGlobalState();
     SetStateBlockDefaults();
+    testsupport::SetPlainChartLayout(800, 600);
     ChartLayoutRecord& L = ChartLayout;
-    L = {};
-    L.right = 799;
-    L.bottom = 599;
-    L.halfBottom = 299;
-    L.width = 800;
-    L.height = 600;
-    L.centreX = 400;
-    L.centreY = 300;
     L.radius = 290;
     L.roundCentreX = 495;
     LegendReserved = 0;

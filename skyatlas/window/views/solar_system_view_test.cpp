@@ -19,7 +19,7 @@
 #include "skyatlas/window/chart/projection.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/later_parts.h"
+#include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
 namespace {
@@ -80,9 +80,7 @@ class SolarSystemViewTest : public testing::Test {
  protected:
   void SetUp() override {
     testsupport::SetUpSky(2459000, 0.25);  // 31 May 2020
-    SetDefaultFontSlots();
-    for (int i = 0; i < FontSlotCount; ++i)
-      DrawingObjects.chartFonts[size_t(i)] = MakeFont(FontSlots[i].description);
+    testsupport::MakeDefaultChartFonts();
     DrawingObjects.orbit = {desktop::PenStyle::Solid, 0, kOrbit};
     DrawingObjects.solarViewGrey = {desktop::PenStyle::Solid, 0, 0x808080};
     DrawingObjects.blackPen = desktop::stockPen(desktop::Stock::BlackPen);
@@ -90,18 +88,9 @@ class SolarSystemViewTest : public testing::Test {
     for (int r = 0; r < 16; ++r)
       for (int c = 0; c < 16; ++c)
         if (DrawingObjects.gamma.bitmap.pixel(c, r) & 0xFFFFFF) gammaPixels.push_back({c, r});
-    bitmap = desktop::Bitmap::create(800, 600);
-    surface = desktop::Surface::onBitmap(bitmap);
-    ChartDeviceContext = &surface;
+    testsupport::DrawChartIntoBitmap(bitmap, surface, 800, 600);
+    testsupport::SetPlainChartLayout(800, 600);
     ChartLayoutRecord& L = ChartLayout;
-    L = {};
-    L.right = 799;
-    L.bottom = 599;
-    L.halfBottom = 299;
-    L.width = 800;
-    L.height = 600;
-    L.centreX = 400;
-    L.centreY = 300;
     L.symbolScale = 1.0;
     ChartSettings& c = CurrentChart;
     c.viewKind = ViewSolarSystem;
@@ -113,10 +102,8 @@ class SolarSystemViewTest : public testing::Test {
     CurrentTime.precessionOn = 0;
     CurrentMiscSettings.progressCursor = 0;
     LegendReserved = 0;
-    Later = LaterParts{};
   }
   void TearDown() override {
-    Later = LaterParts{};
     ChartDeviceContext = nullptr;
     ResetGlobalState();
   }

@@ -9,6 +9,7 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
 namespace {
@@ -19,9 +20,7 @@ class TrailMarksTest : public testing::Test {
  protected:
   void SetUp() override {
     testsupport::SetUpSky();
-    SetDefaultFontSlots();
-    for (int i = 0; i < FontSlotCount; ++i)
-      DrawingObjects.chartFonts[size_t(i)] = MakeFont(FontSlots[i].description);
+    testsupport::MakeDefaultChartFonts();
     DrawingObjects.whitePen = desktop::stockPen(desktop::Stock::WhitePen);
     // Small pictures of our own: a filled square with a corner cut, distinct per set.
     for (auto* set : {&DrawingObjects.bodyPictures}) {
@@ -31,15 +30,10 @@ class TrailMarksTest : public testing::Test {
     for (NamedBitmap& nb : DrawingObjects.moonPhases) nb.bitmap = picture(0x0000FF);
     DrawingObjects.cometIcon.bitmap = picture(0xFF00FF);
     DrawingObjects.minorPlanetIcon.bitmap = picture(0x00FFFF);
-    bitmap = desktop::Bitmap::create(400, 300);
-    surface = desktop::Surface::onBitmap(bitmap);
+    testsupport::DrawChartIntoBitmap(bitmap, surface, 400, 300);
     // A background that is not plain, so that any pixel left behind shows.
     for (int y = 0; y < 300; ++y)
       for (int x = 0; x < 400; ++x) bitmap.setPixel(x, y, uint32_t((x * 7 + y * 13) & 0x3F3F3F));
-    ChartDeviceContext = &surface;
-    ChartLayout = {};
-    ChartLayout.right = 399;
-    ChartLayout.bottom = 299;
     ChartLayout.width = 400;
     ChartLayout.height = 300;
     CurrentChart.viewKind = ViewSolarSystem;

@@ -1,7 +1,0 @@
-#include "skyatlas/window/shell/later_parts.h"
-
-namespace noctar {
-
-LaterParts Later;
-
-}  // namespace noctar
