@@ -16,18 +16,7 @@ class WindowHost : public QuietHost {
   void CentreChartOn(double height) override { noctar::CentreChartOn(0, 0, height); }
   void FitChartSection() override { noctar::FitChartSection(); }
   void SetOverviewChart() override { noctar::SetOverviewChart(0); }
-  noctar::ChartGeometry GetChartGeometry() override {
-    const noctar::ChartLayoutRecord& L = noctar::ChartLayout;
-    noctar::ChartGeometry g;
-    g.left = L.left;
-    g.right = L.right;
-    g.top = L.top;
-    g.bottom = L.bottom;
-    g.centreX = L.centreX;
-    g.centreY = L.centreY;
-    g.halfArcsecPerPixel = L.halfArcsecPerPixel;
-    return g;
-  }
+  noctar::ChartGeometry GetChartGeometry() override { return noctar::CurrentChartGeometry(); }
 };
 
 void LayOut800By600() {

@@ -16,6 +16,7 @@
 namespace noctar {
 
 class ModelHost;
+struct ChartGeometry;
 
 // ---------------------------------------------------------------------------------------------
 // Layout of the main window's client area
@@ -128,6 +129,8 @@ extern uint16_t CatalogueArraysAllocated;
 
 // The window's side of the sky model: boxes, cursors, scale, sections, fonts, timer, toolbar.
 ModelHost& WindowHost();
+// The chart's pixel geometry as the model reads it.
+ChartGeometry CurrentChartGeometry();
 // Runs the program: returns the exit code.
 int WinMain(const std::string& commandLine, desktop::ShowState show);
 int InitInstance(desktop::ShowState show);

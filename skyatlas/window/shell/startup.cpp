@@ -122,18 +122,7 @@ class WindowModelHost : public ModelHost {
   void StartSecondTimer() override {
     if (MainWindowHandle) MainWindowHandle->setTimer(1, 1000);
   }
-  ChartGeometry GetChartGeometry() override {
-    const ChartLayoutRecord& L = ChartLayout;
-    ChartGeometry g;
-    g.left = L.left;
-    g.right = L.right;
-    g.top = L.top;
-    g.bottom = L.bottom;
-    g.centreX = L.centreX;
-    g.centreY = L.centreY;
-    g.halfArcsecPerPixel = L.halfArcsecPerPixel;
-    return g;
-  }
+  ChartGeometry GetChartGeometry() override { return CurrentChartGeometry(); }
 };
 
 std::unique_ptr<desktop::Window>& mainWindow() {
@@ -268,6 +257,19 @@ void createChartFonts() {
 }
 
 }  // namespace
+
+ChartGeometry CurrentChartGeometry() {
+  const ChartLayoutRecord& L = ChartLayout;
+  ChartGeometry g;
+  g.left = L.left;
+  g.right = L.right;
+  g.top = L.top;
+  g.bottom = L.bottom;
+  g.centreX = L.centreX;
+  g.centreY = L.centreY;
+  g.halfArcsecPerPixel = L.halfArcsecPerPixel;
+  return g;
+}
 
 ModelHost& WindowHost() {
   static WindowModelHost h;
