@@ -56,7 +56,9 @@ TEST(DialogNumbers, PointOrCommaBlanksAndRefusals) {
   }
   // Only the first 125 characters count.
   double v = 0;
-  EXPECT_TRUE(ParseDialogNumber(std::string(124, ' ') + "8" + "garbage", v));
+  std::string longText(124, ' ');
+  longText.append("8garbage");
+  EXPECT_TRUE(ParseDialogNumber(longText, v));
   EXPECT_EQ(v, 8);
 }
 

@@ -173,7 +173,9 @@ TEST(CutUtf8, NeverSplitsACharacter) {
   EXPECT_EQ(CutUtf8("Zürich", 3), "Z\xC3\xBC");
   EXPECT_EQ(CutUtf8("Zürich", 2), "Z");
   EXPECT_EQ(CutUtf8("abc", 5), "abc");
-  EXPECT_EQ(CutUtf8(std::string(60, 'e') + "é", 49), std::string(49, 'e'));
+  std::string longText(60, 'e');
+  longText.append("é");
+  EXPECT_EQ(CutUtf8(longText, 49), std::string(49, 'e'));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -327,7 +329,8 @@ TEST_F(SettingsDialogsTest, ZoneTwelveWithDaylightSavingIsStoredAsMinusEleven) {
 }
 
 TEST_F(SettingsDialogsTest, ALongPlaceNameIsCutAtFiftyCharactersAndTerminated) {
-  const std::string longName = std::string(45, 'a') + "éééééééééé";
+  std::string longName(45, 'a');
+  longName.append("éééééééééé");
   Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
     d.typeText(1055, longName);
     d.click(1);
@@ -335,7 +338,9 @@ TEST_F(SettingsDialogsTest, ALongPlaceNameIsCutAtFiftyCharactersAndTerminated) {
   const std::string stored = FieldText(ObserverPlace.name);
   EXPECT_EQ(ObserverPlace.name[sizeof(ObserverPlace.name) - 1], '\0');
   // Fifty characters are 55 bytes here; the field keeps whole characters within 49 bytes.
-  EXPECT_EQ(stored, std::string(45, 'a') + "éé");
+  std::string expected(45, 'a');
+  expected.append("éé");
+  EXPECT_EQ(stored, expected);
 }
 
 // ---------------------------------------------------------------------------------------------
