@@ -15,6 +15,7 @@
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/projection.h"
 #include "skyatlas/window/chart/star_drawing.h"
+#include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
 namespace {
@@ -26,18 +27,7 @@ class ObjectPassTest : public testing::Test {
     caps.stars = 16;
     caps.zstars = 16;
     testsupport::SetUpSky(2460000, 0.3, caps);
-    ChartLayoutRecord& L = ChartLayout;
-    L = {};
-    L.right = 799;
-    L.bottom = 599;
-    L.fullBottom = 599;
-    L.width = 800;
-    L.height = 600;
-    L.fullHeight = 600;
-    L.centreX = 400;
-    L.centreY = 300;
-    L.radius = 290;
-    L.roundCentreX = 495;
+    testsupport::SetRoundChartLayout800By600();
     CurrentChart.viewKind = ViewSky;
     CurrentChart.coordinateSystem = CoordEquatorial;
     CurrentChart.displayFlags = 0;

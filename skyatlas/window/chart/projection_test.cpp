@@ -18,18 +18,7 @@ class ProjectionTest : public testing::Test {
   void SetUp() override {
     ResetGlobalState();
     SetStateBlockDefaults();
-    ChartLayoutRecord& L = ChartLayout;
-    L = {};
-    L.right = 799;
-    L.bottom = 599;
-    L.fullBottom = 599;
-    L.width = 800;
-    L.height = 600;
-    L.fullHeight = 600;
-    L.centreX = 400;
-    L.centreY = 300;
-    L.radius = 290;
-    L.roundCentreX = 495;
+    testsupport::SetRoundChartLayout800By600();
     LegendReserved = 0;
     CurrentChart.viewKind = ViewSky;
     CurrentChart.displayFlags = 0;

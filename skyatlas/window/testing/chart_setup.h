@@ -56,6 +56,22 @@ inline void SetPlainChartLayout(int32_t width, int32_t height) {
   L.centreY = height / 2;
 }
 
+// The 800 x 600 window of the projection tests: the round charts' radius 290 about x 495.
+inline void SetRoundChartLayout800By600() {
+  ChartLayoutRecord& L = ChartLayout;
+  L = {};
+  L.right = 799;
+  L.bottom = 599;
+  L.fullBottom = 599;
+  L.width = 800;
+  L.height = 600;
+  L.fullHeight = 600;
+  L.centreX = 400;
+  L.centreY = 300;
+  L.radius = 290;
+  L.roundCentreX = 495;
+}
+
 inline void SetObserverLatitude(double phi) {
   ObserverPlace.latitude = phi;
   ObserverPlace.sinLatitude = SinDeg(phi);
