@@ -106,6 +106,12 @@ bool clipFar(double& ax, double& ay, double& bx, double& by) {
   return true;
 }
 
+// The pixels from a to b, both included, whichever way the line runs.
+QRect spanOf(QPoint a, QPoint b) {
+  return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+               QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 QStringList linesOf(std::string_view text) {
   QString t = detail::toQString(text);
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -129,6 +135,14 @@ Canvas::Canvas() = default;
 Canvas::~Canvas() = default;
 
 void Canvas::paintBackground(QPainter&) {}
+void Canvas::drawn(const QRect&) {}
+
+// What a pen's stroke along a shape may reach: half its width and a pixel of rounding
+// beyond the shape's outline.
+QRect Canvas::penReach(const QRect& shape) const {
+  const int m = drawWidth_ / 2 + 2;
+  return shape.adjusted(-m, -m, m, m);
+}
 
 double Canvas::unitsPerPixelX() const {
   switch (scaleMode_) {
@@ -306,6 +320,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, std::optional<Colo
         p->drawPoint(a);
       else
         p->drawLine(a, b);
+      drawn(penReach(spanOf(a, b)));
     }
   }
   currentX_ = x2;
@@ -333,6 +348,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, std::optional<Colou
       p->drawLine(l, t, r, b);
     else
       p->drawRect(QRect(l, t, r - l, b - t));
+    drawn(penReach(QRect(QPoint(l, t), QPoint(r, b))));
   }
   currentX_ = x2;
   currentY_ = y2;
@@ -345,6 +361,7 @@ void Canvas::filledBox(double x1, double y1, double x2, double y2, std::optional
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
     p->fillRect(QRect(QPoint(l, t), QPoint(r, b)), toQColor(colour.value_or(foreColor_)));
+    drawn(QRect(QPoint(l, t), QPoint(r, b)));
   }
   currentX_ = x2;
   currentY_ = y2;
@@ -370,6 +387,7 @@ void Canvas::circle(double x, double y, double radius, std::optional<Colour> col
     int icx = heldPixel(cx), icy = heldPixel(cy);
     int irx = heldPixel(rx), iry = heldPixel(ry);
     QRect box(icx - irx, icy - iry, 2 * irx, 2 * iry);
+    drawn(penReach(box));  // the arc, its fill and its radii lie in the box
     applyPen(*p, colour.value_or(foreColor_));
     if (!start && !end) {
       applyFill(*p);
@@ -412,7 +430,7 @@ void Canvas::pset(double x, double y, std::optional<Colour> colour) {
       int ix = px(x), iy = py(y);
       if (ix >= 0 && iy >= 0 && ix < image->width() && iy < image->height()) {
         image->setPixelColor(ix, iy, toQColor(colour.value_or(foreColor_)));
-        touched();
+        drawn(QRect(ix, iy, 1, 1));
       }
       currentX_ = x;
       currentY_ = y;
@@ -432,6 +450,7 @@ void Canvas::pset(double x, double y, std::optional<Colour> colour) {
       double r = drawWidth_ / 2.0;
       p->drawEllipse(QRectF(ix - r + 0.5, iy - r + 0.5, drawWidth_, drawWidth_));
     }
+    drawn(penReach(QRect(ix, iy, 1, 1)));
   }
   currentX_ = x;
   currentY_ = y;
@@ -456,8 +475,14 @@ void Canvas::drawText(std::string_view text, bool newLine) {
     QFontMetricsF fm(f, p->device());
     p->setPen(toQColor(foreColor_));
     for (int i = 0; i < lines.size(); ++i) {
-      double x = toPixelX(currentX_), y = toPixelY(currentY_);
-      p->drawText(QPointF(heldPixel(x), heldPixel(y) + fm.ascent()), lines[i]);
+      const int x = heldPixel(toPixelX(currentX_)), y = heldPixel(toPixelY(currentY_));
+      const QPointF at(x, y + fm.ascent());
+      p->drawText(at, lines[i]);
+      // The line's box, and the ink that an italic or a wide glyph puts beyond it.
+      const QRectF box(x, y, fm.horizontalAdvance(lines[i]), fm.height());
+      drawn(box.united(fm.boundingRect(lines[i]).translated(at))
+                .toAlignedRect()
+                .adjusted(-2, -2, 2, 2));
       if (i + 1 < lines.size() || newLine) {
         currentX_ = scaleLeft_;
         currentY_ += fm.height() * unitsPerPixelY();
@@ -507,6 +532,7 @@ void Canvas::cls() {
     p->fillRect(all, toQColor(backColor_));
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     paintBackground(*p);
+    drawn(all);
   }
   currentX_ = scaleLeft_;
   currentY_ = scaleTop_;

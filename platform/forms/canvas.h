@@ -14,6 +14,7 @@
 class QPainter;
 class QPaintDevice;
 class QImage;
+class QRect;
 
 namespace forms {
 
@@ -130,10 +131,10 @@ class Canvas {
   virtual void paintBackground(QPainter& painter);
   // The device whose resolution text is measured in (nullptr: the screen).
   virtual QPaintDevice* metricsDevice() const { return nullptr; }
-  // The image drawn on, where single points may be set directly (nullptr: none), and
-  // what follows such a change.
+  // The image drawn on, where single points may be set directly (nullptr: none).
   virtual QImage* directImage() { return nullptr; }
-  virtual void touched() {}
+  // What a drawing call changed, in device pixels (it may reach past the surface).
+  virtual void drawn(const QRect& rect);
   // Device pixels per screen pixel: dash patterns of thin lines keep their screen length.
   virtual double dashScale() const { return 1.0; }
   void setTwipsPerPixel(double x, double y) {
@@ -144,6 +145,7 @@ class Canvas {
  private:
   double unitsPerPixelX() const;
   double unitsPerPixelY() const;
+  QRect penReach(const QRect& shape) const;
   int px(double x) const;
   int py(double y) const;
   void applyPen(QPainter& painter, Colour colour) const;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVariant>
 #include <mutex>
@@ -270,7 +271,8 @@ PaintWidget::PaintWidget(QWidget* parent, std::function<void(QWidget*)> paint)
   setFocusPolicy(Qt::NoFocus);
 }
 
-void PaintWidget::paintEvent(QPaintEvent*) {
+void PaintWidget::paintEvent(QPaintEvent* e) {
+  paintRect_ = e->rect();
   if (paint_) paint_(this);
 }
 

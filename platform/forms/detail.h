@@ -88,12 +88,15 @@ class PaintWidget : public QWidget {
  public:
   PaintWidget(QWidget* parent, std::function<void(QWidget*)> paint);
   void setPainter(std::function<void(QWidget*)> paint) { paint_ = std::move(paint); }
+  // The part being painted, during a paint.
+  const QRect& paintRect() const { return paintRect_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
   std::function<void(QWidget*)> paint_;
+  QRect paintRect_;
 };
 
 // Marks a widget as standing for a control (for hit tests).

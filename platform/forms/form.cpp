@@ -15,6 +15,7 @@
 #include "platform/forms/detail.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/picture_box.h"
+#include "platform/forms/repaint.h"
 #include "platform/forms/text_box.h"
 
 namespace forms {
@@ -477,6 +478,7 @@ Control* Form::activeControl() const {
 }
 
 void Form::refresh() {
+  detail::paintMarksIn(window_);
   window_->repaint();
 }
 

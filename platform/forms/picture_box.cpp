@@ -5,6 +5,7 @@
 
 #include "platform/forms/detail.h"
 #include "platform/forms/form.h"
+#include "platform/forms/repaint.h"
 
 namespace forms {
 
@@ -56,6 +57,8 @@ PictureBox::PictureBox(Container& parent, std::string name, std::int16_t index, 
   s_->inside = new detail::PaintWidget(outer, [this](QWidget* on) { paintInside(on); });
   detail::tagWidget(s_->inside, this);
   s_->inside->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The inside paints every pixel of itself: nothing under it needs painting first.
+  s_->inside->setAttribute(Qt::WA_OpaquePaintEvent);
   s_->watcher = std::make_unique<ShowWatcher>(*this);
   s_->inside->installEventFilter(s_->watcher.get());
   setWidget(outer);
@@ -156,12 +159,13 @@ QPainter* PictureBox::beginDrawing() {
 QImage* PictureBox::directImage() {
   return s_->image.isNull() ? nullptr : &s_->image;
 }
-void PictureBox::touched() {
-  s_->inside->update();
+
+void PictureBox::drawn(const QRect& rect) {
+  detail::markDrawn(s_->inside, rect);
 }
 
-void PictureBox::endDrawing() {
-  s_->inside->update();
+void PictureBox::drawnAll() {
+  detail::markDrawn(s_->inside, s_->inside->rect());
 }
 
 void PictureBox::paintOuter(QWidget* on) {
@@ -185,7 +189,8 @@ void PictureBox::paintOuter(QWidget* on) {
 
 void PictureBox::paintInside(QWidget* on) {
   QPainter p(on);
-  p.drawImage(0, 0, s_->image);
+  const QRect r = static_cast<detail::PaintWidget*>(on)->paintRect();
+  p.drawImage(r.topLeft(), s_->image, r);
 }
 
 void PictureBox::setAutoRedraw(bool on) {
@@ -216,7 +221,7 @@ void PictureBox::setPicture(const Picture& p) {
     painter.fillRect(s_->image.rect(), detail::toQColor(backColor()));
     paintBackground(painter);
   }
-  s_->inside->update();
+  drawnAll();
   // A box on the screen repaints before this returns; a hidden one when it shows.
   if (!autoRedraw_ && s_->inside->isVisible()) exposed();
 }
@@ -250,7 +255,7 @@ void PictureBox::exposed() {
     painter.fillRect(s_->image.rect(), detail::toQColor(backColor()));
     paintBackground(painter);
   }
-  s_->inside->update();
+  drawnAll();
   auto h = onPaint;
   if (!h) return;
   struct InPaint {
@@ -263,7 +268,7 @@ void PictureBox::exposed() {
 
 void PictureBox::refresh() {
   if (!autoRedraw_ && s_->inside->isVisible()) exposed();
-  if (s_->inside->isVisible()) s_->inside->repaint();
+  detail::repaintNow(s_->inside);
 }
 
 void PictureBox::drawFocusRect(int left, int top, int right, int bottom) {
@@ -282,7 +287,7 @@ void PictureBox::drawFocusRect(int left, int top, int right, int bottom) {
     if ((y - top) % 2 == 0) flip(left, y);
     if (right - 1 != left && (right - 1 - left + y - top) % 2 == 0) flip(right - 1, y);
   }
-  s_->inside->update();
+  drawn(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
 
 }  // namespace forms

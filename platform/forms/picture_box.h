@@ -82,15 +82,15 @@ class PictureBox : public Control, public Container, public Canvas {
 
  protected:
   QPainter* beginDrawing() override;
-  void endDrawing() override;
   int insideWidthPixels() const override;
   int insideHeightPixels() const override;
   void paintBackground(QPainter& painter) override;
   QImage* directImage() override;
-  void touched() override;
+  void drawn(const QRect& rect) override;
 
  private:
   void resizeSurface();
+  void drawnAll();
   // Drawing calls share one painter on the image, held until the image is replaced,
   // cleared as a whole or copied.
   void releasePainter() const;

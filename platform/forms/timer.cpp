@@ -7,6 +7,7 @@
 #include "platform/forms/clock.h"
 #include "platform/forms/detail.h"
 #include "platform/forms/form.h"
+#include "platform/forms/repaint.h"
 
 namespace forms {
 
@@ -113,6 +114,7 @@ void setVirtualTime(bool on) {
     t->setEnabled(!e);
     t->setEnabled(e);
   }
+  retimeFrame();
 }
 std::vector<Timer*> allTimers() {
   return registry();

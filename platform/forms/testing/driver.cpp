@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 #include <cmath>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "platform/forms/detail.h"
 #include "platform/forms/msg_box.h"
 #include "platform/forms/picture_box.h"
+#include "platform/forms/repaint.h"
 #include "platform/forms/timer.h"
 
 namespace forms::testkit {
@@ -238,6 +240,7 @@ void Driver::processEvents() {
   guard([] {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    detail::paintFrameIfDue();
   });
 }
 
@@ -248,7 +251,9 @@ void Driver::yieldStep() {
     action();
   }
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  // On to the next tick that falls due, or to the moment a waitFor wants to wake.
+  detail::paintFrameIfDue();
+  // On to the next tick that falls due, or to the moment a waitFor wants to wake; a
+  // frame that falls due on the way is painted there, before the ticks.
   double now = clock_.elapsedSeconds();
   double next = 0;
   bool any = false;
@@ -260,13 +265,16 @@ void Driver::yieldStep() {
   const double wake = detail::wakeAt();
   if (wake >= 0 && (!any || wake < next)) {
     if (wake > now) clock_.advance(wake - now);
+    detail::paintFrameIfDue();
     return;
   }
   if (!any) {
     clock_.advance(0.01);
+    detail::paintFrameIfDue();
     return;
   }
   if (next > now) clock_.advance(next - now);
+  detail::paintFrameIfDue();
   now = clock_.elapsedSeconds();
   for (Timer* t : detail::allTimers()) {
     if (t->running() && t->dueAt() <= now + 1e-9) t->fire();
@@ -284,6 +292,14 @@ void Driver::advance(double seconds) {
         if (!any || t->dueAt() < next) next = t->dueAt();
         any = true;
       }
+      // A frame that falls due first is painted at its time.
+      const double frame = detail::frameDueAt();
+      if (frame >= 0 && frame <= target + 1e-9 && (!any || frame < next)) {
+        const double now = clock_.elapsedSeconds();
+        if (frame > now) clock_.advance(frame - now);
+        detail::paintFrameIfDue();
+        continue;
+      }
       if (!any || next > target + 1e-9) break;
       double now = clock_.elapsedSeconds();
       if (next > now) clock_.advance(next - now);
@@ -295,6 +311,7 @@ void Driver::advance(double seconds) {
     double now = clock_.elapsedSeconds();
     if (target > now) clock_.advance(target - now);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    detail::paintFrameIfDue();
   });
 }
 
@@ -333,6 +350,16 @@ int Driver::countPixels(const PictureBox& box, Colour colour, int x1, int y1, in
     for (int x = x1; x < x2; ++x)
       if (pixel(box, x, y) == colour) ++n;
   return n;
+}
+
+Colour Driver::shownPixel(const PictureBox& box, int x, int y) const {
+  QWidget* window = form_.window();
+  const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+  const QPoint at = box.inside()->mapTo(window, QPoint(x, y));
+  if (x < 0 || y < 0 || x >= box.inside()->width() || y >= box.inside()->height() ||
+      !shown.rect().contains(at))
+    return 0xFFFFFFFFu;
+  return detail::fromQColor(shown.pixelColor(at));
 }
 
 Colour Driver::formPixel(int x, int y) const {

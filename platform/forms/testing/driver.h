@@ -12,8 +12,9 @@
 // While a Driver lives, time is virtual: timers do not run by themselves; doEvents
 // (yielding) runs the pending events, then moves the clock on to the next timer tick
 // that is due and raises it (or by 10 ms when no timer runs); a waitFor's end stops the
-// clock there first. waitUntil yields the same way until its condition holds. end() is caught: the
-// driver's call returns and ended() is true. Message boxes are answered by the driver.
+// clock there first. waitUntil yields the same way until its condition holds. Drawing
+// reaches the screen frame by frame in the same time. end() is caught: the driver's call
+// returns and ended() is true. Message boxes are answered by the driver.
 #pragma once
 
 #include <cstdint>
@@ -118,6 +119,9 @@ class Driver {
   Colour pixel(const PictureBox& box, int x, int y) const;
   // Number of pixels of a colour in a rectangle of the box's inside (x2, y2 left out).
   int countPixels(const PictureBox& box, Colour colour, int x1, int y1, int x2, int y2) const;
+  // The colour of a pixel of a picture box's inside as the screen shows it: what has been
+  // painted of the box so far (the box's drawing reaches the screen frame by frame).
+  Colour shownPixel(const PictureBox& box, int x, int y) const;
   // The colour of a pixel of what the whole form shows (its controls included), in
   // pixels from the form's top left.
   Colour formPixel(int x, int y) const;
