@@ -55,6 +55,10 @@ namespace detail {
 
 void startApplication(int& argc, char** argv, const char* title) {
   if (!QApplication::instance()) {
+    // The window's pixels go to the display server in the request itself, not through
+    // shared memory, which the next repaint of the same place would have to wait for
+    // the server to finish reading: the repaints are small, the wait is not.
+    qputenv("QT_XCB_NO_MITSHM", "1");
     gArgc = argc;
     gApp = std::make_unique<QApplication>(gArgc, argv);
   }

@@ -38,8 +38,6 @@ Frames& frames() {
 // instead of a scatter of small ones.
 constexpr int kMostPieces = 8;
 
-void paintFrame();
-
 void arm() {
   Frames& f = frames();
   if (f.due < 0 || virtualTime() || !QCoreApplication::instance()) {
@@ -52,7 +50,7 @@ void arm() {
     f.alarm->setTimerType(Qt::PreciseTimer);
     QObject::connect(f.alarm, &QTimer::timeout, [] {
       paintFrameIfDue();
-      arm();  // early by a rounding: once more at the due time
+      arm();  // early by a rounding: once more
     });
   }
   const double left = std::max(0.0, f.due - elapsed());

@@ -2,13 +2,19 @@
 # The processor share of every simulation, idle and in its running animations, under a
 # virtual screen (see cpu_share.sh), with the machine's load before and after.
 #
-#   tools/measure/simulations_cpu.sh [BIN_DIR]...     (default: build/bin)
+#   tools/measure/simulations_cpu.sh [--runs N] [BIN_DIR]...     (default: build/bin)
 #
 # With several folders of programs (two builds to compare) each case runs with each
-# build in turn, so that both see the same load; one column per folder. The running cases
-# click their start label and measure while the animation goes on.
+# build in turn, so that both see the same load; one column per folder. With --runs N
+# every case runs N times and the median shows (a busy machine scatters the figures).
+# The running cases click their start label and measure while the animation goes on.
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
+runs=1
+if [ "${1:-}" = --runs ]; then
+  runs=$2
+  shift 2
+fi
 [ $# -gt 0 ] || set -- "$here/../../build/bin"
 share="$here/cpu_share.sh"
 
@@ -16,15 +22,18 @@ share="$here/cpu_share.sh"
 measure() {
   local name=$1 state=$2
   shift 2
+  local -A got=()
+  for _ in $(seq "$runs"); do
+    for i in "${!dirs[@]}"; do
+      local exe="${dirs[$i]}/$name"
+      [ -x "$exe" ] || continue
+      got[$i]+="$("$share" "$@" -- "$exe" 2>/dev/null | awk '/of a core/{print $1}') "
+    done
+  done
   printf '%-13s %-8s' "$name" "$state"
-  for bin in "${dirs[@]}"; do
-    local exe="$bin/$name" r
-    if [ -x "$exe" ]; then
-      r=$("$share" "$@" -- "$exe" 2>&1 | awk '/of a core/{print $1 " %"; next}{print "failed"}')
-    else
-      r="-"
-    fi
-    printf ' %10s' "$r"
+  for i in "${!dirs[@]}"; do
+    printf ' %10s' "$(echo "${got[$i]:-}" | tr ' ' '\n' | grep . | sort -g |
+      awk '{v[NR] = $1} END {if (NR == 0) print "-"; else print v[int((NR + 1) / 2)] " %"}')"
   done
   printf '\n'
 }
