@@ -430,6 +430,19 @@ TEST(Look, LinesShapesAndLabelsOnTheForm) {
   EXPECT_GT(f.opaque.widget()->x(), 200);
 }
 
+// A line turned onto the other diagonal of the same box is drawn anew on the screen.
+TEST(Look, ALineTurnedWithinItsBoxIsShownAnew) {
+  LookForm f;
+  testkit::Driver d(f);
+  f.sep.setEnds(1500, 1500, 2250, 2250);
+  d.processEvents();
+  EXPECT_EQ(d.shownFormPixel(125, 125), kGrey);
+  f.sep.setEnds(1500, 2250, 2250, 1500);
+  d.processEvents();
+  EXPECT_EQ(d.shownFormPixel(110, 140), kGrey);
+  EXPECT_EQ(d.shownFormPixel(110, 110), kBlack);
+}
+
 }  // namespace
 
 namespace {

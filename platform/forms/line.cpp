@@ -38,10 +38,15 @@ double Line::y2() const {
 }
 
 void Line::setEnds(double x1, double y1, double x2, double y2) {
-  x1Tw_ = (x1 - container().originX()) * container().unitTwipsX();
-  y1Tw_ = (y1 - container().originY()) * container().unitTwipsY();
-  x2Tw_ = (x2 - container().originX()) * container().unitTwipsX();
-  y2Tw_ = (y2 - container().originY()) * container().unitTwipsY();
+  const double ax = (x1 - container().originX()) * container().unitTwipsX();
+  const double ay = (y1 - container().originY()) * container().unitTwipsY();
+  const double bx = (x2 - container().originX()) * container().unitTwipsX();
+  const double by = (y2 - container().originY()) * container().unitTwipsY();
+  if (ax == x1Tw_ && ay == y1Tw_ && bx == x2Tw_ && by == y2Tw_) return;
+  x1Tw_ = ax;
+  y1Tw_ = ay;
+  x2Tw_ = bx;
+  y2Tw_ = by;
   setPlaceTwips(std::min(x1Tw_, x2Tw_), std::min(y1Tw_, y2Tw_), std::abs(x2Tw_ - x1Tw_),
                 std::abs(y2Tw_ - y1Tw_));
 }
@@ -79,8 +84,13 @@ void Line::placeWidget() {
   int ax = detail::twipsToPixels(x1Tw_), ay = detail::twipsToPixels(y1Tw_);
   int bx = detail::twipsToPixels(x2Tw_), by = detail::twipsToPixels(y2Tw_);
   int m = borderWidth_ + 1;
-  widget()->setGeometry(std::min(ax, bx) - m, std::min(ay, by) - m, std::abs(bx - ax) + 2 * m + 1,
-                        std::abs(by - ay) + 2 * m + 1);
+  const QRect place(std::min(ax, bx) - m, std::min(ay, by) - m, std::abs(bx - ax) + 2 * m + 1,
+                    std::abs(by - ay) + 2 * m + 1);
+  // The same box may hold the other diagonal: the line is drawn anew all the same.
+  if (place == widget()->geometry())
+    widget()->update();
+  else
+    widget()->setGeometry(place);
 }
 
 void Line::paint(QWidget* on) {

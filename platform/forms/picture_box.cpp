@@ -188,6 +188,7 @@ void PictureBox::paintOuter(QWidget* on) {
 }
 
 void PictureBox::paintInside(QWidget* on) {
+  detail::framePainted();
   QPainter p(on);
   const QRect r = static_cast<detail::PaintWidget*>(on)->paintRect();
   p.drawImage(r.topLeft(), s_->image, r);

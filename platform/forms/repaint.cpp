@@ -1,7 +1,6 @@
 #include "platform/forms/repaint.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QPointer>
 #include <QRegion>
 #include <QTimer>
@@ -25,7 +24,8 @@ struct Mark {
 struct Frames {
   std::vector<Mark> marks;
   double due = -1;     // elapsed clock; negative: nothing marked
-  double last = -1e9;  // when the last frame was painted
+  double last = -1e9;  // when the last frame began
+  bool open = false;   // a frame began and has not been painted yet
   QPointer<QTimer> alarm;
 };
 
@@ -66,25 +66,30 @@ void forget(std::vector<Mark>::iterator from, std::vector<Mark>::iterator to) {
   }
 }
 
+// The window repaints the parts now, in one pass with whatever else of it changed,
+// without a turn of the event loop.
 void paintFrame() {
   Frames& f = frames();
   std::vector<Mark> marks;
   marks.swap(f.marks);
   f.due = -1;
   f.last = elapsed();
+  f.open = false;
   arm();
-  std::vector<QPointer<QWidget>> windows;
+  std::vector<Mark> windows;
   for (const Mark& m : marks) {
-    if (!m.widget) continue;
-    m.widget->update(m.region);
+    if (!m.widget || !m.widget->isVisible()) continue;  // shown again, it repaints whole
     QWidget* window = m.widget->window();
-    if (std::find(windows.begin(), windows.end(), window) == windows.end())
-      windows.push_back(window);
+    const QRegion r = m.region.translated(m.widget->mapTo(window, QPoint(0, 0)));
+    auto it = std::find_if(windows.begin(), windows.end(),
+                           [window](const Mark& w) { return w.widget == window; });
+    if (it == windows.end())
+      windows.push_back({window, r});
+    else
+      it->region += r;
   }
-  // Each window paints its marks now, in one pass, rather than at some later turn of
-  // the event loop.
-  for (const QPointer<QWidget>& w : windows)
-    if (w) QCoreApplication::sendPostedEvents(w, QEvent::UpdateRequest);
+  for (const Mark& w : windows)
+    if (w.widget) w.widget->repaint(w.region);
 }
 
 }  // namespace
@@ -94,6 +99,17 @@ void markDrawn(QWidget* widget, const QRect& rect) {
   const QRect r = rect.intersected(widget->rect());
   if (r.isEmpty()) return;
   Frames& f = frames();
+  const double now = elapsed();
+  const bool free = now + 1e-9 >= f.last + kFrameSeconds;
+  if (f.due < 0 && (free || f.open)) {
+    // A frame begins (or has begun, and is still to be painted): the part goes out with
+    // the window's next repaint, which whatever else changed in the window brings about
+    // too, at the next turn of the event loop.
+    widget->update(r);
+    if (free) f.last = now;
+    f.open = true;
+    return;
+  }
   auto it = std::find_if(f.marks.begin(), f.marks.end(),
                          [widget](const Mark& m) { return m.widget == widget; });
   if (it == f.marks.end()) {
@@ -103,7 +119,7 @@ void markDrawn(QWidget* widget, const QRect& rect) {
     if (it->region.rectCount() > kMostPieces) it->region = it->region.boundingRect();
   }
   if (f.due < 0) {
-    f.due = std::max(elapsed(), f.last + kFrameSeconds);
+    f.due = f.last + kFrameSeconds;
     arm();
   }
 }
@@ -128,6 +144,10 @@ void paintMarksIn(QWidget* window) {
     }
   }
   forget(kept, f.marks.end());
+}
+
+void framePainted() {
+  frames().open = false;
 }
 
 double frameDueAt() {

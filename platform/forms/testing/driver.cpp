@@ -353,13 +353,17 @@ int Driver::countPixels(const PictureBox& box, Colour colour, int x1, int y1, in
 }
 
 Colour Driver::shownPixel(const PictureBox& box, int x, int y) const {
+  if (x < 0 || y < 0 || x >= box.inside()->width() || y >= box.inside()->height())
+    return 0xFFFFFFFFu;
+  const QPoint at = box.inside()->mapTo(form_.window(), QPoint(x, y));
+  return shownFormPixel(at.x(), at.y());
+}
+
+Colour Driver::shownFormPixel(int x, int y) const {
   QWidget* window = form_.window();
   const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
-  const QPoint at = box.inside()->mapTo(window, QPoint(x, y));
-  if (x < 0 || y < 0 || x >= box.inside()->width() || y >= box.inside()->height() ||
-      !shown.rect().contains(at))
-    return 0xFFFFFFFFu;
-  return detail::fromQColor(shown.pixelColor(at));
+  if (!shown.rect().contains(x, y)) return 0xFFFFFFFFu;
+  return detail::fromQColor(shown.pixelColor(x, y));
 }
 
 Colour Driver::formPixel(int x, int y) const {

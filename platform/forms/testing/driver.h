@@ -125,6 +125,8 @@ class Driver {
   // The colour of a pixel of what the whole form shows (its controls included), in
   // pixels from the form's top left.
   Colour formPixel(int x, int y) const;
+  // The same as the screen shows it: what has been painted of the form so far.
+  Colour shownFormPixel(int x, int y) const;
   // Saves what the form shows as a PNG (for looking at it while writing a test).
   void saveScreenshot(const std::string& path) const;
 

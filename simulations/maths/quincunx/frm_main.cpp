@@ -273,8 +273,7 @@ void frmMain::KugelSetzen(std::int16_t xalt, std::int16_t yalt, std::int16_t xne
     // speedStep is read at every step: a knob released meanwhile counts at once.
     const auto place = RowStep(step, xalt, yalt, xneu, yneu, speedStep);
     if (!place) continue;
-    ball.setLeft(place->left);
-    ball.setTop(place->top);
+    ball.move(place->left, place->top);
     timerTicked = false;
     forms::waitUntil([this] { return timerTicked; });
   }

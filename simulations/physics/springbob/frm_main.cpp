@@ -284,10 +284,9 @@ void frmMain::Bilderloeschen() {
 
 void frmMain::PendelPosition(float auslenkung) {
   const SpringShape s = springbob::PendelPosition(auslenkung);
-  for (int k = 0; k < SpringShape::kLines; ++k) {
-    Spring[k]->setY1(s.y1[k]);
-    Spring[k]->setY2(s.y2[k]);
-  }
+  // Both ends at once: the line moves once.
+  for (int k = 0; k < SpringShape::kLines; ++k)
+    Spring[k]->setEnds(Spring[k]->x1(), s.y1[k], Spring[k]->x2(), s.y2[k]);
   Shape1.setTop(s.bobTop);
 }
 
