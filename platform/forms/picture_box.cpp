@@ -57,8 +57,6 @@ PictureBox::PictureBox(Container& parent, std::string name, std::int16_t index, 
   s_->inside = new detail::PaintWidget(outer, [this](QWidget* on) { paintInside(on); });
   detail::tagWidget(s_->inside, this);
   s_->inside->setAttribute(Qt::WA_TransparentForMouseEvents);
-  // The inside paints every pixel of itself: nothing under it needs painting first.
-  s_->inside->setAttribute(Qt::WA_OpaquePaintEvent);
   s_->watcher = std::make_unique<ShowWatcher>(*this);
   s_->inside->installEventFilter(s_->watcher.get());
   setWidget(outer);
