@@ -1,9 +1,8 @@
-// Cursors, message boxes and beeps, the clock and popup menus.
+// Cursors, message boxes and beeps, and popup menus.
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
-#include "platform/desktop/clock.h"
 #include "platform/desktop/cursor.h"
 #include "platform/desktop/menu.h"
 #include "platform/desktop/message_box.h"
@@ -85,19 +84,6 @@ TEST(Boxes, TheHookAnswersAndSeesTheRequest) {
   beep(Beep::Stop);
   EXPECT_EQ(beeps, (std::vector<Beep>{Beep::Plain, Beep::Stop}));
   setBeepHook(prevBeep);
-}
-
-TEST(Clock, TheRealClockOrAnInjectedOne) {
-  const LocalTime now = localNow();
-  EXPECT_GE(now.year, 2020);
-  EXPECT_GE(now.month, 1);
-  EXPECT_LE(now.month, 12);
-  auto prev = setClockSource([] { return LocalTime{1997, 7, 12, 21, 30, 5, 0, 6}; });
-  const LocalTime fixed = localNow();
-  EXPECT_EQ(fixed.year, 1997);
-  EXPECT_EQ(fixed.minute, 30);
-  setClockSource(prev);
-  EXPECT_GE(localNow().year, 2020);
 }
 
 TEST(Menus, BuiltAtRunTimeAndChosenThroughTheHook) {

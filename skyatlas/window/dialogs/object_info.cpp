@@ -269,7 +269,7 @@ void commonLines(ObjectInfoPage& page, const ObjectInfoState& s, double first, d
 void horizonLine(ObjectInfoPage& page, const ObjectInfoState& s, double first, double second) {
   if (s.view != ViewSky) return;
   double altitude = 0, azimuth = 0;
-  EquatorialToHorizontal(first, second, altitude, azimuth);
+  ChartPositionToHorizontal(first, second, altitude, azimuth);
   page.lines[11] = std::string(altitude < 0 ? "Hauteur sous l'horizon : " : "Hauteur : ") +
                    value(ValueAltitude, altitude, true) +
                    " - Azimut : " + value(ValueAltitude, azimuth, true);

@@ -12,10 +12,16 @@
 #include <functional>
 
 #include "skyatlas/model/apparent_data.h"
+#include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/recording_host.h"
+#ifdef NOCTAR_HAVE_ERFA
+#include "skyatlas/model/testing/erfa_sky.h"
+#endif
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/model/time_state.h"
 #include "skyatlas/window/testing/sky_records.h"
 
 namespace noctar {
@@ -304,6 +310,52 @@ TEST_F(ObjectInfoTest, InTheGalacticSystemLine9IsGalacticAnd10And11StayEmpty) {
   EXPECT_TRUE(ecliptic.lines[9].empty()) << "not twice";
   EXPECT_TRUE(ecliptic.lines[10].empty());
 }
+
+#ifdef NOCTAR_HAVE_ERFA
+// Degrees of a "Hauteur : 41°23' - Azimut : ..." line (a sign when negative, whole degrees and
+// minutes).
+double altitudeOfLine(const std::string& line) {
+  const size_t colon = line.find(" : ");
+  if (colon == std::string::npos) return -999;
+  int degrees = 0, minutes = 0;
+  if (std::sscanf(line.c_str() + colon + 3, "%d\xC2\xB0%d'", &degrees, &minutes) != 2) return -999;
+  return degrees < 0 || line[colon + 3] == '-' ? degrees - minutes / 60.0
+                                               : degrees + minutes / 60.0;
+}
+
+TEST_F(ObjectInfoTest, TheAltitudeIsTheTrueOneInEveryEquinoxAndSystem) {
+  // M 31 on a winter evening over Paris, its catalogue place of J2000 kept (precession off).
+  const testsupport::erfa::Instant t = testsupport::erfa::UtcInstant(2024, 1, 15, 20, 0);
+  int32_t day = 0;
+  double fraction = 0;
+  testsupport::erfa::ModelDay(t, day, fraction);
+  CurrentTime.julianDay = day;
+  CurrentTime.dayFraction = fraction;
+  CurrentTime.precessionOn = 0;
+  ObserverPlace.latitude = 48.85;
+  ObserverPlace.longitude = 2.35;
+  UpdateSkyState(9);
+  DeepSkyTable.count = 2;
+  DeepSkyTable[1].type = DeepSkyGalaxy;
+  DeepSkyTable[1].catalogueRa = 0.7123139f;
+  DeepSkyTable[1].catalogueDec = 41.26875f;
+  double trueAltitude = 0, trueAzimuth = 0;
+  testsupport::erfa::Horizontal(0.7123139, 41.26875, t, 48.85, 2.35, trueAltitude, trueAzimuth);
+  for (uint16_t system : {CoordEquatorial, CoordEcliptic, CoordGalactic}) {
+    SCOPED_TRACE(system);
+    CurrentChart.coordinateSystem = system;
+    ResetCurrentCoordinates();
+    const ObjectInfoPage p = page(2, 1);
+    ASSERT_EQ(p.lines[11].rfind("Hauteur : ", 0), 0u) << p.lines[11];
+    // Shown to the minute, rounded; the model leaves out nutation and aberration.
+    EXPECT_NEAR(altitudeOfLine(p.lines[11]), trueAltitude, 1.5 / 60) << p.lines[11];
+  }
+  // Before the change: the catalogue's J2000 place taken for the date's.
+  double staleAltitude = 0, staleAzimuth = 0;
+  EquatorialToHorizontal(0.7123139, 41.26875, staleAltitude, staleAzimuth);
+  EXPECT_GT(std::fabs(staleAltitude - trueAltitude) * 60, 10.0) << "the test can tell";
+}
+#endif
 
 TEST_F(ObjectInfoTest, TheInfoTextModeShowsTheFileAsPlainBoundedLines) {
   writeText("ORI", std::string("Orion\xE9 en Latin-1\r\n<b>pas de balises</b>\n") +

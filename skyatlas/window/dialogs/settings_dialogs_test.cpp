@@ -7,12 +7,12 @@
 #include <functional>
 #include <vector>
 
-#include "platform/desktop/clock.h"
 #include "platform/desktop/dialog.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/computer_clock.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/dialogs/dialog_framework.h"
@@ -57,7 +57,7 @@ class SettingsDialogsTest : public testing::Test {
   }
   void TearDown() override {
     desktop::setDialogHook({});
-    desktop::setClockSource({});
+    SetComputerClockSource({});
   }
   // Runs a dialog with the given steps; each step sees the dialog once it is filled.
   int32_t Run(int32_t number, const char* name, std::function<void(desktop::Dialog&)> steps) {
@@ -463,24 +463,17 @@ TEST_F(SettingsDialogsTest, TextsThatAreNoNumbersAreRefusedAndTheDialogStaysAsTy
   }
 }
 
-TEST_F(SettingsDialogsTest, TheComputerClockModeTakesTheLocalDateAndTime) {
-  desktop::setClockSource([] {
-    desktop::LocalTime t;
-    t.year = 2010;
-    t.month = 6;
-    t.day = 15;
-    t.hour = 10;
-    t.minute = 20;
-    t.second = 59;
-    return t;
-  });
+TEST_F(SettingsDialogsTest, TheComputerClockModeTakesTheComputersInstant) {
+  // 8:20:59 UT; the computer in New York, the place in zone 2.
+  testsupport::ScopedComputerZone zone("America/New_York");
+  testsupport::ScopedComputerClock clock(testsupport::UtInstant(2010, 6, 15, 8, 20, 59));
   RunTimeCommand({[](desktop::Dialog& d) {
     d.typeText(1200, "garbage, not read");
     d.click(1207);
     d.click(1);
   }});
   EXPECT_EQ(+CurrentTime.timeMode, 5);
-  const UtDate u = CurrentUt();  // zone 2: 8.20 UT, the seconds left out
+  const UtDate u = CurrentUt();  // the seconds left out
   EXPECT_EQ(u.day, 15);
   EXPECT_EQ(u.month, 6);
   EXPECT_EQ(u.year, 2010);

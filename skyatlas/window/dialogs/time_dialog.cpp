@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/desktop/clock.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/computer_clock.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
@@ -102,9 +102,7 @@ void RunTimeDialog() {
     if (RunDialog(DialogTime, "DialogEinZeit") != DialogOk) return;
     uint16_t valid = 0;
     if (CurrentTime.timeMode == TimeModeClock) {
-      const desktop::LocalTime now = desktop::localNow();
-      valid = DateToJulianDay(now.day, now.month, now.year, now.hour + now.minute / 60.0, dayNumber,
-                              fraction, 1);
+      valid = ComputerClockToJulianDay(ReadComputerClock(), dayNumber, fraction, 1);
     } else {
       valid =
           DateToJulianDay(CurrentTime.enteredDay, CurrentTime.enteredMonth, CurrentTime.enteredYear,
@@ -114,8 +112,9 @@ void RunTimeDialog() {
   }
   CurrentTime.julianDay = dayNumber;
   CurrentTime.dayFraction = fraction;
-  // Both modes give zone time.
-  AdvanceTime(0, -ObserverPlace.timeZone / 24.0);
+  // A typed date is zone time; the computer's clock is universal time already.
+  if (CurrentTime.timeMode != TimeModeClock) AdvanceTime(0, -ObserverPlace.timeZone / 24.0);
+  if (CurrentTime.realTimeClock) TakeClockReading();
   UpdateSkyState(0);
   PrecessCatalogues();
   InvalidateChart();

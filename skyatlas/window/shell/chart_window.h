@@ -155,11 +155,15 @@ extern int32_t LastObjectIndex;
 extern int32_t CaptionBarState;
 extern uint16_t CloseDeferred;  // a close or session end met a paint under way
 
-// The last clock reading of the real-time mode (day NoValueMark until the first tick).
+// The last clock reading of the real-time mode, in universal time; day NoValueMark until the
+// first, which the first tick takes without a step.
 struct ClockReading {
   int32_t minute = 0, hour = 0, day = NoValueMark, month = 0, year = 0;
 };
 extern ClockReading LastClockReading;
+// Takes the reading when the real-time mode is switched on: the model steps a minute each time
+// the computer's minute changes from then on, never for the minute it was switched on in.
+void TakeClockReading();
 
 // Pan mode's mouse state.
 struct PanState {

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/desktop/clock.h"
 #include "platform/desktop/dialog.h"
 #include "platform/desktop/menu.h"
 #include "platform/desktop/message_box.h"
@@ -16,10 +15,12 @@
 #include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
+#include "skyatlas/model/testing/computer_clock.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/text_format.h"
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/dialogs/dialog_framework.h"
+#include "skyatlas/window/interaction/keyboard_commands.h"
 #include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
@@ -82,7 +83,7 @@ class WindowProcTest : public testing::Test {
   }
   void TearDown() override {
     desktop::setBeepHook(previousBeep);
-    desktop::setClockSource({});
+    SetComputerClockSource({});
     MainWindowHandle = nullptr;
     window.reset();
     ChartDeviceContext = nullptr;
@@ -326,8 +327,7 @@ TEST_F(WindowProcTest, BusyRefusesClosingAndTheEndOfTheSession) {
 TEST_F(WindowProcTest, TheRealTimeClockStepsOneMinutePerClockMinute) {
   CurrentRunState.initialised = 1;
   CurrentTime.realTimeClock = 1;
-  desktop::LocalTime now{2024, 5, 6, 21, 30, 0, 0, 1};
-  desktop::setClockSource([&] { return now; });
+  testsupport::ScopedComputerClock clock(testsupport::UtInstant(2024, 5, 6, 21, 30, 0));
   const double f0 = CurrentTime.dayFraction;
   const int32_t d0 = CurrentTime.julianDay;
   auto minutes = [&] {
@@ -335,16 +335,41 @@ TEST_F(WindowProcTest, TheRealTimeClockStepsOneMinutePerClockMinute) {
   };
   StatusLineText = "Véga";
   send(MessageKind::Timer);
-  EXPECT_NEAR(minutes(), 1, 1e-6) << "the first tick always steps";
-  EXPECT_TRUE(StatusLineText.empty());
-  now.second = 30;
+  EXPECT_NEAR(minutes(), 0, 1e-6) << "the first tick only takes the reading";
+  EXPECT_EQ(StatusLineText, "Véga");
+  clock.now += std::chrono::seconds(30);
+  send(MessageKind::Timer);
+  EXPECT_NEAR(minutes(), 0, 1e-6);
+  clock.now += std::chrono::seconds(30);
   send(MessageKind::Timer);
   EXPECT_NEAR(minutes(), 1, 1e-6);
-  now.minute = 31;
+  EXPECT_TRUE(StatusLineText.empty());
+  // The computer's zone changes nothing: its minutes are counted in universal time.
+  {
+    testsupport::ScopedComputerZone zone("Asia/Kolkata");
+    clock.now += std::chrono::minutes(1);
+    send(MessageKind::Timer);
+    EXPECT_NEAR(minutes(), 2, 1e-6);
+  }
+  CurrentTime.realTimeClock = 0;
+  clock.now += std::chrono::minutes(1);
   send(MessageKind::Timer);
   EXPECT_NEAR(minutes(), 2, 1e-6);
-  CurrentTime.realTimeClock = 0;
-  now.minute = 32;
+}
+
+TEST_F(WindowProcTest, TheRealTimeClockSwitchedOnWithZKeepsTheComputersMinute) {
+  CurrentRunState.initialised = 1;
+  CurrentChart.viewKind = ViewEarth;
+  testsupport::ScopedComputerClock clock(testsupport::UtInstant(2024, 5, 6, 21, 30, 20));
+  ASSERT_EQ(HandleKeyCommand('U', 0, 0), 1);
+  const double atU = CurrentTime.julianDay + CurrentTime.dayFraction;
+  ASSERT_EQ(HandleKeyCommand('Z', 0, 0), 1);  // on, and its own minute's step
+  auto minutes = [&] { return (CurrentTime.julianDay + CurrentTime.dayFraction - atU) * 1440.0; };
+  EXPECT_NEAR(minutes(), 1, 1e-6);
+  clock.now += std::chrono::seconds(1);
+  send(MessageKind::Timer);
+  EXPECT_NEAR(minutes(), 1, 1e-6) << "the minute it was switched on in is not stepped again";
+  clock.now += std::chrono::seconds(40);
   send(MessageKind::Timer);
   EXPECT_NEAR(minutes(), 2, 1e-6);
 }
@@ -826,7 +851,7 @@ TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
   // The start-up reads the clock last, with everything made. Then the window system asks for
   // the first paint and the user closes the window.
   int closes = 0;
-  desktop::setClockSource([&] {
+  SetComputerClockSource([&] {
     if (DrawingObjectsCreated && MainWindowHandle && closes++ == 0) {
       EXPECT_EQ(CatalogueArraysAllocated, 1);
       EXPECT_NEAR(StarTable[0].catalogueRa, 6, 1e-6) << "the small catalogue is read";
@@ -838,7 +863,7 @@ TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
       m.kind = desktop::MessageKind::Close;
       MainWindowHandle->post(m);
     }
-    return desktop::LocalTime{};
+    return testsupport::UtInstant(2024, 5, 6, 21, 30);
   });
   std::vector<desktop::MessageBoxRequest> boxes;
   auto previousBox = desktop::setMessageBoxHook([&](const desktop::MessageBoxRequest& r) {
@@ -848,7 +873,7 @@ TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
   OffscreenBitmapCreations = 0;
   EXPECT_EQ(WinMain("OU", desktop::ShowState::Normal), 0);
   desktop::setMessageBoxHook(previousBox);
-  desktop::setClockSource({});
+  SetComputerClockSource({});
   std::filesystem::current_path(kept);
   std::filesystem::remove_all(dir);
   EXPECT_TRUE(boxes.empty()) << boxes.front().text;
