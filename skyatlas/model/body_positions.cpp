@@ -272,7 +272,7 @@ void ComputeGeocentricPosition(int32_t index) {
   // catalogues keep their own equinox, and the position of the date is turned to it below.
   const int32_t day = CurrentTime.julianDay;
   if (CurrentTime.precessionOn && index != BodyShadow) {
-    const int32_t target = CurrentTime.precessToDate ? day : CurrentTime.equinoxJulianDay;
+    const int32_t target = CurrentTime.precessToDate ? day : +CurrentTime.equinoxJulianDay;
     if (std::llabs(int64_t{target} - day) >= CurrentTime.precessionTolerance)
       PrecessEcliptic(day, target, lambda, beta);
   }

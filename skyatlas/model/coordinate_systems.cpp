@@ -128,31 +128,17 @@ const EquinoxRotation& ChartToDateRotation() {
   return r;
 }
 
-void RotateHours(const double m[3][3], bool transposed, double& raHours, double& dec) {
-  double v[3], w[3];
-  FromSpherical(raHours * 15.0, dec, v);
-  for (int i = 0; i < 3; ++i)
-    w[i] = transposed ? m[0][i] * v[0] + m[1][i] * v[1] + m[2][i] * v[2]
-                      : m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
+void RotateHours(const double m[3][3], double& raHours, double& dec) {
   double lon = 0;
-  ToSpherical(w, lon, dec);
+  ApplyMatrix(m, raHours * 15.0, dec, lon, dec);
   raHours = lon / 15.0;
 }
 
 }  // namespace
 
-bool ChartEquinoxIsDate() {
-  return ChartToDateRotation().identity;
-}
-
 void ChartEquinoxToDate(double& raHours, double& dec) {
   const EquinoxRotation& r = ChartToDateRotation();
-  if (!r.identity) RotateHours(r.m, false, raHours, dec);
-}
-
-void DateToChartEquinox(double& raHours, double& dec) {
-  const EquinoxRotation& r = ChartToDateRotation();
-  if (!r.identity) RotateHours(r.m, true, raHours, dec);
+  if (!r.identity) RotateHours(r.m, raHours, dec);
 }
 
 void ChartPositionToDate(double first, double second, double& raHours, double& dec) {

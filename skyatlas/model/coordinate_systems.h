@@ -17,12 +17,9 @@ int32_t ChartEquatorialEquinox();
 // The sky seen from the place is the date's: altitudes, azimuths, hour angles and rising take
 // coordinates of the date's equinox, whatever the chart's. (Before an installation file gives
 // the catalogues' equinox, the chart's is taken as the date's.)
-// Whether positions of the chart's equinox are those of the date, nothing to carry.
-bool ChartEquinoxIsDate();
 // Right ascension (hours) and declination of the chart's equinox to those of the date's, in
-// place; and back.
+// place (unchanged when the chart's equinox is the date's).
 void ChartEquinoxToDate(double& raHours, double& dec);
-void DateToChartEquinox(double& raHours, double& dec);
 // A position in the chart's system (longitude / 15 in the ecliptic and galactic ones) and
 // equinox to right ascension and declination of the date's equinox.
 void ChartPositionToDate(double first, double second, double& raHours, double& dec);
