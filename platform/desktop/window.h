@@ -112,6 +112,9 @@ class Window {
   Surface surface();
   // The picture the window shows now (tests, screenshots).
   Bitmap frontImage() const;
+  // The areas drawn on the window that the screen has not shown yet, joined where they overlap:
+  // only these go to the screen (tests). Taking them forgets them.
+  std::vector<Rect> takeDrawnAreas();
 
   void setTimer(int id, int milliseconds);
   void killTimer(int id);
