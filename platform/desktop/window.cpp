@@ -398,6 +398,9 @@ Window::Window(const std::string& title, MessageHandler handler, int width, int 
 }
 
 Window::~Window() {
+  // A window left to the end of the program (a static one) outlives the application: nothing
+  // of Qt's can be deleted safely then.
+  if (!QCoreApplication::instance()) return;
   if (impl_->widget) {
     impl_->destroyed = true;
     delete impl_->widget.data();
