@@ -779,7 +779,7 @@ void Surface::copyFrom(int x, int y, int w, int h, const Surface& src, int sx, i
   const QImage& dimg = target_->image->image;
   const QImage& simg = src.target_->image->image;
   Rect out;
-  if (&simg == &dimg) {
+  if (simg.constBits() == dimg.constBits()) {  // the same pixels: read from a copy
     const QImage copy = simg.copy();
     blit(*target_, effectiveClip(), copy, x, y, w, h, sx, sy, op, out);
   } else {
@@ -812,7 +812,7 @@ void Surface::copyFrom(int x, int y, int w, int h, const Bitmap& src, int sx, in
     touched({0, 0, dimg.width(), dimg.height()});
     return;
   }
-  if (src.image_ == target_->image) {
+  if (simg.constBits() == dimg.constBits()) {  // the same pixels: read from a copy
     const QImage copy = src.image_->image.copy();
     blit(*target_, effectiveClip(), copy, x, y, w, h, sx, sy, op, out);
   } else {
@@ -824,8 +824,8 @@ void Surface::copyFrom(int x, int y, int w, int h, const Bitmap& src, int sx, in
 void Surface::orCopyEach(const std::vector<Point>& at, int w, int h, const Bitmap& src, int sx,
                          int sy) {
   if (!target_ || src.isNull() || w <= 0 || h <= 0 || at.empty()) return;
-  if (src.image_ == target_->image || sx < 0 || sy < 0 || sx + w > src.width() ||
-      sy + h > src.height()) {
+  if (src.image_->image.constBits() == target_->image->image.constBits() || sx < 0 || sy < 0 ||
+      sx + w > src.width() || sy + h > src.height()) {
     for (const Point& p : at) copyFrom(p.x, p.y, w, h, src, sx, sy, RasterOp::Or);
     return;
   }

@@ -248,7 +248,6 @@ void WindowWidget::paintEvent(QPaintEvent* e) {
   const QImage& img = owner_->front->image->image;
   // Part by part: marks far apart (the caption bar and a ring) are not copied as one box.
   for (const QRect& r : e->region()) p.drawImage(r, img, r);
-  owner_->drawn.clear();
 }
 
 void WindowWidget::resizeEvent(QResizeEvent* e) {

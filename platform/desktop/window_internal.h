@@ -27,7 +27,7 @@ struct Window::Impl {
   QPointer<QWidget> widget;
   std::shared_ptr<SurfaceTarget> front;
   Rect updateRect;
-  AreaList drawn;  // drawn on the front picture, not yet on the screen
+  AreaList drawn;  // drawn on the front picture since tests last asked
   bool paintPosted = false;
   bool destroyed = false;
   bool acceptFiles = false;

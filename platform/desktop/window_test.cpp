@@ -136,15 +136,14 @@ TEST(Window, OnlyTheAreasDrawnOnGoToTheScreen) {
   s.selectPen({PenStyle::Solid, 0, 0xFFFFFF});
   s.line(10, 10, 20, 10);
   s.line(15, 5, 15, 15);  // crosses the first: one area for both
-  s.setPixel(250, 150, 0xFF0000);
+  s.setPixel(250, 150, 0x00FF00);
   EXPECT_EQ(w.takeDrawnAreas(), (std::vector<Rect>{{10, 5, 20, 15}, {250, 150, 251, 151}}));
-  // Once the screen has shown them they are forgotten.
-  s.setPixel(100, 100, 0xFF0000);
+  s.setPixel(100, 100, 0x00FF00);
+  EXPECT_EQ(w.takeDrawnAreas(), (std::vector<Rect>{{100, 100, 101, 101}}));
   waitFor([&] { return false; }, 100);
-  EXPECT_TRUE(w.takeDrawnAreas().empty());
   QImage shown = widgetOf(w)->grab().toImage();
-  EXPECT_EQ(shown.pixel(250, 150) & 0xFFFFFF, 0xFF0000u);
-  EXPECT_EQ(shown.pixel(100, 100) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(shown.pixel(250, 150) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(shown.pixel(100, 100) & 0xFFFFFF, 0x00FF00u);
 }
 
 // A window that shows a bitmap's whole copy draws its marks on the pixels it shares: the bitmap

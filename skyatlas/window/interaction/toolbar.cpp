@@ -50,6 +50,7 @@ ButtonLook lookOf(const ToolbarButtonState& b) {
 struct ToolbarState {
   std::unique_ptr<desktop::ToolWindow> window;
   std::array<ButtonLook, 12> looks;
+  int32_t refreshes = 0;
   std::string hoverText;
   int32_t shownKey = kToolbarNoKeyShown;
   desktop::Point lastPoint{-1, -1};
@@ -232,6 +233,7 @@ void CloseToolbar() {
 
 void RefreshToolbar() {
   if (!Toolbar.window) return;
+  ++Toolbar.refreshes;
   for (size_t i = 0; i < std::size(ToolbarButtonNumbers); ++i) {
     const int32_t n = ToolbarButtonNumbers[i];
     if (lookOf(ToolbarButton(n)) != Toolbar.looks[i]) Toolbar.window->invalidate(buttonCell(n));
@@ -244,6 +246,10 @@ void ToolbarMouseLeft() {
   m.kind = desktop::ToolMessageKind::MouseMove;
   m.point = {-1, -1};
   ToolbarDialogProc(*Toolbar.window, m);
+}
+
+int32_t ToolbarRefreshRequests() {
+  return Toolbar.refreshes;
 }
 
 desktop::ToolWindow* ToolbarWindow() {

@@ -767,6 +767,8 @@ TEST_F(WindowProcTest, TheCaptionBarNamesTheObjectUnderTheMouse) {
   CurrentChart.titleMode = 2;
   CurrentMiscSettings.statusLine = 1;
   CurrentDisplayOptions.showStars = 1;
+  LayOutChart();
+  LastObjectKind = NoValueMark;  // as at the start
   ASSERT_TRUE(StarTable.Allocate(1));
   StarTable.count = 1;
   SetField(StarTable[0].properName, "Rigel");
