@@ -465,7 +465,7 @@ int WinMain(const std::string& commandLine, desktop::ShowState show) {
 
   if (!InitInstance(show == desktop::ShowState::Normal ? desktop::ShowState::Maximised : show)) {
     ReleaseMainWindow();
-    return 0;
+    return 1;  // the program could not start: say so to whoever started it
   }
   LayOutChart();
   UpdateSkyState(ReasonEverything);
