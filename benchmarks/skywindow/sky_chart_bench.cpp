@@ -156,7 +156,7 @@ void BM_StarHighlightAfterPaint(benchmark::State& state) {
   }
   ObjectHighlight.kind = 0;
 }
-BENCHMARK(BM_StarHighlightAfterPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StarHighlightAfterPaint)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 // The layers of the whole-sky chart one by one, on the off-screen bitmap.
 enum Layer { Pass, DeepSky, Figures, Stars, ZStars, Texts };

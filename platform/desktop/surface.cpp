@@ -101,10 +101,15 @@ Colour Bitmap::pixel(int x, int y) const {
   return fromArgb(reinterpret_cast<const std::uint32_t*>(image_->image.constScanLine(y))[x]);
 }
 
+// A window drawing on pixels it borrowed, while they are still shared.
+static bool drawsInPlace(const SurfaceTarget& t) {
+  const Bitmap::Image& i = *t.image;
+  return !t.isBitmap && i.borrowed && i.borrowed == i.image.constBits() && !i.image.isDetached();
+}
+
 uchar* writablePixels(SurfaceTarget& t) {
   Bitmap::Image& i = *t.image;
-  if (!t.isBitmap && i.borrowed && i.borrowed == i.image.constBits() && !i.image.isDetached())
-    return const_cast<uchar*>(i.image.constBits());
+  if (drawsInPlace(t)) return const_cast<uchar*>(i.image.constBits());
   i.borrowed = nullptr;
   return i.image.bits();
 }
@@ -709,11 +714,14 @@ void Surface::textOut(int x, int y, const std::string& utf8) {
   const bool turned = f.request().escapement != 0;
   const Rect clip = effectiveClip();
   {
-    // The painter draws on the pixels in place (a painter on the image itself would detach it).
-    const QImage& img = target_->image->image;
-    QImage pixels(writablePixels(*target_), img.width(), img.height(), img.bytesPerLine(),
-                  img.format());
-    QPainter p(&pixels);
+    // On borrowed pixels the painter draws in place (a painter on the image itself would detach
+    // it); otherwise on the image, whose paint engine is kept from text to text.
+    QImage& img = target_->image->image;
+    QImage borrowed;
+    if (drawsInPlace(*target_))
+      borrowed = QImage(writablePixels(*target_), img.width(), img.height(), img.bytesPerLine(),
+                        img.format());
+    QPainter p(borrowed.isNull() ? &img : &borrowed);
     p.setClipRect(QRect(clip.left, clip.top, clip.width(), clip.height()));
     p.setFont(f.impl_->font);
     p.translate(x, y);
