@@ -99,7 +99,7 @@ TEST(Records, DeepSkyTypeDependentValues) {
 
   r.type = DeepSkyRadioSource;
   EXPECT_EQ(DeepSkyMagnitude(r), NoMagnitude);
-  EXPECT_EQ(DeepSkyDistance(r), 0.0f) << "not the flux at 24";
+  PutFloat(r, 24, 1.5f);  // the flux at 10 GHz
   PutFloat(r, 32, 2000.0f);
   EXPECT_EQ(DeepSkyDistance(r), 2000.0f);
 
