@@ -23,6 +23,7 @@
 #include "skyatlas/model/startup.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/model/text_format.h"
 #include "skyatlas/window/shell/object_kinds.h"
 #include "skyatlas/window/testing/sky_records.h"
 
@@ -372,6 +373,37 @@ TEST_F(ObjectInfoTest, TheInfoTextModeShowsTheFileAsPlainBoundedLines) {
   state.dataMode = 0;
   QDir(folder.path()).remove("ORI.TXT");
   EXPECT_EQ(ComposeObjectInfo(state).lines[0], "Nom courant :");
+}
+
+// A text longer than what is read of it: the cut may fall inside a character.
+TEST_F(ObjectInfoTest, AnInfoTextReadInPartKeepsItsEncoding) {
+  const size_t limit = 64 * 1024;
+  struct Case {
+    const char* what;
+    std::string head;  // the first line as written
+    std::string fill;  // repeated up to the limit
+    std::string firstLine;
+  } cases[] = {
+      {"UTF-8 in one long line", "xé", "é", "xé"},
+      {"UTF-8 in lines", "Véga!\n", "é", "Véga!"},
+      {"UTF-8 of three bytes", "€", "€", "€"},
+      {"Latin-1", "V\xE9ga\n", "\xE9", "Véga"},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = c.head;
+    while (bytes.size() <= limit + 4) bytes += c.fill;
+    writeText("ORI", bytes);
+    const auto lines = ReadInfoTextLines(folder.path().toStdString() + "/ORI.TXT");
+    EXPECT_EQ(lines[0].substr(0, c.firstLine.size()), c.firstLine) << c.what;
+    EXPECT_TRUE(IsValidUtf8(lines[0]) && IsValidUtf8(lines[1])) << c.what;
+  }
+  EXPECT_EQ(LengthWithoutCutCharacter("ab\xC3"), 2u);
+  EXPECT_EQ(LengthWithoutCutCharacter("ab\xE2\x82"), 2u);
+  EXPECT_EQ(LengthWithoutCutCharacter("ab\xE2\x82\xAC"), 5u);
+  EXPECT_EQ(LengthWithoutCutCharacter("ab\xF0\x9F\x98"), 2u);
+  EXPECT_EQ(LengthWithoutCutCharacter("ab\xE9"), 2u) << "a Latin-1 letter at the end looks cut";
+  EXPECT_EQ(LengthWithoutCutCharacter("abc"), 3u);
+  EXPECT_EQ(LengthWithoutCutCharacter(""), 0u);
 }
 
 // The window on the generated atlas: every line of every object, data or info text, is shown

@@ -153,6 +153,9 @@ extern uint16_t ControlState;
 extern int32_t LastObjectKind;
 extern int32_t LastObjectIndex;
 extern int32_t CaptionBarState;
+// Empties the caption bar's object text and forgets the object it named, so that the next mouse
+// message composes the text again, also over the same object.
+void ForgetStatusLine();
 extern uint16_t CloseDeferred;  // a close or session end met a paint under way
 
 // The last clock reading of the real-time mode (day NoValueMark until the first tick).

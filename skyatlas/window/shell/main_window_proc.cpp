@@ -339,7 +339,7 @@ void realTimeTick() {
   LastClockReading = r;
   AdvanceTime(0, 1.0 / 1440.0);
   precessWhenDue();
-  StatusLineText.clear();
+  ForgetStatusLine();
   InvalidateChart();
 }
 
@@ -372,7 +372,8 @@ void mouseMove(const desktop::Message& m) {
     ComposeObjectStatusLine(kind, index);
     CaptionBarState = 2;
   } else {
-    if (LastObjectKind == NoValueMark) return;
+    // Nothing was named, or the text naming it was emptied: the bar goes back to the caption.
+    if (LastObjectKind == NoValueMark && CaptionBarState != 2) return;
     CaptionBarState = 1;
     LastObjectKind = NoValueMark;
   }
@@ -381,6 +382,11 @@ void mouseMove(const desktop::Message& m) {
 }
 
 }  // namespace
+
+void ForgetStatusLine() {
+  StatusLineText.clear();
+  LastObjectKind = NoValueMark;
+}
 
 bool IsSettingsFilePath(const std::string& path) {
   const size_t dot = path.find('.');

@@ -726,10 +726,20 @@ TEST_F(WindowProcTest, TheCaptionBarNamesTheObjectUnderTheMouse) {
   EXPECT_EQ(CaptionBarState, 2);
   EXPECT_EQ(StatusLineText.rfind("Rigel", 0), 0u) << StatusLineText;
   EXPECT_EQ(LastObjectKind, 1);
+  // A time step or a zoom empties the text: the mouse resting on the star names it again.
+  ForgetStatusLine();
+  EXPECT_TRUE(StatusLineText.empty());
+  move.point = {111, 125};
+  window->send(move);
+  EXPECT_EQ(CaptionBarState, 2);
+  EXPECT_EQ(StatusLineText.rfind("Rigel", 0), 0u) << StatusLineText;
+  ForgetStatusLine();
   move.point = {300, 250};  // nothing near: the caption comes back
   window->send(move);
   EXPECT_EQ(CaptionBarState, 1);
   EXPECT_EQ(LastObjectKind, NoValueMark);
+  window->send(move);
+  EXPECT_EQ(CaptionBarState, 1);
   CurrentMiscSettings.statusLine = 0;  // the option off: nothing is looked for
   move.point = {100, 120};
   window->send(move);
@@ -794,7 +804,7 @@ TEST(Program, WithoutAnInstallationFileTheFatalBoxEndsTheStart) {
     boxes.push_back(r);
     return desktop::Answer::Ok;
   });
-  EXPECT_EQ(WinMain("", desktop::ShowState::Normal), 0);
+  EXPECT_NE(WinMain("", desktop::ShowState::Normal), 0) << "a start that failed";
   desktop::setMessageBoxHook(previous);
   std::filesystem::current_path(kept);
   ASSERT_EQ(boxes.size(), 1u);

@@ -461,7 +461,7 @@ int WinMain(const std::string& commandLine, desktop::ShowState show) {
     SetModelHost(nullptr);
     mainWindow().reset();
     MainWindowHandle = nullptr;
-    return 0;
+    return 1;  // the program could not start: say so to whoever started it
   }
   LayOutChart();
   UpdateSkyState(ReasonEverything);
