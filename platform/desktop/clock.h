@@ -1,6 +1,7 @@
-// The local clock of the computer; tests put their own source in.
+// The local clock of the computer and the monotonic elapsed clock; tests put their own sources in.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace desktop {
@@ -20,5 +21,11 @@ LocalTime localNow();
 using ClockSource = std::function<LocalTime()>;
 // Replaces the clock (an empty source restores the real one); returns the previous source.
 ClockSource setClockSource(ClockSource source);
+
+// Milliseconds of the monotonic clock: only differences mean something.
+std::int64_t elapsedMilliseconds();
+using ElapsedSource = std::function<std::int64_t()>;
+// Replaces the elapsed clock (an empty source restores the real one); returns the previous one.
+ElapsedSource setElapsedSource(ElapsedSource source);
 
 }  // namespace desktop

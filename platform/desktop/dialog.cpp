@@ -160,7 +160,8 @@ namespace {
 // background picture, the mouse and the cancel routing.
 class TemplateLoader : public QUiLoader {
  public:
-  explicit TemplateLoader(Dialog::Impl* owner) : owner_(owner) {}
+  // Templates use Qt's own widgets only: no designer plugin (some bring whole modules) is loaded.
+  explicit TemplateLoader(Dialog::Impl* owner) : owner_(owner) { clearPluginPaths(); }
   DialogWidget* root = nullptr;
 
   QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {

@@ -481,6 +481,8 @@ void RunObjectPass() {
   const ChartSettings& c = CurrentChart;
   RecomputeFlags& R = Recompute;
 
+  // Its calculator and progress cursors show only when the pass is slow.
+  const desktop::DeferredCursorChanges deferred;
   PassContext p;
   p.run = run.timeLapseRunning != 0;
   p.progress.on = CurrentMiscSettings.progressCursor && !p.run;

@@ -136,6 +136,9 @@ int WinMain(const std::string& commandLine, desktop::ShowState show);
 int InitInstance(desktop::ShowState show);
 void ReleaseCursorsAndInterfaceFonts();
 void ShutdownApplication();
+// Deletes the main window object (after shutdown, while the application still exists) and
+// leaves the model without a window.
+void ReleaseMainWindow();
 void UpdateSystemMenuState();
 // Sets the start view from the command line's first two letters (after the start settings).
 void ApplyStartView(const std::string& commandLine);
