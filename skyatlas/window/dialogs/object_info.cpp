@@ -316,12 +316,9 @@ std::array<std::string, 12> ReadInfoTextLines(const std::string& path) {
   std::string raw(kInfoFileReadLimit, '\0');
   raw.resize(std::fread(raw.data(), 1, raw.size(), f));
   std::fclose(f);
-  // A long file is read in part: end the part at a line break, so that a character cut in two
+  // A long file is read in part: a character cut in two at its end is left out, so that it
   // does not make a UTF-8 text look like Latin-1.
-  if (raw.size() == kInfoFileReadLimit) {
-    const size_t lastBreak = raw.rfind('\n');
-    if (lastBreak != std::string::npos) raw.resize(lastBreak + 1);
-  }
+  if (raw.size() == kInfoFileReadLimit) raw.resize(LengthWithoutCutCharacter(raw));
   const std::string text = ToUtf8(raw);
   size_t line = 0, pos = 0;
   while (line < lines.size() && pos < text.size()) {

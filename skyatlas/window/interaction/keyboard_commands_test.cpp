@@ -91,12 +91,12 @@ class KeyboardCommandsTest : public testing::Test {
     if (east) return {east < 0 ? 3 : 4};
     return {};
   }
-  // The toolbar's repaint requests since the last reset (0 while it is closed).
+  // The toolbar's refreshes since the last reset (0 while it is closed).
   void ResetToolbarRefreshes() {
-    toolbarRefreshBase = ToolbarWindow() ? ToolbarWindow()->invalidationCount() : 0;
+    toolbarRefreshBase = ToolbarWindow() ? ToolbarRefreshRequests() : 0;
   }
   int ToolbarRefreshes() const {
-    return ToolbarWindow() ? ToolbarWindow()->invalidationCount() - toolbarRefreshBase : 0;
+    return ToolbarWindow() ? ToolbarRefreshRequests() - toolbarRefreshBase : 0;
   }
   int toolbarRefreshBase = 0;
 

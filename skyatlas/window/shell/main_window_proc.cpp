@@ -346,7 +346,7 @@ void realTimeTick() {
   if (first) return;
   AdvanceTime(0, 1.0 / 1440.0);
   precessWhenDue();
-  StatusLineText.clear();
+  ForgetStatusLine();
   InvalidateChart();
 }
 
@@ -379,7 +379,8 @@ void mouseMove(const desktop::Message& m) {
     ComposeObjectStatusLine(kind, index);
     CaptionBarState = 2;
   } else {
-    if (LastObjectKind == NoValueMark) return;
+    // Nothing was named, or the text naming it was emptied: the bar goes back to the caption.
+    if (LastObjectKind == NoValueMark && CaptionBarState != 2) return;
     CaptionBarState = 1;
     LastObjectKind = NoValueMark;
   }
@@ -391,6 +392,11 @@ void mouseMove(const desktop::Message& m) {
 
 void TakeClockReading() {
   LastClockReading = clockReadingNow();
+}
+
+void ForgetStatusLine() {
+  StatusLineText.clear();
+  LastObjectKind = NoValueMark;
 }
 
 bool IsSettingsFilePath(const std::string& path) {

@@ -187,6 +187,60 @@ TEST_F(WindowProcTest, ThePaintDrawsThroughOneOffscreenBitmapPerWindowSize) {
   EXPECT_EQ(CurrentRunState.painting, 0);
 }
 
+// The calculator and progress cursors of a paint reach the screen only when it is slow; the
+// crosshair that follows the first paint is a change of its own.
+TEST_F(WindowProcTest, AQuickPaintChangesNoCursorASlowOneShowsItsOwn) {
+  CurrentRunState.initialised = 1;
+  CurrentMiscSettings.progressCursor = 1;
+  for (int k = 0; k < 10; ++k)
+    Cursors.progress[size_t(k)] = desktop::loadCursor("CursorRechner" + std::to_string(k));
+  std::int64_t now = 1000;
+  const desktop::ElapsedSource kept = desktop::setElapsedSource([&] { return now; });
+  desktop::setCursor(desktop::Cursor::standard(desktop::StandardCursor::Arrow));
+  const std::int64_t start = desktop::shownCursorChanges();
+  paint();
+  EXPECT_EQ(desktop::shownCursorChanges(), start + 1) << "the crosshair only";
+  EXPECT_TRUE(desktop::currentCursor().sameAs(Cursors.crosshair));
+  const std::int64_t base = desktop::shownCursorChanges();
+  Recompute.RaiseClassifyFlags();
+  Recompute.RaiseProjectFlags();
+  paint();
+  EXPECT_EQ(desktop::shownCursorChanges(), base) << "a quick paint";
+  // A paint that draws for 150 ms shows its cursor once it is slow, then the crosshair again.
+  int whileDrawing = -1;
+  host.duringChartDraw = [&] {
+    now += 150;
+    DispatchPendingMessages();
+    whileDrawing = int(desktop::shownCursorChanges() - base);
+  };
+  Recompute.RaiseClassifyFlags();
+  Recompute.RaiseProjectFlags();
+  paint();
+  EXPECT_EQ(whileDrawing, 1);
+  EXPECT_EQ(desktop::shownCursorChanges(), base + 2);
+  EXPECT_TRUE(desktop::currentCursor().sameAs(Cursors.crosshair));
+  desktop::setElapsedSource(kept);
+}
+
+// A part of the window asked to be repainted changes only there: the rest keeps what the screen
+// shows, marks included.
+TEST_F(WindowProcTest, APartialRepaintChangesOnlyItsPart) {
+  CurrentRunState.initialised = 1;
+  paint();
+  desktop::Surface s = window->surface();
+  s.setPixel(10, 10, 0x00FF00);
+  s.setPixel(200, 150, 0x00FF00);
+  window->takeDrawnAreas();
+  Message m;
+  m.kind = MessageKind::Paint;
+  m.rect = {190, 140, 220, 160};
+  window->send(m);
+  EXPECT_EQ(window->frontImage().pixel(10, 10), 0x00FF00u) << "outside: as it was";
+  EXPECT_EQ(window->frontImage().pixel(200, 150), OffscreenBitmap.pixel(200, 150));
+  EXPECT_NE(window->frontImage().pixel(200, 150), 0x00FF00u) << "inside: the chart again";
+  EXPECT_EQ(window->takeDrawnAreas(), (std::vector<desktop::Rect>{{190, 140, 220, 160}}));
+}
+
 TEST_F(WindowProcTest, WithoutTheMemoryBitmapTheChartIsDrawnStraightOnTheWindow) {
   CurrentRunState.initialised = 1;
   CurrentMiscSettings.memoryBitmap = 0;
@@ -666,8 +720,10 @@ TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtI
   EXPECT_NEAR(days(), 2.5, 1e-9);
   EXPECT_EQ(CurrentRunState.painting, 0);
   EXPECT_TRUE(window->hasUpdateRect()) << "each step asks for the next frame";
+  window->takeDrawnAreas();
   paint();
   EXPECT_EQ(host.chartDraws, 1) << "later frames only add the marks";
+  EXPECT_TRUE(window->takeDrawnAreas().empty()) << "no body on the chart: nothing changes";
   EXPECT_EQ(marks(), (std::vector<int32_t>{1, 2}));
   EXPECT_NEAR(days(), 5, 1e-9);
 
@@ -736,6 +792,8 @@ TEST_F(WindowProcTest, TheCaptionBarNamesTheObjectUnderTheMouse) {
   CurrentChart.titleMode = 2;
   CurrentMiscSettings.statusLine = 1;
   CurrentDisplayOptions.showStars = 1;
+  LayOutChart();
+  LastObjectKind = NoValueMark;  // as at the start
   ASSERT_TRUE(StarTable.Allocate(1));
   StarTable.count = 1;
   SetField(StarTable[0].properName, "Rigel");
@@ -747,14 +805,32 @@ TEST_F(WindowProcTest, TheCaptionBarNamesTheObjectUnderTheMouse) {
   Message move;
   move.kind = MessageKind::MouseMove;
   move.point = {110, 125};  // within reach of the star
+  window->takeDrawnAreas();
+  window->send(move);
+  EXPECT_EQ(CaptionBarState, 2);
+  // Only the bar (and its text, which starts a pixel above it) is drawn again.
+  const std::vector<desktop::Rect> drawn = window->takeDrawnAreas();
+  ASSERT_FALSE(drawn.empty());
+  for (const desktop::Rect& r : drawn) {
+    EXPECT_GE(r.top, ChartLayout.bottom);
+    EXPECT_LE(r.bottom, ChartLayout.fullBottom + 1);
+  }
+  EXPECT_EQ(StatusLineText.rfind("Rigel", 0), 0u) << StatusLineText;
+  EXPECT_EQ(LastObjectKind, 1);
+  // A time step or a zoom empties the text: the mouse resting on the star names it again.
+  ForgetStatusLine();
+  EXPECT_TRUE(StatusLineText.empty());
+  move.point = {111, 125};
   window->send(move);
   EXPECT_EQ(CaptionBarState, 2);
   EXPECT_EQ(StatusLineText.rfind("Rigel", 0), 0u) << StatusLineText;
-  EXPECT_EQ(LastObjectKind, 1);
+  ForgetStatusLine();
   move.point = {300, 250};  // nothing near: the caption comes back
   window->send(move);
   EXPECT_EQ(CaptionBarState, 1);
   EXPECT_EQ(LastObjectKind, NoValueMark);
+  window->send(move);
+  EXPECT_EQ(CaptionBarState, 1);
   CurrentMiscSettings.statusLine = 0;  // the option off: nothing is looked for
   move.point = {100, 120};
   window->send(move);
@@ -819,7 +895,7 @@ TEST(Program, WithoutAnInstallationFileTheFatalBoxEndsTheStart) {
     boxes.push_back(r);
     return desktop::Answer::Ok;
   });
-  EXPECT_EQ(WinMain("", desktop::ShowState::Normal), 0);
+  EXPECT_NE(WinMain("", desktop::ShowState::Normal), 0) << "a start that failed";
   desktop::setMessageBoxHook(previous);
   std::filesystem::current_path(kept);
   ASSERT_EQ(boxes.size(), 1u);

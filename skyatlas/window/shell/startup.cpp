@@ -433,6 +433,12 @@ void ShutdownApplication() {
   }
 }
 
+void ReleaseMainWindow() {
+  SetModelHost(nullptr);
+  mainWindow().reset();
+  MainWindowHandle = nullptr;
+}
+
 void UpdateSystemMenuState() {
   if (MainWindowHandle && MainWindowHandle->exists())
     MainWindowHandle->acceptFiles(CurrentRunState.busy == 0);
@@ -458,18 +464,14 @@ int WinMain(const std::string& commandLine, desktop::ShowState show) {
   SetModelHost(&WindowHost());
 
   if (!InitInstance(show == desktop::ShowState::Normal ? desktop::ShowState::Maximised : show)) {
-    SetModelHost(nullptr);
-    mainWindow().reset();
-    MainWindowHandle = nullptr;
-    return 0;
+    ReleaseMainWindow();
+    return 1;  // the program could not start: say so to whoever started it
   }
   LayOutChart();
   UpdateSkyState(ReasonEverything);
   InvalidateChart();
   const int code = desktop::runMessageLoop();
-  SetModelHost(nullptr);
-  mainWindow().reset();
-  MainWindowHandle = nullptr;
+  ReleaseMainWindow();
   return code;
 }
 
