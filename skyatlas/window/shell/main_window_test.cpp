@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/desktop/clock.h"
 #include "platform/desktop/dialog.h"
 #include "platform/desktop/menu.h"
 #include "platform/desktop/message_box.h"
