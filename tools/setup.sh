@@ -6,6 +6,7 @@ NOCTAR_PACKAGES=(
   fonts-liberation fonts-wine
   kstars-data libtimezonemap-data tzdata sqlite3 libqt6sql6-sqlite nodejs
   xvfb xdotool x11-utils imagemagick poppler-utils
+  libxtst-dev libxdamage-dev libxfixes-dev
 )
 
 # The packages named that dpkg does not list as installed, one a line.

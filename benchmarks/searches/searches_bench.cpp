@@ -10,6 +10,7 @@
 #include "benchmarks/support/atlas_start.h"
 #include "platform/desktop/application.h"
 #include "platform/desktop/dialog.h"
+#include "platform/desktop/message_box.h"
 #include "platform/desktop/window.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/window/chart/sky_chart.h"
@@ -35,8 +36,9 @@ bool startOnce() {
   Recompute.RaiseClassifyFlags();
   Recompute.RaiseProjectFlags();
   benchsupport::PaintChart();
-  // Lists are answered at once: only the search itself is timed.
+  // Lists and boxes (too many hits) are answered at once: only the search itself is timed.
   desktop::setDialogHook([](desktop::Dialog& d) { d.end(2); });
+  desktop::setMessageBoxHook([](const desktop::MessageBoxRequest&) { return desktop::Answer::Ok; });
   return true;
 }
 

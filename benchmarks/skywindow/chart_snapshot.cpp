@@ -52,5 +52,6 @@ int main(int argc, char** argv) {
   std::fclose(out);
   std::printf("%s\n", w.title().c_str());
   ShutdownApplication();
+  ReleaseMainWindow();
   return 0;
 }

@@ -1,7 +1,7 @@
-// The sky chart at 1920 x 1080 with the full generated catalogue, drawn off-screen: the whole
-// object pass plus the paint of the whole-sky chart (goal under 10 ms), a repaint of the
-// unchanged chart (under 3 ms), the visible sky after a one-minute step (under 10 ms), and each
-// layer on its own for the shares.
+// The sky chart at 1920 x 1080 with the full generated catalogue, drawn off-screen with the
+// shipped settings: the whole object pass plus the paint of the whole-sky chart (goal under
+// 10 ms; also at 3840 x 2160), a repaint of the unchanged chart (under 3 ms), the visible sky
+// after a one-minute step (under 10 ms), and each layer on its own for the shares.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -18,10 +18,12 @@
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/constellation_drawing.h"
 #include "skyatlas/window/chart/deep_sky_drawing.h"
+#include "skyatlas/window/chart/object_labels.h"
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/chart/sky_chart.h"
 #include "skyatlas/window/chart/star_drawing.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/shell/object_kinds.h"
 
 namespace {
 
@@ -71,8 +73,10 @@ void counters(benchmark::State& state) {
   state.counters["height"] = ChartLayout.fullHeight;
 }
 
+// At the window size given (width, height); the other benchmarks keep 1920 x 1080.
 void BM_WholeSkyPassAndPaint(benchmark::State& state) {
   if (!startOnce()) return state.SkipWithError("no generated catalogue");
+  benchsupport::ResizeWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   wholeSky();
   for (auto _ : state) {
     Recompute.RaiseClassifyFlags();
@@ -80,8 +84,12 @@ void BM_WholeSkyPassAndPaint(benchmark::State& state) {
     benchsupport::PaintChart();
   }
   counters(state);
+  benchsupport::ResizeWindow(1920, 1080);
 }
-BENCHMARK(BM_WholeSkyPassAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeSkyPassAndPaint)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WholeSkyRepaint(benchmark::State& state) {
   if (!startOnce()) return state.SkipWithError("no generated catalogue");
@@ -130,6 +138,25 @@ void BM_VisibleSkyPassAfterOneMinute(benchmark::State& state) {
   SetOverviewChart(0);
 }
 BENCHMARK(BM_VisibleSkyPassAfterOneMinute)->Unit(benchmark::kMillisecond);
+
+// A click's mark on a star, drawn on the window right after a whole paint (which lends the
+// window the off-screen bitmap's pixels): a few lines, never a copy of the whole picture.
+void BM_StarHighlightAfterPaint(benchmark::State& state) {
+  if (!startOnce()) return state.SkipWithError("no generated catalogue");
+  wholeSky();
+  int32_t star = -1;
+  for (int32_t i = 0; i < StarTable.count && star < 0; ++i)
+    if (StarTable[size_t(i)].flags & star_flags::InsideChart) star = i;
+  if (star < 0) return state.SkipWithError("no star on the chart");
+  for (auto _ : state) {
+    state.PauseTiming();
+    benchsupport::PaintChart();
+    state.ResumeTiming();
+    SetObjectHighlight(kStar, star, 1);
+  }
+  ObjectHighlight.kind = 0;
+}
+BENCHMARK(BM_StarHighlightAfterPaint)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 // The layers of the whole-sky chart one by one, on the off-screen bitmap.
 enum Layer { Pass, DeepSky, Figures, Stars, ZStars, Texts };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "benchmarks/support/desktop_bench_main.h"
 #include "platform/desktop/window.h"
 #include "skyatlas/model/model_host.h"
 #include "skyatlas/model/sky_model.h"
@@ -22,13 +23,21 @@ bool StartAtlasOnce() {
   ResetGlobalState();
   SetModelHost(&WindowHost());
   CommandLineCopy.clear();
+  benchsupport::AtBenchmarksEnd([] {
+    ShutdownApplication();
+    ReleaseMainWindow();
+  });
   if (!InitInstance(desktop::ShowState::Hidden)) return false;
   MainWindowHandle->resize(1920, 1080);
-  CurrentMiscSettings.progressCursor = 0;
   CurrentTime.realTimeClock = 0;
   LayOutChart();
   if (CurrentRunState.initialised) state = 1;
   return state > 0;
+}
+
+void ResizeWindow(int width, int height) {
+  MainWindowHandle->resize(width, height);
+  LayOutChart();
 }
 
 void PaintChart() {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/desktop/clock.h"
 #include "platform/desktop/internal.h"
 #include "platform/desktop/window_internal.h"
 
@@ -27,26 +28,61 @@ std::map<std::string, Cursor>& registry() {
   return r;
 }
 
+// Work shorter than this shows no cursor of its own; longer work changes it at most this often.
+constexpr std::int64_t kQuickWorkMs = 100;
+constexpr std::int64_t kCursorFrameMs = 100;
+
 struct CursorState {
   Cursor current;
   Cursor saved;
   int displayCount = 0;
+  // What the window shows, so that only a real change goes to the display.
+  QPointer<QWidget> shownOn;
+  Cursor shown;
+  bool shownBlank = false;
+  std::int64_t changes = 0;
+  // Long work: how deep, and when the screen may take the next change.
+  int deferDepth = 0;
+  std::int64_t nextShowAt = 0;
+  bool pending = false;
 };
 CursorState& state() {
   static CursorState s;
   return s;
 }
 
-void apply() {
+void show() {
+  CursorState& s = state();
+  s.pending = false;
   QWidget* w = mainWidget();
   if (!w) return;
-  const CursorState& s = state();
-  if (s.displayCount < 0)
+  const bool blank = s.displayCount < 0;
+  if (s.shownOn == w && s.shownBlank == blank && (blank || s.shown.sameAs(s.current))) return;
+  if (blank)
     w->setCursor(Qt::BlankCursor);
   else if (!s.current.isNull())
     w->setCursor(s.current.impl_->cursor);
   else
     w->unsetCursor();
+  s.shownOn = w;
+  s.shown = s.current;
+  s.shownBlank = blank;
+  ++s.changes;
+}
+
+void apply() {
+  CursorState& s = state();
+  if (s.deferDepth == 0) {
+    show();
+    return;
+  }
+  const std::int64_t now = elapsedMilliseconds();
+  if (now < s.nextShowAt) {
+    s.pending = true;
+    return;
+  }
+  s.nextShowAt = now + kCursorFrameMs;
+  show();
 }
 
 Cursor make(QCursor c, int hx, int hy) {
@@ -154,6 +190,27 @@ int showCursor(bool show) {
 
 int cursorDisplayCount() {
   return state().displayCount;
+}
+
+DeferredCursorChanges::DeferredCursorChanges() {
+  CursorState& s = state();
+  if (s.deferDepth++ == 0) {
+    s.nextShowAt = elapsedMilliseconds() + kQuickWorkMs;
+    s.pending = false;
+  }
+}
+
+DeferredCursorChanges::~DeferredCursorChanges() {
+  CursorState& s = state();
+  if (--s.deferDepth == 0) show();
+}
+
+void showDeferredCursor() {
+  if (state().pending) apply();
+}
+
+std::int64_t shownCursorChanges() {
+  return state().changes;
 }
 
 Cursor progressCursorFrame(int k) {

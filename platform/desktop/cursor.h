@@ -2,6 +2,7 @@
 // and the ten frames of the progress cursor.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -49,5 +50,22 @@ int cursorDisplayCount();
 
 // Frame k (0 to 9) of the progress cursor: a dial whose k tenths are filled.
 Cursor progressCursorFrame(int k);
+
+// Long work (a paint, an object pass): while one of these lives (they nest), the cursor changes
+// made meanwhile reach the screen only once the outermost has run 100 ms, and then at most ten
+// times a second, the latest one each time; when it ends, the screen gets the cursor then current
+// unless it shows it already. A quick drawing thus changes no cursor on the screen at all, and a
+// slow one shows its calculator and progress cursors without a display request at every step.
+class DeferredCursorChanges {
+ public:
+  DeferredCursorChanges();
+  ~DeferredCursorChanges();
+  DeferredCursorChanges(const DeferredCursorChanges&) = delete;
+  DeferredCursorChanges& operator=(const DeferredCursorChanges&) = delete;
+};
+
+// How often the cursor shown over the main window has changed on the screen (tests,
+// measurements).
+std::int64_t shownCursorChanges();
 
 }  // namespace desktop

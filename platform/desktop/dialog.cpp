@@ -37,6 +37,40 @@ DialogHook& dialogHook() {
   return h;
 }
 
+// A text for an edit field, cut to the field's greatest length at a character: Qt counts the
+// length in UTF-16 units and would keep half of a character beyond the basic plane.
+QString fitToField(const QLineEdit& e, QString text) {
+  qsizetype n = e.maxLength();
+  if (text.size() <= n) return text;
+  if (n > 0 && text.at(n - 1).isHighSurrogate()) --n;
+  text.truncate(n);
+  return text;
+}
+
+// What the user pasted into a full field was cut by Qt where the room ended: half a character
+// left there goes.
+void dropHalfCharacters(QLineEdit& e) {
+  const QString text = e.text();
+  QString whole;
+  whole.reserve(text.size());
+  const int typedCursor = e.cursorPosition();
+  int cursor = typedCursor;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      whole += c;
+      whole += text.at(++i);
+    } else if (!c.isSurrogate()) {
+      whole += c;
+    } else if (i < typedCursor) {
+      --cursor;
+    }
+  }
+  if (whole.size() == text.size()) return;
+  e.setText(whole);
+  e.setCursorPosition(cursor);
+}
+
 int controlNumber(const QString& name) {
   if (name == QLatin1String("IDOK")) return 1;
   if (name == QLatin1String("IDCANCEL")) return 2;
@@ -160,7 +194,8 @@ namespace {
 // background picture, the mouse and the cancel routing.
 class TemplateLoader : public QUiLoader {
  public:
-  explicit TemplateLoader(Dialog::Impl* owner) : owner_(owner) {}
+  // Templates use Qt's own widgets only: no designer plugin (some bring whole modules) is loaded.
+  explicit TemplateLoader(Dialog::Impl* owner) : owner_(owner) { clearPluginPaths(); }
   DialogWidget* root = nullptr;
 
   QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
@@ -187,8 +222,10 @@ void connectControl(Dialog::Impl* d, int id, QWidget* w) {
       if (!pb->isDefault()) pb->setAutoDefault(false);
     }
   } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    QObject::connect(e, &QLineEdit::textEdited, e,
-                     [d, id] { d->command(id, Notification::Changed); });
+    QObject::connect(e, &QLineEdit::textEdited, e, [d, id, e] {
+      dropHalfCharacters(*e);
+      d->command(id, Notification::Changed);
+    });
   } else if (auto* l = qobject_cast<QListWidget*>(w)) {
     QObject::connect(l, &QListWidget::currentRowChanged, l, [d, id] {
       if (d->quiet == 0) d->command(id, Notification::SelectionChanged);
@@ -290,7 +327,7 @@ void Dialog::setText(int id, const std::string& utf8) {
   } else if (auto* b = qobject_cast<QAbstractButton*>(w))
     b->setText(s);
   else if (auto* e = qobject_cast<QLineEdit*>(w))
-    e->setText(s);
+    e->setText(fitToField(*e, s));
   else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
     t->setPlainText(s);
   else if (auto* te = qobject_cast<QTextEdit*>(w))
@@ -449,7 +486,7 @@ void Dialog::doubleClick(int id) {
 }
 void Dialog::typeText(int id, const std::string& utf8) {
   if (auto* e = qobject_cast<QLineEdit*>(impl_->control(id))) {
-    e->setText(QString::fromUtf8(utf8.c_str()));
+    e->setText(fitToField(*e, QString::fromUtf8(utf8.c_str())));
     impl_->command(id, Notification::Changed);
   }
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +23,10 @@ const char* const kPlace = R"(<?xml version="1.0" encoding="UTF-8"?>
   </widget>
   <widget class="QLineEdit" name="c1101">
    <property name="geometry"><rect><x>120</x><y>10</y><width>80</width><height>20</height></rect></property>
+  </widget>
+  <widget class="QLineEdit" name="c1102">
+   <property name="geometry"><rect><x>210</x><y>10</y><width>60</width><height>20</height></rect></property>
+   <property name="maxLength"><number>3</number></property>
   </widget>
   <widget class="QGroupBox" name="groupBox">
    <property name="geometry"><rect><x>10</x><y>40</y><width>150</width><height>70</height></rect></property>
@@ -175,6 +181,45 @@ TEST_F(DialogTest, NotificationsNameControlAndKind) {
       {1266, Notification::DoubleClicked}};
   EXPECT_EQ(got, expected);
   EXPECT_TRUE(checkedAfterClick);
+}
+
+// A field's greatest length counts UTF-16 units; a text is cut at a character, never inside
+// one, whether the program sets it or the user pastes it.
+TEST_F(DialogTest, AFieldsLengthCutsTextAtACharacter) {
+  const std::string smiley = "\xF0\x9F\x98\x80";  // beyond the basic plane: two units
+  std::vector<std::string> texts;
+  setDialogHook([&](Dialog& d) {
+    d.setText(1102, smiley + smiley);
+    texts.push_back(d.text(1102));
+    d.setText(1102, "ab" + smiley);
+    texts.push_back(d.text(1102));
+    d.typeText(1102, "a" + smiley + "b");
+    texts.push_back(d.text(1102));
+    d.typeText(1102, "abcd");
+    texts.push_back(d.text(1102));
+    QLineEdit* field = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!field) field = w->findChild<QLineEdit*>("c1102");
+    ASSERT_NE(field, nullptr);
+    d.setText(1102, "ab");
+    field->end(false);
+    QApplication::clipboard()->setText(QString::fromStdString(smiley + "c"));
+    field->paste();  // as the user's Ctrl+V
+    texts.push_back(d.text(1102));
+    d.setText(1102, "a");
+    field->end(false);
+    field->paste();
+    texts.push_back(d.text(1102));
+    d.end(2);
+  });
+  std::vector<int> changes;
+  runModalDialog("DialogEssaiOrt", [&](Dialog&, const DialogMessage& m) {
+    if (m.kind == DialogMessageKind::Command && m.control == 1102) changes.push_back(m.control);
+    return true;
+  });
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{smiley, "ab", "a" + smiley, "abc", "ab", "a" + smiley}));
+  EXPECT_EQ(changes.size(), 4u) << "typed twice, pasted twice";
 }
 
 TEST_F(DialogTest, ListsAndRadioButtonsKeepTheirState) {

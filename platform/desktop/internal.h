@@ -4,8 +4,11 @@
 #include <QCursor>
 #include <QFont>
 #include <QImage>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/desktop/surface.h"
 
@@ -13,6 +16,8 @@ namespace desktop {
 
 struct Bitmap::Image {
   QImage image;  // always Format_RGB32
+  // A window's picture: the pixels it took from a bitmap by a whole copy (see writablePixels).
+  const uchar* borrowed = nullptr;
 };
 
 struct SurfaceTarget {
@@ -28,6 +33,43 @@ struct Font::Impl {
   int ascent = 0;
 };
 
+// Areas waiting for a repaint: overlapping ones are joined, and past a dozen one box holds all,
+// so that marks far apart never make one large box and many small ones stay cheap.
+class AreaList {
+ public:
+  void add(Rect r) {
+    if (r.empty()) return;
+    for (auto it = areas_.begin(); it != areas_.end();) {
+      if (it->intersected(r).empty()) {
+        ++it;
+        continue;
+      }
+      r = r.united(*it);
+      areas_.erase(it);
+      it = areas_.begin();
+    }
+    areas_.push_back(r);
+    if (areas_.size() > kMostAreas) {
+      Rect all;
+      for (const Rect& a : areas_) all = all.united(a);
+      areas_.assign(1, all);
+    }
+  }
+  bool empty() const { return areas_.empty(); }
+  const std::vector<Rect>& areas() const { return areas_; }
+  Rect bounds() const {
+    Rect all;
+    for (const Rect& a : areas_) all = all.united(a);
+    return all;
+  }
+  std::vector<Rect> take() { return std::exchange(areas_, {}); }
+  void clear() { areas_.clear(); }
+
+ private:
+  static constexpr std::size_t kMostAreas = 12;
+  std::vector<Rect> areas_;
+};
+
 inline std::uint32_t toArgb(Colour c) {
   return 0xFF000000u | (static_cast<std::uint32_t>(redOf(c)) << 16) |
          (static_cast<std::uint32_t>(greenOf(c)) << 8) | static_cast<std::uint32_t>(blueOf(c));
@@ -40,6 +82,11 @@ inline QColor toQColor(Colour c) {
   return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
+// The pixels a drawing call on the target may write. A window that took the pixels of a bitmap by
+// a whole copy (the off-screen picture of a chart) draws on them in place while the bitmap still
+// shares them, so that the bitmap sees those marks too: a mark on the window never copies the
+// whole picture, and the bitmap, drawn anew before it is copied again, loses nothing by it.
+uchar* writablePixels(SurfaceTarget& t);
 // Converts any loaded picture to the layer's pixel format.
 QImage normalisedImage(const QImage& img);
 // The default font of a fresh surface.

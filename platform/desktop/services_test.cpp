@@ -1,4 +1,4 @@
-// Cursors, message boxes and beeps, the clock and popup menus.
+// Cursors, message boxes and beeps, the elapsed clock and popup menus.
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -41,6 +41,71 @@ TEST(Cursors, HiddenWhileTheDisplayCountIsNegative) {
   EXPECT_EQ(w.impl()->widget->cursor().shape(), Qt::BlankCursor);
   EXPECT_EQ(showCursor(true), base);
   EXPECT_EQ(w.impl()->widget->cursor().shape(), Qt::CrossCursor);
+}
+
+TEST(Cursors, OnlyRealChangesReachTheScreen) {
+  Window w("c", nullptr, 50, 50);
+  const Cursor cross = Cursor::standard(StandardCursor::Cross);
+  setCursor(cross);
+  const std::int64_t base = shownCursorChanges();
+  setCursor(cross);
+  showCursor(false);
+  showCursor(true);
+  EXPECT_EQ(shownCursorChanges(), base + 2) << "the same cursor again is no change";
+  EXPECT_EQ(w.impl()->widget->cursor().shape(), Qt::CrossCursor);
+}
+
+// Long work holds its cursor changes back: none for 100 ms, then at most one each 100 ms, and
+// what is current when the work ends.
+TEST(Cursors, LongWorkShowsItsCursorsLateAndSeldom) {
+  Window w("c", nullptr, 50, 50);
+  std::int64_t now = 5000;
+  const ElapsedSource keptClock = setElapsedSource([&] { return now; });
+  const Cursor cross = Cursor::standard(StandardCursor::Cross);
+  const Cursor wait = Cursor::standard(StandardCursor::Wait);
+  const Cursor arrow = Cursor::standard(StandardCursor::Arrow);
+  auto shown = [&] { return w.impl()->widget->cursor().shape(); };
+  setCursor(cross);
+  const std::int64_t base = shownCursorChanges();
+  {
+    const DeferredCursorChanges quick;
+    setCursor(wait);
+    showCursor(false);
+    now += 60;
+    showCursor(true);
+    setCursor(cross);
+  }
+  EXPECT_EQ(shownCursorChanges(), base) << "quick work changes nothing on the screen";
+  {
+    const DeferredCursorChanges slow;
+    setTemporaryCursor(wait);
+    now += 99;
+    setCursor(arrow);
+    EXPECT_EQ(shownCursorChanges(), base);
+    now += 1;
+    setCursor(wait);
+    EXPECT_EQ(shownCursorChanges(), base + 1);
+    EXPECT_EQ(shown(), Qt::WaitCursor);
+    now += 50;
+    setCursor(arrow);
+    EXPECT_EQ(shown(), Qt::WaitCursor) << "held: the last change was 50 ms ago";
+    {
+      const DeferredCursorChanges nested;
+      now += 60;
+      dispatchPendingMessages();  // the pump shows what was held once its time has come
+      EXPECT_EQ(shown(), Qt::ArrowCursor);
+      setCursor(wait);
+    }
+    EXPECT_EQ(shownCursorChanges(), base + 2) << "the inner work's end shows nothing yet";
+    restoreCursor();
+  }
+  EXPECT_EQ(shownCursorChanges(), base + 3);
+  EXPECT_EQ(shown(), Qt::CrossCursor);
+  // Outside long work every change shows at once.
+  setCursor(wait);
+  EXPECT_EQ(shown(), Qt::WaitCursor);
+  setCursor(cross);
+  setElapsedSource(keptClock);
 }
 
 TEST(Cursors, ByNameAndTheTenProgressFrames) {
@@ -87,17 +152,13 @@ TEST(Boxes, TheHookAnswersAndSeesTheRequest) {
   setBeepHook(prevBeep);
 }
 
-TEST(Clock, TheRealClockOrAnInjectedOne) {
-  const LocalTime now = localNow();
-  EXPECT_GE(now.year, 2020);
-  EXPECT_GE(now.month, 1);
-  EXPECT_LE(now.month, 12);
-  auto prev = setClockSource([] { return LocalTime{1997, 7, 12, 21, 30, 5, 0, 6}; });
-  const LocalTime fixed = localNow();
-  EXPECT_EQ(fixed.year, 1997);
-  EXPECT_EQ(fixed.minute, 30);
-  setClockSource(prev);
-  EXPECT_GE(localNow().year, 2020);
+TEST(Clock, TheElapsedClockNeverGoesBackAndTestsPutTheirOwnIn) {
+  const std::int64_t a = elapsedMilliseconds();
+  EXPECT_GE(elapsedMilliseconds(), a);
+  const ElapsedSource kept = setElapsedSource([] { return std::int64_t{42}; });
+  EXPECT_EQ(elapsedMilliseconds(), 42);
+  setElapsedSource(kept);
+  EXPECT_GE(elapsedMilliseconds(), a);
 }
 
 TEST(Menus, BuiltAtRunTimeAndChosenThroughTheHook) {

@@ -101,6 +101,19 @@ Colour Bitmap::pixel(int x, int y) const {
   return fromArgb(reinterpret_cast<const std::uint32_t*>(image_->image.constScanLine(y))[x]);
 }
 
+// A window drawing on pixels it borrowed, while they are still shared.
+static bool drawsInPlace(const SurfaceTarget& t) {
+  const Bitmap::Image& i = *t.image;
+  return !t.isBitmap && i.borrowed && i.borrowed == i.image.constBits() && !i.image.isDetached();
+}
+
+uchar* writablePixels(SurfaceTarget& t) {
+  Bitmap::Image& i = *t.image;
+  if (drawsInPlace(t)) return const_cast<uchar*>(i.image.constBits());
+  i.borrowed = nullptr;
+  return i.image.bits();
+}
+
 void Bitmap::setPixel(int x, int y, Colour c) {
   if (!image_ || !image_->image.rect().contains(x, y)) return;
   reinterpret_cast<std::uint32_t*>(image_->image.scanLine(y))[x] = toArgb(c);
@@ -339,9 +352,8 @@ void Surface::plot(int x, int y, std::uint32_t argb) {
   if (!opClip_.contains(x, y)) return;
   if (!opBits_) {
     // Taken at the first pixel of a call (a shared picture is detached only when drawn on).
-    QImage& img = target_->image->image;
-    opBits_ = img.bits();
-    opStride_ = static_cast<std::size_t>(img.bytesPerLine());
+    opBits_ = writablePixels(*target_);
+    opStride_ = static_cast<std::size_t>(target_->image->image.bytesPerLine());
   }
   auto* line = reinterpret_cast<std::uint32_t*>(opBits_ + opStride_ * static_cast<std::size_t>(y));
   // A copy does not read the pixel: long lines over a large picture would wait on each.
@@ -633,10 +645,11 @@ void Surface::fillRect(const Rect& r, const Brush& b) {
       releaseImage(std::exchange(img, std::move(fresh)));
     }
     // One row by value, the others copied from it (the fastest way to fill a large area).
-    auto* first = reinterpret_cast<std::uint32_t*>(img.scanLine(a.top)) + a.left;
-    std::fill(first, first + a.width(), c);
-    auto* bits = img.bits();
+    uchar* bits = writablePixels(*target_);
     const auto stride = static_cast<std::size_t>(img.bytesPerLine());
+    auto* first =
+        reinterpret_cast<std::uint32_t*>(bits + stride * static_cast<std::size_t>(a.top)) + a.left;
+    std::fill(first, first + a.width(), c);
     const std::size_t rowBytes = static_cast<std::size_t>(a.width()) * sizeof(std::uint32_t);
     for (int y = a.top + 1; y < a.bottom; ++y)
       std::memcpy(
@@ -660,9 +673,10 @@ void Surface::invertRect(const Rect& r) {
   if (!target_) return;
   const Rect a = r.intersected(effectiveClip());
   if (a.empty()) return;
-  QImage& img = target_->image->image;
+  uchar* bits = writablePixels(*target_);
+  const auto stride = static_cast<std::size_t>(target_->image->image.bytesPerLine());
   for (int y = a.top; y < a.bottom; ++y) {
-    auto* line = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
+    auto* line = reinterpret_cast<std::uint32_t*>(bits + stride * static_cast<std::size_t>(y));
     for (int x = a.left; x < a.right; ++x) line[x] = ~line[x] | 0xFF000000u;
   }
   touched(a);
@@ -676,7 +690,9 @@ Colour Surface::pixel(int x, int y) const {
 
 void Surface::setPixel(int x, int y, Colour c) {
   if (!target_ || !effectiveClip().contains(x, y)) return;
-  reinterpret_cast<std::uint32_t*>(target_->image->image.scanLine(y))[x] = toArgb(c);
+  const auto stride = static_cast<std::size_t>(target_->image->image.bytesPerLine());
+  reinterpret_cast<std::uint32_t*>(writablePixels(*target_) +
+                                   stride * static_cast<std::size_t>(y))[x] = toArgb(c);
   touched({x, y, x + 1, y + 1});
 }
 
@@ -698,7 +714,14 @@ void Surface::textOut(int x, int y, const std::string& utf8) {
   const bool turned = f.request().escapement != 0;
   const Rect clip = effectiveClip();
   {
-    QPainter p(&target_->image->image);
+    // On borrowed pixels the painter draws in place (a painter on the image itself would detach
+    // it); otherwise on the image, whose paint engine is kept from text to text.
+    QImage& img = target_->image->image;
+    QImage borrowed;
+    if (drawsInPlace(*target_))
+      borrowed = QImage(writablePixels(*target_), img.width(), img.height(), img.bytesPerLine(),
+                        img.format());
+    QPainter p(borrowed.isNull() ? &img : &borrowed);
     p.setClipRect(QRect(clip.left, clip.top, clip.width(), clip.height()));
     p.setFont(f.impl_->font);
     p.translate(x, y);
@@ -714,8 +737,8 @@ void Surface::textOut(int x, int y, const std::string& utf8) {
 
 // ---------------------------------------------------------------- bitmap copies
 
-static void blit(Surface& dst, const Rect& dclip, const QImage& srcImg, int x, int y, int w, int h,
-                 int sx, int sy, RasterOp op, QImage& dimg, Rect& out) {
+static void blit(SurfaceTarget& dst, const Rect& dclip, const QImage& srcImg, int x, int y, int w,
+                 int h, int sx, int sy, RasterOp op, Rect& out) {
   // Keep source and destination inside their images and the clip.
   if (sx < 0) {
     x -= sx;
@@ -736,9 +759,9 @@ static void blit(Surface& dst, const Rect& dclip, const QImage& srcImg, int x, i
   // Row pointers from the images' first lines: asking Qt for every row costs more than the
   // copy itself for the many small copies (star bitmaps, symbols).
   const auto sstride = static_cast<std::size_t>(srcImg.bytesPerLine());
-  const auto dstride = static_cast<std::size_t>(dimg.bytesPerLine());
+  const auto dstride = static_cast<std::size_t>(dst.image->image.bytesPerLine());
   const uchar* sbits = srcImg.constBits() + sstride * static_cast<std::size_t>(sy);
-  uchar* dbits = dimg.bits() + dstride * static_cast<std::size_t>(d.top);
+  uchar* dbits = writablePixels(dst) + dstride * static_cast<std::size_t>(d.top);
   const int n = d.width();
   for (int row = 0; row < d.height(); ++row) {
     const auto* s = reinterpret_cast<const std::uint32_t*>(sbits + sstride * row) + sx;
@@ -755,21 +778,20 @@ static void blit(Surface& dst, const Rect& dclip, const QImage& srcImg, int x, i
         break;
     }
   }
-  (void)dst;
   out = d;
 }
 
 void Surface::copyFrom(int x, int y, int w, int h, const Surface& src, int sx, int sy,
                        RasterOp op) {
   if (!target_ || src.isNull() || w <= 0 || h <= 0) return;
-  QImage& dimg = target_->image->image;
+  const QImage& dimg = target_->image->image;
   const QImage& simg = src.target_->image->image;
   Rect out;
-  if (&simg == &dimg) {
+  if (simg.constBits() == dimg.constBits()) {  // the same pixels: read from a copy
     const QImage copy = simg.copy();
-    blit(*this, effectiveClip(), copy, x, y, w, h, sx, sy, op, dimg, out);
+    blit(*target_, effectiveClip(), copy, x, y, w, h, sx, sy, op, out);
   } else {
-    blit(*this, effectiveClip(), simg, x, y, w, h, sx, sy, op, dimg, out);
+    blit(*target_, effectiveClip(), simg, x, y, w, h, sx, sy, op, out);
   }
   touched(out);
 }
@@ -779,19 +801,30 @@ void Surface::copyFrom(int x, int y, int w, int h, const Bitmap& src, int sx, in
   QImage& dimg = target_->image->image;
   Rect out;
   const QImage& simg = src.image_->image;
-  if (op == RasterOp::Copy && x == 0 && y == 0 && sx == 0 && sy == 0 &&
-      simg.size() == dimg.size() && w >= dimg.width() && h >= dimg.height() &&
-      effectiveClip() == Rect{0, 0, dimg.width(), dimg.height()} && src.image_ != target_->image) {
+  // Pixels are shared by two pictures at most, and never passed on by a window that borrowed
+  // them: a window drawing in place then never draws on a third picture.
+  const bool whole = op == RasterOp::Copy && x == 0 && y == 0 && sx == 0 && sy == 0 &&
+                     simg.size() == dimg.size() && w >= dimg.width() && h >= dimg.height() &&
+                     effectiveClip() == Rect{0, 0, dimg.width(), dimg.height()} &&
+                     src.image_ != target_->image;
+  if (whole && simg.constBits() == dimg.constBits()) {
+    touched({0, 0, dimg.width(), dimg.height()});  // the same pixels already
+    return;
+  }
+  const bool shareable =
+      simg.isDetached() && (!src.image_->borrowed || src.image_->borrowed != simg.constBits());
+  if (whole && shareable) {
     // A copy of the whole picture shares its pixels until either side is drawn on again.
     releaseImage(std::exchange(dimg, simg));
+    target_->image->borrowed = target_->isBitmap ? nullptr : dimg.constBits();
     touched({0, 0, dimg.width(), dimg.height()});
     return;
   }
-  if (src.image_ == target_->image) {
+  if (simg.constBits() == dimg.constBits()) {  // the same pixels: read from a copy
     const QImage copy = src.image_->image.copy();
-    blit(*this, effectiveClip(), copy, x, y, w, h, sx, sy, op, dimg, out);
+    blit(*target_, effectiveClip(), copy, x, y, w, h, sx, sy, op, out);
   } else {
-    blit(*this, effectiveClip(), src.image_->image, x, y, w, h, sx, sy, op, dimg, out);
+    blit(*target_, effectiveClip(), src.image_->image, x, y, w, h, sx, sy, op, out);
   }
   touched(out);
 }
@@ -799,8 +832,8 @@ void Surface::copyFrom(int x, int y, int w, int h, const Bitmap& src, int sx, in
 void Surface::orCopyEach(const std::vector<Point>& at, int w, int h, const Bitmap& src, int sx,
                          int sy) {
   if (!target_ || src.isNull() || w <= 0 || h <= 0 || at.empty()) return;
-  if (src.image_ == target_->image || sx < 0 || sy < 0 || sx + w > src.width() ||
-      sy + h > src.height()) {
+  if (src.image_->image.constBits() == target_->image->image.constBits() || sx < 0 || sy < 0 ||
+      sx + w > src.width() || sy + h > src.height()) {
     for (const Point& p : at) copyFrom(p.x, p.y, w, h, src, sx, sy, RasterOp::Or);
     return;
   }
@@ -815,7 +848,7 @@ void Surface::orCopyEach(const std::vector<Point>& at, int w, int h, const Bitma
   const auto dstride = static_cast<std::size_t>(dimg.bytesPerLine());
   const uchar* sbits =
       simg.constBits() + sstride * static_cast<std::size_t>(sy) + static_cast<std::size_t>(sx) * 4;
-  uchar* dbits = dimg.bits();
+  uchar* dbits = writablePixels(*target_);
   auto rowOf = [&](const Point& p, int row) {
     return reinterpret_cast<std::uint32_t*>(dbits + dstride * static_cast<std::size_t>(p.y + row)) +
            p.x;
@@ -828,7 +861,7 @@ void Surface::orCopyEach(const std::vector<Point>& at, int w, int h, const Bitma
     const Point p = at[k];
     if (!inner.contains(p.x, p.y)) {
       Rect out;
-      blit(*this, clip, simg, p.x, p.y, w, h, sx, sy, RasterOp::Or, dimg, out);
+      blit(*target_, clip, simg, p.x, p.y, w, h, sx, sy, RasterOp::Or, out);
       changed = changed.united(out);
       continue;
     }
@@ -847,14 +880,15 @@ void Surface::stretchFrom(int x, int y, int w, int h, const Bitmap& src, int sx,
                           int sh, RasterOp op) {
   if (!target_ || src.isNull() || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
   const QImage simg = src.image_->image.copy();
-  QImage& dimg = target_->image->image;
   const Rect d = Rect{x, y, x + w, y + h}.intersected(effectiveClip());
   if (d.empty()) return;
+  uchar* dbits = writablePixels(*target_);
+  const auto dstride = static_cast<std::size_t>(target_->image->image.bytesPerLine());
   for (int ty = d.top; ty < d.bottom; ++ty) {
     const int py = sy + static_cast<int>((static_cast<long long>(ty - y) * sh) / h);
     if (py < 0 || py >= simg.height()) continue;
     const auto* s = reinterpret_cast<const std::uint32_t*>(simg.constScanLine(py));
-    auto* t = reinterpret_cast<std::uint32_t*>(dimg.scanLine(ty));
+    auto* t = reinterpret_cast<std::uint32_t*>(dbits + dstride * static_cast<std::size_t>(ty));
     for (int tx = d.left; tx < d.right; ++tx) {
       const int px = sx + static_cast<int>((static_cast<long long>(tx - x) * sw) / w);
       if (px < 0 || px >= simg.width()) continue;

@@ -46,7 +46,7 @@ struct ToolWindow::Impl {
   ToolProcedure procedure;
   QPointer<ToolWidget> widget;
   std::shared_ptr<SurfaceTarget> front;
-  Rect updateRect;
+  AreaList updates;  // asked to be repainted
   int invalidations = 0;
   bool paintPosted = false;
   int delivering = 0;    // > 0 while the procedure runs
@@ -85,14 +85,25 @@ struct ToolWindow::Impl {
     QCoreApplication::postEvent(widget, new QEvent(kToolPaintRequest), Qt::LowEventPriority);
   }
 
+  // One Paint message for each area asked for, so that two buttons far apart are two small
+  // paints rather than one box over everything between them.
   void deliverPaint() {
     paintPosted = false;
-    if (updateRect.empty()) return;
-    ToolMessage m;
-    m.kind = ToolMessageKind::Paint;
-    m.rect = updateRect;
-    updateRect = {};
-    deliver(m);
+    const std::vector<Rect> areas = updates.take();
+    bool destroyed = false;
+    bool* outer = gone;
+    gone = &destroyed;
+    for (const Rect& r : areas) {
+      ToolMessage m;
+      m.kind = ToolMessageKind::Paint;
+      m.rect = r;
+      deliver(m);
+      if (destroyed) {
+        if (outer) *outer = true;
+        return;
+      }
+    }
+    gone = outer;
   }
 };
 
@@ -118,10 +129,10 @@ bool ToolWidget::event(QEvent* e) {
 void ToolWidget::paintEvent(QPaintEvent* e) {
   if (!owner_) return;
   // A repaint asked for by the program is drawn first, so what is shown is current.
-  if (!owner_->updateRect.empty()) owner_->deliverPaint();
+  if (!owner_->updates.empty()) owner_->deliverPaint();
   if (!owner_) return;
   QPainter p(this);
-  p.drawImage(e->rect(), owner_->front->image->image, e->rect());
+  for (const QRect& r : e->region()) p.drawImage(r, owner_->front->image->image, r);
 }
 
 void ToolWidget::mouse(ToolMessageKind kind, QMouseEvent* e) {
@@ -254,7 +265,7 @@ void ToolWindow::invalidate(const Rect& r) {
   const Rect clipped = r.intersected({0, 0, s.width, s.height});
   if (clipped.empty()) return;
   ++impl_->invalidations;
-  impl_->updateRect = impl_->updateRect.united(clipped);
+  impl_->updates.add(clipped);
   impl_->requestPaint();
 }
 
@@ -263,7 +274,11 @@ void ToolWindow::paintNow() {
 }
 
 bool ToolWindow::updatePending() const {
-  return !impl_->updateRect.empty();
+  return !impl_->updates.empty();
+}
+
+std::vector<Rect> ToolWindow::pendingUpdates() const {
+  return impl_->updates.areas();
 }
 
 int ToolWindow::invalidationCount() const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/surface.h"
 #include "platform/desktop/types.h"
@@ -54,12 +55,14 @@ class ToolWindow {
   Size clientSize() const;
   void setClientSize(Size s);
 
-  // Repaint requests gather into one Paint message when the queue is idle.
+  // Repaint requests gather until the queue is idle: then one Paint message for each area asked
+  // for (overlapping ones joined).
   void invalidate();
   void invalidate(const Rect& r);
-  // Delivers a pending Paint message now.
+  // Delivers the pending Paint messages now.
   void paintNow();
   bool updatePending() const;
+  std::vector<Rect> pendingUpdates() const;
   int invalidationCount() const;  // how often a repaint was asked for (tests)
   // The client picture (what the procedure paints on).
   Surface surface();

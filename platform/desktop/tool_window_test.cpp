@@ -17,7 +17,7 @@ QWidget* widgetTitled(const QString& title) {
   return nullptr;
 }
 
-TEST(ToolWindow, RepaintRequestsGatherIntoOnePaintOfTheirArea) {
+TEST(ToolWindow, RepaintRequestsGatherIntoOnePaintPerArea) {
   std::vector<Rect> paints;
   ToolWindow w("Gather", {106, 160}, [&](ToolWindow& t, const ToolMessage& m) {
     if (m.kind != ToolMessageKind::Paint) return;
@@ -37,6 +37,13 @@ TEST(ToolWindow, RepaintRequestsGatherIntoOnePaintOfTheirArea) {
   EXPECT_FALSE(w.updatePending());
   EXPECT_EQ(w.frontImage().pixel(50, 150), 0x0000FFu);
   EXPECT_EQ(w.invalidationCount(), 3);
+  // Areas apart are painted apart, not as one box over what lies between them.
+  paints.clear();
+  w.invalidate({0, 0, 37, 37});
+  w.invalidate({70, 105, 107, 142});
+  EXPECT_EQ(w.pendingUpdates().size(), 2u);
+  w.paintNow();
+  EXPECT_EQ(paints, (std::vector<Rect>{{0, 0, 37, 37}, {70, 105, 106, 142}}));
 }
 
 TEST(ToolWindow, KeysArriveAsVirtualKeysAndTheCloseBoxAsAMessage) {

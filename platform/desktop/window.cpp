@@ -189,7 +189,9 @@ Window::Impl::Impl(Window* w, MessageHandler h) : window(w), handler(std::move(h
   front->image = std::make_shared<Bitmap::Image>();
   front->isBitmap = false;
   front->changed = [this](const Rect& r) {
-    if (widget) widget->update(QRect(r.left, r.top, r.width(), r.height()));
+    if (!widget) return;
+    drawn.add(r);
+    widget->update(QRect(r.left, r.top, r.width(), r.height()));
   };
 }
 
@@ -244,7 +246,8 @@ bool WindowWidget::event(QEvent* e) {
 void WindowWidget::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const QImage& img = owner_->front->image->image;
-  p.drawImage(e->rect(), img, e->rect());
+  // Part by part: marks far apart (the caption bar and a ring) are not copied as one box.
+  for (const QRect& r : e->region()) p.drawImage(r, img, r);
 }
 
 void WindowWidget::resizeEvent(QResizeEvent* e) {
@@ -394,6 +397,9 @@ Window::Window(const std::string& title, MessageHandler handler, int width, int 
 }
 
 Window::~Window() {
+  // A window left to the end of the program (a static one) outlives the application: nothing
+  // of Qt's can be deleted safely then.
+  if (!QCoreApplication::instance()) return;
   if (impl_->widget) {
     impl_->destroyed = true;
     delete impl_->widget.data();
@@ -525,6 +531,10 @@ Bitmap Window::frontImage() const {
   return b;
 }
 
+std::vector<Rect> Window::takeDrawnAreas() {
+  return impl_->drawn.take();
+}
+
 void Window::setTimer(int id, int milliseconds) {
   if (!impl_->widget || impl_->destroyed) return;
   QTimer*& t = impl_->timers[id];
@@ -616,6 +626,7 @@ void waitForMessages(int maxMilliseconds) {
 }
 
 void dispatchPendingMessages() {
+  showDeferredCursor();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

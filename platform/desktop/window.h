@@ -112,6 +112,9 @@ class Window {
   Surface surface();
   // The picture the window shows now (tests, screenshots).
   Bitmap frontImage() const;
+  // The areas drawn on the window since the last call, joined where they overlap: only these
+  // go to the screen (tests).
+  std::vector<Rect> takeDrawnAreas();
 
   void setTimer(int id, int milliseconds);
   void killTimer(int id);

@@ -127,6 +127,55 @@ TEST(Window, SurfaceDrawsIntoTheFrontImage) {
   EXPECT_EQ(shown.pixel(5, 5) & 0xFFFFFF, 0x202020u);
 }
 
+TEST(Window, OnlyTheAreasDrawnOnGoToTheScreen) {
+  Window w("a", nullptr, 300, 200);
+  w.show(ShowState::Normal);
+  waitFor([&] { return false; }, 50);
+  w.takeDrawnAreas();
+  Surface s = w.surface();
+  s.selectPen({PenStyle::Solid, 0, 0xFFFFFF});
+  s.line(10, 10, 20, 10);
+  s.line(15, 5, 15, 15);  // crosses the first: one area for both
+  s.setPixel(250, 150, 0x00FF00);
+  EXPECT_EQ(w.takeDrawnAreas(), (std::vector<Rect>{{10, 5, 20, 15}, {250, 150, 251, 151}}));
+  s.setPixel(100, 100, 0x00FF00);
+  EXPECT_EQ(w.takeDrawnAreas(), (std::vector<Rect>{{100, 100, 101, 101}}));
+  waitFor([&] { return false; }, 100);
+  QImage shown = widgetOf(w)->grab().toImage();
+  EXPECT_EQ(shown.pixel(250, 150) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(shown.pixel(100, 100) & 0xFFFFFF, 0x00FF00u);
+}
+
+// A window that shows a bitmap's whole copy draws its marks on the pixels it shares: the bitmap
+// sees them too, and nothing is copied. The bitmap drawn on keeps the window's picture, and a
+// copy taken from the window is a copy of its own.
+TEST(Window, MarksOnAWindowShowingABitmapAreDrawnInPlace) {
+  Window w("b", nullptr, 64, 32);
+  Bitmap chart = Bitmap::create(64, 32);
+  Surface onChart = Surface::onBitmap(chart);
+  onChart.fillRect({0, 0, 64, 32}, Brush::solid(0x000080));
+  Surface s = w.surface();
+  s.copyFrom(0, 0, 64, 32, chart, 0, 0);
+  s.selectPen({PenStyle::Solid, 0, 0xFFFFFF});
+  s.line(0, 5, 10, 5);
+  EXPECT_EQ(w.frontImage().pixel(3, 5), 0xFFFFFFu);
+  EXPECT_EQ(chart.pixel(3, 5), 0xFFFFFFu) << "drawn in place";
+  s.setMixMode(MixMode::Invert);
+  s.line(0, 5, 10, 5);
+  s.setMixMode(MixMode::Copy);
+  EXPECT_EQ(chart.pixel(3, 5), 0x000000u);
+  Bitmap taken = Bitmap::create(64, 32);
+  Surface::onBitmap(taken).copyFrom(0, 0, 64, 32, w.frontImage(), 0, 0);
+  s.setPixel(20, 20, 0x00FF00);
+  EXPECT_EQ(taken.pixel(20, 20), 0x000080u) << "a copy taken from the window is its own";
+  onChart.fillRect({0, 0, 64, 32}, Brush::solid(0x800000));
+  onChart.setPixel(40, 10, 0x00FF00);
+  EXPECT_EQ(w.frontImage().pixel(40, 10), 0x000080u) << "the bitmap drawn on: the window keeps";
+  EXPECT_EQ(w.frontImage().pixel(20, 20), 0x00FF00u);
+  s.setPixel(50, 20, 0xFFFFFF);
+  EXPECT_EQ(chart.pixel(50, 20), 0x800000u) << "no longer shared";
+}
+
 TEST(Window, ResizingKeepsThePictureAndAsksForARepaint) {
   Recorder r;
   Window w("r", r.handler(), 100, 100);

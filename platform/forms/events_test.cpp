@@ -2,6 +2,8 @@
 // drop of images, focus.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -163,6 +165,34 @@ TEST(TextBoxText, WritesRaiseChangeButNotTheSameText) {
   EXPECT_EQ(f.Text1.selText(), "2345");
   f.Text1.setSelText("x");
   EXPECT_EQ(f.Text1.text(), "1x");
+}
+
+// The length counts UTF-16 units; a text set or pasted is cut at a character, never inside one.
+TEST(TextBoxText, TheLengthCutsAtACharacter) {
+  KeyForm f(false);
+  testkit::Driver d(f);
+  const std::string smiley = "\xF0\x9F\x98\x80";  // beyond the basic plane: two units
+  f.Text1.setMaxLength(3);
+  f.Text1.setText(smiley + smiley);
+  EXPECT_EQ(f.Text1.text(), smiley);
+  f.Text1.setText("ab" + smiley);
+  EXPECT_EQ(f.Text1.text(), "ab");
+  f.Text1.setText("a" + smiley + "b");
+  EXPECT_EQ(f.Text1.text(), "a" + smiley);
+  QApplication::clipboard()->setText(QString::fromStdString(smiley + smiley));
+  struct Case {
+    const char* start;
+    std::string after;
+  } pastes[] = {{"", smiley}, {"a", "a" + smiley}, {"ab", "ab"}, {"abc", "abc"}};
+  for (const Case& c : pastes) {
+    f.Text1.setText(c.start);
+    d.focus("Text1");
+    f.Text1.setSelStart(99);
+    f.Text1.editChar(22);  // Ctrl+V
+    EXPECT_EQ(f.Text1.text(), c.after) << c.start;
+  }
+  TextBox boxed{f, "Text3", {.text = smiley + smiley, .maxLength = 3}};
+  EXPECT_EQ(boxed.text(), smiley);
 }
 
 TEST(TextBoxText, LockedBoxTakesKeysButNoEdit) {

@@ -14,6 +14,13 @@ namespace {
 QLineEdit* edit(const Control& c) {
   return static_cast<QLineEdit*>(c.widget());
 }
+
+// Cuts to at most n UTF-16 units (the box's length counts them), never inside a character.
+void cutToLength(QString& q, int n) {
+  if (q.size() <= n) return;
+  if (n > 0 && q.at(n - 1).isHighSurrogate()) --n;
+  q.truncate(n);
+}
 }  // namespace
 
 TextBox::TextBox(Container& parent, std::string name, const Props& props)
@@ -41,7 +48,7 @@ TextBox::TextBox(Container& parent, std::string name, std::int16_t index, const 
   std::string t = props.text;
   text_ = t;
   QString q = detail::toQString(t);
-  if (maxLength_ > 0 && q.size() > maxLength_) q.truncate(maxLength_);
+  if (maxLength_ > 0) cutToLength(q, maxLength_);
   text_ = detail::fromQString(q);
   le->setText(q);
   le->setCursorPosition(0);
@@ -78,7 +85,7 @@ QString TextBox::current() const {
 
 void TextBox::setText(const std::string& text) {
   QString q = detail::toQString(text);
-  if (maxLength_ > 0 && q.size() > maxLength_) q.truncate(maxLength_);
+  if (maxLength_ > 0) cutToLength(q, maxLength_);
   std::string cut = detail::fromQString(q);
   if (cut == text_) return;  // the same text: no Change, the caret stays
   QLineEdit* le = edit(*this);
@@ -162,7 +169,7 @@ void TextBox::editChar(std::int16_t keyAscii) {
     paste = paste.section(QChar('\n'), 0, 0);
     if (maxLength_ > 0) {
       int room = maxLength_ - static_cast<int>(le->text().size()) + selLength();
-      paste.truncate(std::max(0, room));
+      cutToLength(paste, std::max(0, room));
     }
     if (!paste.isEmpty() || le->hasSelectedText()) replaceSelection(paste.toStdU16String());
     return;

@@ -12,9 +12,12 @@
 #include "skyatlas/model/apparent_data.h"
 #include "skyatlas/model/body_positions.h"
 #include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/mean_elements.h"
 #include "skyatlas/model/numeric.h"
+#include "skyatlas/model/object_access.h"
 #include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/erfa_sky.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/model/time_state.h"
 
@@ -142,6 +145,8 @@ TEST(Accuracy, BodiesAgainstErfaOverTheCentury) {
       {BodyUranus, "Uranus", 80}, {BodyNeptune, "Neptune", 80}, {BodyMoon, "Moon", 8}};
   double worst[9] = {};
   testsupport::SetUpSky(2433282, 0.5);
+  CurrentTime.precessionOn = 1;  // positions of the date
+  CurrentTime.precessToDate = 1;
   for (int32_t day = 2433282; day <= 2469807; day += 23) {
     const double fraction = (day % 7) / 7.0;
     testsupport::SetSkyTime(day, fraction);
@@ -157,6 +162,129 @@ TEST(Accuracy, BodiesAgainstErfaOverTheCentury) {
     std::printf("%-8s worst %.2f'\n", limits[k].name, worst[k]);
     EXPECT_LT(worst[k], limits[k].arcmin) << limits[k].name;
   }
+}
+
+// A winter evening over Paris with the catalogues at J2000, as every delivered settings file
+// has them (precession off): the chart is drawn in the catalogues' equinox, the sky seen from
+// the place is the date's.
+class EveningSky : public testing::Test {
+ protected:
+  static constexpr double kLatitude = 48.0 + 51.0 / 60.0, kLongitude = 2.0 + 21.0 / 60.0;
+  struct Star {
+    const char* name;
+    double ra, dec;  // J2000, hours and degrees
+  };
+  static constexpr Star kStars[] = {{"Capella", 5.2781552, 45.9979915},
+                                    {"Vega", 18.6156489, 38.7836889},
+                                    {"Polaris", 2.5301944, 89.2641111}};
+  static constexpr Star kM31 = {"M 31", 0.7123139, 41.2687500};
+
+  void SetUp() override {
+    instant = testsupport::erfa::UtcInstant(2024, 1, 15, 20, 0);
+    int32_t day = 0;
+    double fraction = 0;
+    testsupport::erfa::ModelDay(instant, day, fraction);
+    testsupport::SetUpSky(day, fraction, {.stars = 3, .deepSky = 1});
+    CurrentTime.precessionOn = 0;
+    ObserverPlace.latitude = kLatitude;
+    ObserverPlace.longitude = kLongitude;
+    UpdateSkyState(2);
+    StarTable.count = 3;
+    for (int i = 0; i < 3; ++i) {
+      StarTable[i].catalogueRa = static_cast<float>(kStars[i].ra);
+      StarTable[i].catalogueDec = static_cast<float>(kStars[i].dec);
+    }
+    DeepSkyTable.count = 1;
+    DeepSkyTable[0].catalogueRa = static_cast<float>(kM31.ra);
+    DeepSkyTable[0].catalogueDec = static_cast<float>(kM31.dec);
+    ResetCurrentCoordinates();
+  }
+  void TearDown() override { ResetGlobalState(); }
+
+  // The model's altitude and azimuth of a catalogue object against ERFA's of its J2000 place.
+  void ExpectHorizontal(int32_t kind, int32_t index, const Star& star, double arcmin) {
+    double first = 0, second = 0, alt = 0, az = 0, trueAlt = 0, trueAz = 0;
+    GetObjectPosition(kind, index, first, second);
+    ChartPositionToHorizontal(first, second, alt, az);
+    testsupport::erfa::Horizontal(star.ra, star.dec, instant, kLatitude, kLongitude, trueAlt,
+                                  trueAz);
+    std::printf("%-8s altitude %9.4f true %9.4f, azimuth %9.4f true %9.4f\n", star.name, alt,
+                trueAlt, az, trueAz);
+    EXPECT_LT(std::fabs(alt - trueAlt) * 60, arcmin) << star.name;
+    EXPECT_LT(testsupport::erfa::ArcminApart(az, trueAz) * std::cos(trueAlt * ERFA_DD2R), arcmin)
+        << star.name;
+  }
+
+  testsupport::erfa::Instant instant;
+};
+
+TEST_F(EveningSky, StarsAndGalaxiesStandAtTheirTrueAltitudeInEveryChartEquinox) {
+  // Without precession, with precession to the date and to a chart equinox of 1950: the
+  // altitude is the date's each time (within the nutation and aberration the model leaves out).
+  for (int mode = 0; mode < 3; ++mode) {
+    SCOPED_TRACE(mode);
+    CurrentTime.precessionOn = mode == 0 ? 0 : 1;
+    CurrentTime.precessToDate = mode == 1 ? 1 : 0;
+    CurrentTime.equinoxJulianDay = 2433282;
+    MarkCataloguesNotPrecessed();
+    if (mode == 0)
+      ResetCurrentCoordinates();
+    else
+      PrecessCatalogues();
+    for (int i = 0; i < 3; ++i) ExpectHorizontal(1, i, kStars[i], 1.0);
+    ExpectHorizontal(2, 0, kM31, 1.0);
+  }
+}
+
+TEST_F(EveningSky, BodiesAreDrawnInTheCataloguesEquinoxAndSeenInTheDates) {
+  struct Limit {
+    int body;
+    const char* name;
+    double arcmin;  // the method's mean elements, at this date
+  };
+  const Limit limits[] = {{BodySun, "Sun", 1},         {BodyMoon, "Moon", 6},
+                          {BodyMercury, "Mercury", 3}, {BodyVenus, "Venus", 3},
+                          {BodyMars, "Mars", 5},       {BodyJupiter, "Jupiter", 12},
+                          {BodySaturn, "Saturn", 12}};
+  for (uint16_t system : {CoordEquatorial, CoordGalactic}) {
+    SwitchCoordinateSystem(CurrentChart.coordinateSystem, system);
+    for (const Limit& k : limits) {
+      SCOPED_TRACE(k.name);
+      ComputeGeocentricPosition(k.body);
+      ComputeBodyAltAz(k.body);
+      const BodyRecord& b = BodyTable[k.body];
+      double ra = 0, dec = 0;
+      testsupport::erfa::BodyJ2000(k.body, instant, ra, dec);
+      if (system == CoordEquatorial) {
+        // Among the stars: in the catalogues' equinox.
+        const double apart = testsupport::erfa::ArcminBetween(b.apparentRa, b.apparentDec, ra, dec);
+        double alt = 0, az = 0;
+        testsupport::erfa::Horizontal(ra, dec, instant, kLatitude, kLongitude, alt, az);
+        std::printf("%-8s %5.2f' from its J2000 place; altitude %9.4f true %9.4f\n", k.name, apart,
+                    +b.altitude, alt);
+        EXPECT_LT(apart, k.arcmin);
+        EXPECT_LT(std::fabs(b.altitude - alt) * 60, k.arcmin + 1);
+        EXPECT_LT(testsupport::erfa::ArcminApart(b.azimuth, az) * std::cos(alt * ERFA_DD2R),
+                  k.arcmin + 1);
+        double chartAlt = 0, chartAz = 0;
+        ChartPositionToHorizontal(b.apparentRa, b.apparentDec, chartAlt, chartAz);
+        EXPECT_NEAR(chartAlt, +b.altitude, 1e-6);
+      } else {
+        double l = 0, lat = 0;
+        testsupport::erfa::Galactic(ra, dec, l, lat);
+        const double apart =
+            testsupport::erfa::ArcminBetween(b.apparentRa, b.apparentDec, l / 15.0, lat);
+        std::printf("%-8s galactic %5.2f' from ERFA's\n", k.name, apart);
+        EXPECT_LT(apart, k.arcmin + 1);
+      }
+    }
+  }
+  // The catalogues' galactic coordinates are the true ones too.
+  double l = 0, lat = 0;
+  testsupport::erfa::Galactic(kM31.ra, kM31.dec, l, lat);
+  EXPECT_LT(testsupport::erfa::ArcminBetween(DeepSkyTable[0].currentRa, DeepSkyTable[0].currentDec,
+                                             l / 15.0, lat),
+            0.1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "skyatlas/model/body_positions.h"
+#include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 
@@ -164,12 +165,28 @@ void ComputeBodyAltAz(int32_t index) {
   BodyRecord& b = BodyTable[index];
   if (b.flags & body_flags::HorizontalDone) return;
   if (!HasValidOrbit(index)) return;
-  if (!(b.flags & body_flags::GeoDone)) ComputeGeocentricPosition(index);
-  double alt, az;
-  EquatorialToHorizontal(b.equatorialRa, b.equatorialDec, alt, az);
+  double ra = 0, dec = 0, alt = 0, az = 0;
+  BodyPositionOfDate(index, ra, dec);
+  EquatorialToHorizontal(ra, dec, alt, az);
   b.altitude = alt;
   b.azimuth = az;
   b.flags |= body_flags::HorizontalDone;
+}
+
+void ChartPositionToHorizontal(double first, double second, double& altitude, double& azimuth) {
+  double ra = 0, dec = 0;
+  ChartPositionToDate(first, second, ra, dec);
+  EquatorialToHorizontal(ra, dec, altitude, azimuth);
+}
+
+void BodyPositionOfDate(int32_t index, double& raHours, double& dec) {
+  raHours = dec = 0;
+  if (index < 0 || index >= BodyTable.count) return;
+  const BodyRecord& b = BodyTable[index];
+  if (!(b.flags & body_flags::GeoDone)) ComputeGeocentricPosition(index);
+  raHours = b.equatorialRa;
+  dec = b.equatorialDec;
+  ChartEquinoxToDate(raHours, dec);
 }
 
 }  // namespace noctar

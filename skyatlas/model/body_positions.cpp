@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "skyatlas/model/apparent_data.h"
+#include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/mean_elements.h"
 #include "skyatlas/model/model_host.h"
@@ -64,6 +65,26 @@ void LunarSeries(double& lambda, double& beta, double& delta) {
   const double P = rho * (3423 + 187 * cos(Mp) + 34 * cos(2 * D - Mp) + 28 * cos(2 * D) +
                           10 * cos(2 * Mp) + 3 * cos(2 * D + Mp));
   delta = kEarthRadiusAu / sin(P);
+}
+
+// The rigorous precession of a geocentric ecliptic position (radians) from day `from` to day
+// `to`, in place.
+void PrecessEcliptic(int32_t from, int32_t to, double& lambda, double& beta) {
+  const double T = (static_cast<double>(from) - 2451545.0) / 36525.0;
+  const double t = (static_cast<double>(to) - from) / 36525.0;
+  const double eta = (0.0002278769746 - 0.0000003248251664 * T) * t - 0.0000001599885148 * t * t;
+  const double P = 3.052168673 + 0.01594784908 * T + 0.000002957363454 * T * T -
+                   (0.00421695788 + 0.000002424068406 * T) * t + 0.0000001939254724 * t * t;
+  const double p = (0.02438175029 + 0.00001077255999 * T) * t + 0.000005386279997 * t * t;
+  const double A =
+      std::cos(eta) * std::cos(beta) * std::sin(P - lambda) - std::sin(eta) * std::sin(beta);
+  const double B = std::cos(beta) * std::cos(P - lambda);
+  const double C =
+      std::cos(eta) * std::sin(beta) + std::sin(eta) * std::cos(beta) * std::sin(P - lambda);
+  double g, betaP, radius;
+  RectangularToSpherical(B, A, C, g, betaP, radius);
+  lambda = WrapModulo(p + P - g, TwoPi);
+  beta = betaP;
 }
 
 }  // namespace
@@ -198,6 +219,13 @@ void ComputeGeocentricPosition(int32_t index) {
       ComputeGeocentricPosition(BodySun);
       lambda = WrapModulo(BodyTable[BodySun].geoLongitude + 180.0, 360.0) * DegToRad;
       beta = -BodyTable[BodySun].geoLatitude * DegToRad;
+      // Without precession the Sun's stored position is turned to the catalogues' equinox;
+      // the shadow's of the date lies opposite the Sun's of the date, on the ecliptic.
+      if (!CurrentTime.precessionOn && IsValidIndex(BodyEarth)) {
+        ComputeHeliocentricPosition(BodyEarth);
+        lambda = WrapModulo(BodyTable[BodyEarth].helioLongitude * DegToRad, TwoPi);
+        beta = 0.0;
+      }
     }
     if (IsValidIndex(BodyMoon)) {
       ComputeGeocentricPosition(BodyMoon);
@@ -238,33 +266,19 @@ void ComputeGeocentricPosition(int32_t index) {
                            delta);
   }
 
-  // Precession of the ecliptic position to the chart's date or equinox. The shadow starts from
-  // the Sun's stored position, which has passed this step already: it is not precessed twice.
+  // The chart's equinox. With precession on, the ecliptic position is carried to it when it lies
+  // the tolerance or more away from the date. The shadow starts from the Sun's stored position,
+  // which has passed this step already: it is not precessed twice. With precession off the
+  // catalogues keep their own equinox, and the position of the date is turned to it below.
+  const int32_t day = CurrentTime.julianDay;
   if (CurrentTime.precessionOn && index != BodyShadow) {
-    const int32_t target =
-        CurrentTime.precessToDate ? CurrentTime.julianDay : CurrentTime.equinoxJulianDay;
-    const int64_t distance = std::llabs(int64_t{target} - CurrentTime.julianDay);
-    if (distance >= CurrentTime.precessionTolerance) {
-      const double T = (static_cast<double>(CurrentTime.julianDay) - 2451545.0) / 36525.0;
-      const double t = (static_cast<double>(target) - CurrentTime.julianDay) / 36525.0;
-      const double eta =
-          (0.0002278769746 - 0.0000003248251664 * T) * t - 0.0000001599885148 * t * t;
-      const double P = 3.052168673 + 0.01594784908 * T + 0.000002957363454 * T * T -
-                       (0.00421695788 + 0.000002424068406 * T) * t + 0.0000001939254724 * t * t;
-      const double p = (0.02438175029 + 0.00001077255999 * T) * t + 0.000005386279997 * t * t;
-      const double A =
-          std::cos(eta) * std::cos(beta) * std::sin(P - lambda) - std::sin(eta) * std::sin(beta);
-      const double B = std::cos(beta) * std::cos(P - lambda);
-      const double C =
-          std::cos(eta) * std::sin(beta) + std::sin(eta) * std::cos(beta) * std::sin(P - lambda);
-      double g, betaP, radius;
-      RectangularToSpherical(B, A, C, g, betaP, radius);
-      lambda = WrapModulo(p + P - g, TwoPi);
-      beta = betaP;
-    }
+    const int32_t target = CurrentTime.precessToDate ? day : +CurrentTime.equinoxJulianDay;
+    if (std::llabs(int64_t{target} - day) >= CurrentTime.precessionTolerance)
+      PrecessEcliptic(day, target, lambda, beta);
   }
-  b.geoLongitude = lambda * RadToDeg;
-  b.geoLatitude = beta * RadToDeg;
+  const int32_t catalogueEquinox = ChartEquatorialEquinox();
+  const bool toCatalogueEquinox =
+      !CurrentTime.precessionOn && catalogueEquinox > 0 && catalogueEquinox != day;
 
   // Equatorial.
   const double se = CurrentTime.sinObliquity, ce = CurrentTime.cosObliquity;
@@ -287,8 +301,24 @@ void ComputeGeocentricPosition(int32_t index) {
   }
   b.apparentRa = appAlpha * RadToHours;
   b.apparentDec = appDec * RadToDeg;
-  b.equatorialRa = appAlpha * RadToHours;
-  b.equatorialDec = appDec * RadToDeg;
+  if (toCatalogueEquinox) {
+    // After the topocentric step, which is the date's: the same rotation as the catalogues'.
+    const Precession p(day, catalogueEquinox);
+    double ra = b.geoRa, d = b.geoDec;
+    p.Apply(ra, d);
+    b.geoRa = ra;
+    b.geoDec = d;
+    ra = b.apparentRa;
+    d = b.apparentDec;
+    p.Apply(ra, d);
+    b.apparentRa = ra;
+    b.apparentDec = d;
+    PrecessEcliptic(day, catalogueEquinox, lambda, beta);
+  }
+  b.geoLongitude = lambda * RadToDeg;
+  b.geoLatitude = beta * RadToDeg;
+  b.equatorialRa = +b.apparentRa;
+  b.equatorialDec = +b.apparentDec;
   b.observerDistance = appDistance;
 
   const uint16_t system = CurrentChart.coordinateSystem;

@@ -19,6 +19,14 @@ namespace {
 using testsupport::SetSkyTime;
 using testsupport::SetUpSky;
 
+// Angular distance in arc minutes between two positions in hours and degrees.
+double ArcminBetween(double ra1, double dec1, double ra2, double dec2) {
+  const double a = (ra1 - ra2) * 15.0 * DegToRad, d1 = dec1 * DegToRad, d2 = dec2 * DegToRad;
+  const double s = std::sin((d1 - d2) / 2), t = std::sin(a / 2);
+  const double h = s * s + std::cos(d1) * std::cos(d2) * t * t;
+  return 2.0 * std::asin(std::sqrt(std::fmin(1.0, h))) * RadToDeg * 60.0;
+}
+
 TEST(Spherical, Conversions) {
   struct Case {
     double x, y, z, lon, lat, r;
@@ -112,6 +120,7 @@ TEST_F(Orbits, InvalidElementsAreNotComputed) {
 }
 
 TEST_F(Orbits, GeocentricBasics) {
+  InstallValues.starEquinox = CurrentTime.julianDay;  // the chart's equinox is the date's
   ComputeGeocentricPosition(BodySun);
   const BodyRecord& sun = BodyTable[BodySun];
   const BodyRecord& earth = BodyTable[BodyEarth];
@@ -148,10 +157,15 @@ TEST_F(Orbits, GeocentricBasics) {
 }
 
 TEST_F(Orbits, EarthShadowOppositeTheSun) {
+  // Without precession, the catalogues' equinox a century away: both turned to it alike.
+  InstallValues.starEquinox = 2451545 - 36525;
   ComputeGeocentricPosition(BodyShadow);
   EXPECT_NEAR(+BodyTable[BodyShadow].geoLongitude,
-              WrapModulo(BodyTable[BodySun].geoLongitude + 180.0, 360.0), 1e-9);
-  EXPECT_NEAR(+BodyTable[BodyShadow].geoLatitude, -BodyTable[BodySun].geoLatitude, 1e-12);
+              WrapModulo(BodyTable[BodySun].geoLongitude + 180.0, 360.0), 1e-7);
+  EXPECT_NEAR(+BodyTable[BodyShadow].geoLatitude, -BodyTable[BodySun].geoLatitude, 1e-7);
+  EXPECT_LT(ArcminBetween(BodyTable[BodyShadow].geoRa, BodyTable[BodyShadow].geoDec,
+                          WrapHours(BodyTable[BodySun].geoRa + 12.0), -BodyTable[BodySun].geoDec),
+            1e-4);
   EXPECT_EQ(+BodyTable[BodyShadow].geoDistance, +BodyTable[BodyMoon].geoDistance);
 
   // Precessed to a far equinox: still opposite the Sun (precessed once, with the Sun).
@@ -164,6 +178,51 @@ TEST_F(Orbits, EarthShadowOppositeTheSun) {
   EXPECT_GT(
       std::fabs(BodyTable[BodySun].geoLongitude - BodyTable[BodyEarth].helioLongitude - 180.0),
       1.0);  // the Sun itself moved by about 1.4 degrees of precession
+}
+
+TEST_F(Orbits, WithoutPrecessionBodiesTakeTheCataloguesEquinoxAndTheDatesAltitude) {
+  // A date half a century after the catalogues' equinox.
+  testsupport::SetSkyTime(2451545 + 18262, 0.3);
+  ObserverPlace.latitude = 48.85;
+  UpdateSkyState(2);
+  const int bodies[] = {BodySun, BodyMoon, BodyMars, BodyJupiter, BodyShadow};
+  struct Place {
+    double ra, dec, apparentRa, apparentDec, lon, lat, alt, az;
+  };
+  auto computed = [&](int body) {
+    for (int i = 0; i < BodyTable.count; ++i) InvalidateBodyComputations(i);
+    ComputeGeocentricPosition(body);
+    ComputeBodyAltAz(body);
+    const BodyRecord& b = BodyTable[body];
+    return Place{b.geoRa,        b.geoDec,      b.apparentRa, b.apparentDec,
+                 b.geoLongitude, b.geoLatitude, b.altitude,   b.azimuth};
+  };
+  CurrentDisplayOptions.topocentric = 1;
+  UpdateSkyState(3);
+  for (int body : bodies) {
+    SCOPED_TRACE(body);
+    CurrentTime.precessionOn = 1;
+    CurrentTime.precessToDate = 1;
+    const Place ofDate = computed(body);
+    CurrentTime.precessionOn = 0;
+    const Place chart = computed(body);
+    // Drawn where the catalogues' rotation puts the place of the date; the topocentric place
+    // turned the same way (it is the date's observer that sees it).
+    const Precession toCatalogue(CurrentTime.julianDay, InstallValues.starEquinox);
+    double ra = ofDate.ra, dec = ofDate.dec;
+    toCatalogue.Apply(ra, dec);
+    EXPECT_LT(ArcminBetween(chart.ra, chart.dec, ra, dec), 1e-4);
+    ra = ofDate.apparentRa;
+    dec = ofDate.apparentDec;
+    toCatalogue.Apply(ra, dec);
+    EXPECT_LT(ArcminBetween(chart.apparentRa, chart.apparentDec, ra, dec), 1e-4);
+    EXPECT_GT(ArcminBetween(chart.ra, chart.dec, ofDate.ra, ofDate.dec), 30.0);
+    // The ecliptic longitude is the catalogues' equinox's too (about 50" a year apart).
+    EXPECT_NEAR(WrapModulo(ofDate.lon - chart.lon + 180.0, 360.0) - 180.0, 0.70, 0.03);
+    // Seen from the place: the same altitude and azimuth either way.
+    EXPECT_NEAR(chart.alt, ofDate.alt, 1e-6);
+    EXPECT_NEAR(chart.az, ofDate.az, 1e-6);
+  }
 }
 
 TEST_F(Orbits, RecomputeAllBodiesProjectsThroughTheHost) {

@@ -109,7 +109,45 @@ void ApplyMatrix(const double m[3][3], double lonDeg, double latDeg, double& lon
   ToSpherical(w, lonOut, latOut);
 }
 
+// The rotation from the chart's equinox to the date's, made again when either changes.
+struct EquinoxRotation {
+  int32_t from = 0, to = 0;
+  bool identity = true;
+  double m[3][3] = {};
+};
+
+const EquinoxRotation& ChartToDateRotation() {
+  static EquinoxRotation r;
+  const int32_t from = ChartEquatorialEquinox(), to = CurrentTime.julianDay;
+  if (r.from != from || r.to != to) {
+    r.from = from;
+    r.to = to;
+    r.identity = from == to || from <= 0;
+    if (!r.identity) Precession(from, to).Matrix(r.m);
+  }
+  return r;
+}
+
+void RotateHours(const double m[3][3], double& raHours, double& dec) {
+  double lon = 0;
+  ApplyMatrix(m, raHours * 15.0, dec, lon, dec);
+  raHours = lon / 15.0;
+}
+
 }  // namespace
+
+void ChartEquinoxToDate(double& raHours, double& dec) {
+  const EquinoxRotation& r = ChartToDateRotation();
+  if (!r.identity) RotateHours(r.m, raHours, dec);
+}
+
+void ChartPositionToDate(double first, double second, double& raHours, double& dec) {
+  raHours = first;
+  dec = second;
+  const uint16_t system = CurrentChart.coordinateSystem;
+  if (IsOtherSystem(system)) ChartSystemToEquatorial(first * 15.0, second, system, raHours, dec);
+  ChartEquinoxToDate(raHours, dec);
+}
 
 int32_t ChartEquatorialEquinox() {
   if (CurrentTime.precessionOn)

@@ -14,6 +14,16 @@ constexpr int32_t GalacticEquinoxDay = 2433282;
 // target while precession is on, else the star catalogue's equinox.
 int32_t ChartEquatorialEquinox();
 
+// The sky seen from the place is the date's: altitudes, azimuths, hour angles and rising take
+// coordinates of the date's equinox, whatever the chart's. (Before an installation file gives
+// the catalogues' equinox, the chart's is taken as the date's.)
+// Right ascension (hours) and declination of the chart's equinox to those of the date's, in
+// place (unchanged when the chart's equinox is the date's).
+void ChartEquinoxToDate(double& raHours, double& dec);
+// A position in the chart's system (longitude / 15 in the ecliptic and galactic ones) and
+// equinox to right ascension and declination of the date's equinox.
+void ChartPositionToDate(double first, double second, double& raHours, double& dec);
+
 // Right ascension (hours) and declination of the given equinox to longitude (degrees,
 // [0, 360)) and latitude of system 2 or 3; any other system leaves the outputs untouched. The
 // ecliptic is the current date's, whatever the equinox.

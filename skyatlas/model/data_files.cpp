@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <vector>
 
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/computer_clock.h"
 #include "skyatlas/model/file_access.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/model_host.h"
@@ -566,19 +566,7 @@ uint16_t LoadSettingsFile(const std::string& fileName, bool reportMissing) {
   }
   Host().RecreateChartFonts(fontCount > 10);
 
-  if (CurrentTime.timeMode == TimeComputerClock) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    int32_t day = 0;
-    double fraction = 0;
-    const double hours = local.tm_hour + local.tm_min / 60.0 + local.tm_sec / 3600.0;
-    DateToJulianDay(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, hours, day, fraction, 0);
-    fraction -= ObserverPlace.timeZone / 24.0;
-    const double whole = std::floor(fraction);
-    CurrentTime.julianDay = day + static_cast<int32_t>(whole);
-    CurrentTime.dayFraction = fraction - whole;
-  }
+  if (CurrentTime.timeMode == TimeComputerClock) SetTimeToComputerClock(0);
   MarkCataloguesNotPrecessed();
   if (CurrentTime.precessionOn != 0 || precessionWasOn == 0)
     PrecessCatalogues();

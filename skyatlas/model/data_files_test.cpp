@@ -9,8 +9,10 @@
 #include <fstream>
 
 #include "skyatlas/model/apparent_data.h"
+#include "skyatlas/model/calendar.h"
 #include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/messages.h"
+#include "skyatlas/model/testing/computer_clock.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "tools/catalogue/writer.h"
@@ -387,13 +389,25 @@ TEST_F(SettingsFileTest, ValuesOutsideTheModelsRangesAreRefusedWhole) {
   EXPECT_EQ(LoadSettings(f), 1);
 }
 
-TEST_F(SettingsFileTest, ComputerClockModeTakesThePresentTime) {
+TEST_F(SettingsFileTest, ComputerClockModeTakesThePresentInstant) {
   auto clock = [](TimeSettings& t, MiscSettings&) {
     t.timeMode = TimeComputerClock;
     t.julianDay = 2446500;
   };
+  // A computer in New York, a place in zone 2 (daylight saving included): the instant is the
+  // clock's, and the place's zone only shows it.
+  testsupport::ScopedComputerZone zone("America/New_York");
+  testsupport::ScopedComputerClock computer(testsupport::UtInstant(2024, 1, 15, 23, 26, 40));
   ASSERT_EQ(LoadSettings(SettingsBytes(10, 0, clock)), 1);
-  EXPECT_GT(CurrentTime.julianDay, 2460000);  // some day after 2023
+  int32_t day = 0, month = 0, year = 0;
+  double hours = 0;
+  JulianDayToDate(day, month, year, hours, 2);
+  EXPECT_EQ(day, 15);
+  EXPECT_EQ(year, 2024);
+  EXPECT_NEAR(hours, 23 + 26 / 60.0, 1.0 / 120);
+  JulianDayToDate(day, month, year, hours, 3);
+  EXPECT_EQ(day, 16);
+  EXPECT_NEAR(hours, 1 + 26 / 60.0, 1.0 / 120);
 }
 
 TEST_F(SettingsFileTest, ReplacedValuesAndTheToolbarKeptOnTheScreen) {

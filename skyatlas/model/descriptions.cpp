@@ -190,7 +190,7 @@ void ComposeObjectStatusLine(int32_t kind, int32_t index) {
       double ra = 0, dec = 0, altitude = 0, azimuth = 0;
       GetObjectPosition(kind, index, ra, dec);
       if (ra != NoValueMark) {
-        EquatorialToHorizontal(ra, dec, altitude, azimuth);
+        ChartPositionToHorizontal(ra, dec, altitude, azimuth);
         text += " - Hauteur " + FormatValue(ValueAltitude, 1, altitude);
         if (altitude < 0) text += " (sous l'horizon)";
       }

@@ -174,6 +174,90 @@ uint16_t MatchWildcard(const std::string& text, const std::string& pattern) {
   return p == pattern.size() ? 1 : 0;
 }
 
+namespace {
+
+// U+00C0 to U+00FF in search form: base letters, and the signs and letters without one kept
+// as they are (upper case); a second letter or 0.
+constexpr char kLatin1Folded[64][2] = {
+    {'A', 0}, {'A', 0}, {'A', 0}, {'A', 0}, {'A', 0}, {'A', 0}, {'A', 'E'},  {'C', 0},
+    {'E', 0}, {'E', 0}, {'E', 0}, {'E', 0}, {'I', 0}, {'I', 0}, {'I', 0},    {'I', 0},
+    {'D', 0}, {'N', 0}, {'O', 0}, {'O', 0}, {'O', 0}, {'O', 0}, {'O', 0},    {'\xD7', 0},
+    {'O', 0}, {'U', 0}, {'U', 0}, {'U', 0}, {'U', 0}, {'Y', 0}, {'\xDE', 0}, {'S', 'S'},
+    {'A', 0}, {'A', 0}, {'A', 0}, {'A', 0}, {'A', 0}, {'A', 0}, {'A', 'E'},  {'C', 0},
+    {'E', 0}, {'E', 0}, {'E', 0}, {'E', 0}, {'I', 0}, {'I', 0}, {'I', 0},    {'I', 0},
+    {'D', 0}, {'N', 0}, {'O', 0}, {'O', 0}, {'O', 0}, {'O', 0}, {'O', 0},    {'\xF7', 0},
+    {'O', 0}, {'U', 0}, {'U', 0}, {'U', 0}, {'U', 0}, {'Y', 0}, {'\xDE', 0}, {'Y', 0},
+};
+
+void appendSearchForm(uint32_t c, std::string& out) {
+  if (c == ' ' || c == '\t' || c == 0xA0) return;
+  if (c >= 'a' && c <= 'z') {
+    out += static_cast<char>(c - 'a' + 'A');
+  } else if (c < 0xC0) {
+    out += static_cast<char>(c);
+  } else if (c <= 0xFF) {
+    const char* folded = kLatin1Folded[c - 0xC0];
+    out += folded[0];
+    if (folded[1]) out += folded[1];
+  } else if (c == 0x152 || c == 0x153) {  // the French ligature
+    out += "OE";
+  } else {
+    out += '\x1A';
+  }
+}
+
+// The search form of a UTF-8 text; false (and a part written) when the text is not UTF-8.
+bool appendUtf8SearchForm(const std::string& text, std::string& out) {
+  const size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      appendSearchForm(c, out);
+      ++i;
+      continue;
+    }
+    const size_t length = c >= 0xC2 && c <= 0xDF   ? 2
+                          : c >= 0xE0 && c <= 0xEF ? 3
+                          : c >= 0xF0 && c <= 0xF4 ? 4
+                                                   : 0;
+    if (length == 0 || i + length > n) return false;
+    uint32_t code = c & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+      const unsigned char d = static_cast<unsigned char>(text[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      code = (code << 6) | (d & 0x3F);
+    }
+    appendSearchForm(code, out);
+    i += length;
+  }
+  return true;
+}
+
+// UTF-8 decoded, anything else read as Latin-1, as ToUtf8 decides.
+void appendSearchForm(const std::string& text, std::string& out) {
+  const size_t start = out.size();
+  if (appendUtf8SearchForm(text, out)) return;
+  out.resize(start);
+  for (char c : text) appendSearchForm(static_cast<unsigned char>(c), out);
+}
+
+}  // namespace
+
+std::string SearchForm(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  appendSearchForm(text, out);
+  return out;
+}
+
+uint16_t MatchSearchName(const std::string& name, const std::string& patternInSearchForm) {
+  if (name.empty()) return 0;
+  thread_local std::string form;  // the searches look at every name: one buffer for all
+  form.clear();
+  appendSearchForm(name, form);
+  return MatchWildcard(form, patternInSearchForm) ? 1 : 0;
+}
+
 std::string FormatStarName(int32_t index, int32_t variant) {
   if (!ValidStar(index)) return {};
   const StarRecord& s = StarTable[static_cast<size_t>(index)];

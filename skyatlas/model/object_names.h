@@ -18,6 +18,14 @@ int32_t SpectralClassCode(const std::string& classText);
 // time proportional to the product of the lengths at worst, never exponential.
 uint16_t MatchWildcard(const std::string& text, const std::string& pattern);
 
+// The form in which the searches compare a name and a typed pattern, so that "m31" finds
+// "M 31" and "vega" finds "Véga": blanks left out, upper case, accented letters folded to their
+// base letter ("Æ" and "ß" to two), one byte per character otherwise (a character beyond
+// Latin-1 becomes one mark). '*' and '?' stay. The text may be UTF-8 or Latin-1.
+std::string SearchForm(const std::string& text);
+// 1 when the name's search form matches a pattern already in search form.
+uint16_t MatchSearchName(const std::string& name, const std::string& patternInSearchForm);
+
 // Variants 1 to 5, or 11 to 15 for the short forms without the constellation.
 std::string FormatStarName(int32_t index, int32_t variant);
 std::string FormatDeepSkyName(int32_t index, int32_t variant);

@@ -95,6 +95,31 @@ TEST(Wildcard, MatchesAndStaysFast) {
   EXPECT_EQ(MatchWildcard(hostile, "*a*a*a*a*a*a*a*a*b"), 0);
 }
 
+TEST(SearchForm, BlanksOutAccentsFoldedUpperCaseOneBytePerCharacter) {
+  struct C {
+    const char* text;
+    const char* form;
+  };
+  for (const C& c :
+       {C{"M 31", "M31"}, C{"m31", "M31"}, C{" m\t3 1 ", "M31"}, C{"Véga", "VEGA"},
+        C{"V\xE9ga", "VEGA"},  // UTF-8 and Latin-1 alike
+        C{"Bételgeuse", "BETELGEUSE"}, C{"BÉTEL*", "BETEL*"}, C{"*andromède*", "*ANDROMEDE*"},
+        C{"Galaxie d'Andromède", "GALAXIED'ANDROMEDE"},
+        C{"àáâãäåçèéêëìíîïñòóôõöøùúûüýÿ", "AAAAAACEEEEIIIINOOOOOOUUUUYY"},
+        C{"ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖØÙÚÛÜÝ", "AAAAAACEEEEIIIINOOOOOOUUUUY"}, C{"Æsir", "AESIR"},
+        C{"Gießen", "GIESSEN"}, C{"cœur", "COEUR"},
+        C{"a\xC2\xA0" "b", "AB"},  // a no-break space is a blank too
+        C{"2×3",
+          "2\xD7"
+          "3"},
+        C{"°", "\xB0"}, C{"α?", "\x1A?"}, C{"", ""}})
+    EXPECT_EQ(SearchForm(c.text), c.form) << c.text;
+  EXPECT_EQ(MatchSearchName("M 31", SearchForm("m31")), 1);
+  EXPECT_EQ(MatchSearchName("Véga", SearchForm("v?ga")), 1) << "'?' stands for an accented letter";
+  EXPECT_EQ(MatchSearchName("M 31", SearchForm("m3")), 0) << "the whole name must match";
+  EXPECT_EQ(MatchSearchName("", SearchForm("*")), 0) << "an empty name never matches";
+}
+
 TEST_F(ObjectNamesTest, StarNameVariants) {
   EXPECT_EQ(FormatStarName(0, 5), "Sirius (Alpha Canis Majoris)");
   EXPECT_EQ(FormatStarName(0, 4), "Sirius");

@@ -199,10 +199,12 @@ struct DeepSkyLayout {
   int16_t type;
   int extent1, extent2, distance, magnitude, magnitudeElse;  // 0: none
 };
+// Galaxies and radio sources (the Crab Nebula among them) keep a distance in bytes that their
+// other values leave free.
 constexpr DeepSkyLayout kDeepSkyLayouts[] = {
     {DeepSkyOpenCluster, 12, 12, 16, 24, 0},     {DeepSkyGlobularCluster, 20, 20, 24, 34, 32},
     {DeepSkyPlanetaryNebula, 12, 16, 20, 28, 0}, {DeepSkyDiffuseNebula, 12, 16, 20, 30, 0},
-    {DeepSkyGalaxy, 12, 16, 0, 22, 20},          {DeepSkyRadioSource, 12, 16, 0, 0, 0},
+    {DeepSkyGalaxy, 12, 16, 24, 22, 20},         {DeepSkyRadioSource, 12, 16, 32, 0, 0},
 };
 
 const DeepSkyLayout* LayoutOf(int16_t type) {

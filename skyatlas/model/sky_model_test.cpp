@@ -99,13 +99,17 @@ TEST(Records, DeepSkyTypeDependentValues) {
 
   r.type = DeepSkyRadioSource;
   EXPECT_EQ(DeepSkyMagnitude(r), NoMagnitude);
-  EXPECT_EQ(DeepSkyDistance(r), 0.0f);
+  PutFloat(r, 24, 1.5f);  // the flux at 10 GHz
+  PutFloat(r, 32, 2000.0f);
+  EXPECT_EQ(DeepSkyDistance(r), 2000.0f);
 
   r = DeepSkyRecord{};
   r.type = DeepSkyGalaxy;
   PutShort(r, 22, NoMagnitudeMark);
   PutShort(r, 20, NoMagnitudeMark);
   EXPECT_EQ(DeepSkyMagnitude(r), NoMagnitude);
+  PutFloat(r, 24, 766000.0f);
+  EXPECT_EQ(DeepSkyDistance(r), 766000.0f);
   r.type = DeepSkyOpenCluster;
   PutShort(r, 24, 4100);
   EXPECT_EQ(DeepSkyMagnitude(r), 4100);

@@ -53,6 +53,18 @@ bool IsValidUtf8(const std::string& text) {
   return true;
 }
 
+size_t LengthWithoutCutCharacter(const std::string& text) {
+  const size_t n = text.size();
+  size_t continuations = 0;
+  while (continuations < 3 && continuations < n &&
+         (static_cast<unsigned char>(text[n - 1 - continuations]) & 0xC0) == 0x80)
+    ++continuations;
+  if (continuations == n) return n;
+  const unsigned char lead = static_cast<unsigned char>(text[n - 1 - continuations]);
+  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return length > continuations + 1 ? n - 1 - continuations : n;
+}
+
 std::string ToUtf8(const std::string& text) {
   if (IsValidUtf8(text)) return text;
   std::string out;

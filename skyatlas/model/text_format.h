@@ -31,6 +31,9 @@ std::string FormatText(const char* format, ...) __attribute__((format(printf, 1,
 // returned as it is.
 std::string ToUtf8(const std::string& text);
 bool IsValidUtf8(const std::string& text);
+// The length of the text without the start of a UTF-8 character that a cut left at its end
+// (the whole length when its end holds no such start).
+size_t LengthWithoutCutCharacter(const std::string& text);
 // One byte per character, so that a wildcard's '?' stands for an accented letter as for any
 // other: UTF-8 to Latin-1, a character beyond Latin-1 to one mark (0x1A).
 std::string OneBytePerCharacter(const std::string& utf8);

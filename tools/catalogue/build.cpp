@@ -23,9 +23,12 @@ void CompleteDeepSky(SourceDeepSky& d, const std::map<std::string, DeepSkyMorpho
     if (!m && !name.empty() && it != morphology.end()) m = &it->second;
   }
   const std::string text = m ? m->text : std::string();
-  if (m && m->bv < 90) d.bv = m->bv;
   if (const char* french = FrenchCommonName(d.primary)) d.second = ToLatin1(french);
   const DeepSkyFact* fact = FindDeepSkyFact(d.primary);
+  const DeepSkyMagnitudes mags =
+      SplitMagnitudes(d.kind, d.mag, m ? m->mag : 99, m ? m->bv : 99, fact);
+  d.visual_mag = mags.visual;
+  d.blue_mag = mags.blue;
   switch (d.kind) {
     case kOpenCluster:
       if (d.source_kind.empty()) d.class_text = OpenClusterClass(text);

@@ -116,7 +116,7 @@ TEST(Records, DesignationsAndDeepSkyFields) {
 
   catalogue::SourceDeepSky g;
   g.kind = DeepSkyGalaxy;
-  g.mag = 3.44;
+  g.visual_mag = 3.44;
   g.major_arcmin = 178;
   g.minor_arcmin = 70;
   DeepSkyRecord r = catalogue::MakeDeepSky(g);
@@ -318,26 +318,33 @@ TEST(GeneratedData, FiguresLinksAndWellKnownObjects) {
 }
 
 // The values each deep-sky type keeps at its own offsets: distance, star count, the magnitude
-// of central or exciting stars and the photographic magnitude. An unknown magnitude is the
-// no-magnitude mark, never 0 (which the info dialog would show as magnitude 0.00).
+// of central or exciting stars, the visual and the photographic magnitudes. An unknown
+// magnitude is the no-magnitude mark, never 0 (which the info dialog would show as magnitude
+// 0.00).
 TEST(Records, DeepSkyTypeValuesAndMissingMagnitudes) {
+  constexpr uint16_t kNo = NoMagnitudeMark;
   struct Case {
     int16_t kind;
-    double distance, extra, bv;
+    double distance, extra, visual, blue;
     int count;
-    int distance_at, extra_at, blue_at, count_at;  // record offsets, 0: not checked
-    uint16_t extra_raw, blue_raw;                  // expected raw values
+    // Record offsets (0: not checked) and the raw values expected there.
+    int distance_at, extra_at, visual_at, blue_at;
+    uint16_t extra_raw, visual_raw, blue_raw;
   };
   const Case cases[] = {
-      {DeepSkyOpenCluster, 400, 99, 99, 120, 16, 0, 0, 26, 0, 0},
-      {DeepSkyGlobularCluster, 7000, 99, 0.7, 0, 24, 0, 32, 0, 0, 6700},
-      {DeepSkyGlobularCluster, 7000, 99, 99, 0, 24, 0, 32, 0, 0, NoMagnitudeMark},
-      {DeepSkyPlanetaryNebula, 700, 15.8, 99, 0, 20, 30, 0, 0, 15800, 0},
-      {DeepSkyPlanetaryNebula, 700, 99, 99, 0, 20, 30, 0, 0, NoMagnitudeMark, 0},
-      {DeepSkyDiffuseNebula, 410, 5.1, 99, 0, 20, 28, 0, 0, 5100, 0},
-      {DeepSkyDiffuseNebula, 410, 99, 99, 0, 20, 28, 0, 0, NoMagnitudeMark, 0},
-      {DeepSkyGalaxy, 0, 99, 99, 0, 0, 0, 20, 0, 0, NoMagnitudeMark},
-      {DeepSkyGalaxy, 0, 99, 0.9, 0, 0, 0, 20, 0, 0, 6900},
+      // One magnitude, shown as photographic: B, else V.
+      {DeepSkyOpenCluster, 400, 99, 6.0, 6.4, 120, 16, 0, 0, 24, 0, 0, 6400},
+      {DeepSkyOpenCluster, 400, 99, 6.0, 99, 0, 16, 0, 0, 24, 0, 0, 6000},
+      {DeepSkyGlobularCluster, 7000, 99, 5.8, 6.5, 0, 24, 0, 34, 32, 0, 5800, 6500},
+      {DeepSkyGlobularCluster, 7000, 99, 5.8, 99, 0, 24, 0, 34, 32, 0, 5800, kNo},
+      {DeepSkyPlanetaryNebula, 700, 15.8, 8.8, 99, 0, 20, 30, 0, 28, 15800, 0, 8800},
+      {DeepSkyPlanetaryNebula, 700, 99, 8.8, 9.7, 0, 20, 30, 0, 28, kNo, 0, 9700},
+      // One magnitude, shown as visual: V, else B.
+      {DeepSkyDiffuseNebula, 410, 5.1, 4.0, 99, 0, 20, 28, 30, 0, 5100, 4000, 0},
+      {DeepSkyDiffuseNebula, 410, 99, 99, 6.6, 0, 20, 28, 30, 0, kNo, 6600, 0},
+      {DeepSkyGalaxy, 766000, 99, 3.44, 4.36, 0, 24, 0, 22, 20, 0, 3440, 4360},
+      {DeepSkyGalaxy, 0, 99, 99, 9.6, 0, 24, 0, 22, 20, 0, kNo, 9600},
+      {DeepSkyRadioSource, 2000, 99, 99, 99, 0, 32, 0, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     catalogue::SourceDeepSky d;
@@ -346,23 +353,41 @@ TEST(Records, DeepSkyTypeValuesAndMissingMagnitudes) {
     d.major_arcmin = 5;
     d.distance_pc = c.distance;
     d.extra_mag = c.extra;
-    d.bv = c.bv;
+    d.visual_mag = c.visual;
+    d.blue_mag = c.blue;
     d.star_count = c.count;
     unsigned char bytes[128];
     WriteRecord(catalogue::MakeDeepSky(d), bytes);
-    SCOPED_TRACE(testing::Message() << "type " << c.kind << " bv " << c.bv << " extra " << c.extra);
+    SCOPED_TRACE(testing::Message() << "type " << c.kind << " V " << c.visual << " B " << c.blue
+                                    << " extra " << c.extra);
     const std::vector<unsigned char> b(bytes, bytes + 128);
-    if (c.distance_at) {
-      EXPECT_FLOAT_EQ(At<float>(b, c.distance_at), c.distance);
-    }
+    EXPECT_FLOAT_EQ(At<float>(b, c.distance_at), c.distance);
     if (c.extra_at) {
       EXPECT_EQ(At<uint16_t>(b, c.extra_at), c.extra_raw);
+    }
+    if (c.visual_at) {
+      EXPECT_EQ(At<uint16_t>(b, c.visual_at), c.visual_raw);
     }
     if (c.blue_at) {
       EXPECT_EQ(At<uint16_t>(b, c.blue_at), c.blue_raw);
     }
-    if (c.count_at) {
-      EXPECT_EQ(At<int16_t>(b, c.count_at), c.count);
+    if (c.count) {
+      EXPECT_EQ(At<int16_t>(b, 26), c.count);
     }
   }
+  // Without either magnitude the source's one is a galaxy's photographic magnitude and any
+  // other kind's visual one.
+  catalogue::SourceDeepSky single;
+  single.kind = DeepSkyGalaxy;
+  single.mag = 9.6;
+  unsigned char bytes[128];
+  WriteRecord(catalogue::MakeDeepSky(single), bytes);
+  std::vector<unsigned char> b(bytes, bytes + 128);
+  EXPECT_EQ(At<uint16_t>(b, 20), 9600);
+  EXPECT_EQ(At<uint16_t>(b, 22), kNo);
+  single.kind = DeepSkyGlobularCluster;
+  WriteRecord(catalogue::MakeDeepSky(single), bytes);
+  b.assign(bytes, bytes + 128);
+  EXPECT_EQ(At<uint16_t>(b, 34), 9600);
+  EXPECT_EQ(At<uint16_t>(b, 32), kNo);
 }

@@ -1,8 +1,11 @@
 #include "tools/catalogue/deep_sky_facts.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <vector>
+
+#include "tools/catalogue/source_records.h"
 
 namespace catalogue {
 
@@ -10,39 +13,43 @@ namespace {
 
 constexpr double kNone = 99.0;
 
-// Distances in light years, classes, star counts and the magnitudes of central or exciting
-// stars, as the literature gives them in round figures.
+// Distances in light years, classes, star counts, the magnitudes of central or exciting stars,
+// and visual and photographic magnitudes where the sources' are missing or wrong, as the
+// literature gives them in round figures.
 constexpr DeepSkyFact kFacts[] = {
-    // Globular clusters: Shapley-Sawyer concentration class.
-    {"M 2", 37500, "II", 0, kNone},
-    {"M 3", 33900, "VI", 0, kNone},
-    {"M 4", 7200, "IX", 0, kNone},
-    {"M 5", 24500, "V", 0, kNone},
-    {"M 9", 25800, "VIII", 0, kNone},
-    {"M 10", 14300, "VII", 0, kNone},
-    {"M 12", 16000, "IX", 0, kNone},
-    {"M 13", 22200, "V", 0, kNone},
-    {"M 14", 30300, "VIII", 0, kNone},
-    {"M 15", 33600, "IV", 0, kNone},
-    {"M 19", 28700, "VIII", 0, kNone},
-    {"M 22", 10600, "VII", 0, kNone},
-    {"M 28", 17900, "IV", 0, kNone},
-    {"M 30", 26100, "V", 0, kNone},
-    {"M 53", 58000, "V", 0, kNone},
-    {"M 54", 87400, "III", 0, kNone},
-    {"M 55", 17600, "XI", 0, kNone},
-    {"M 56", 32900, "X", 0, kNone},
-    {"M 62", 22500, "IV", 0, kNone},
-    {"M 68", 33600, "X", 0, kNone},
-    {"M 69", 29700, "V", 0, kNone},
-    {"M 70", 29300, "V", 0, kNone},
-    {"M 71", 13000, "XI", 0, kNone},
-    {"M 72", 53400, "IX", 0, kNone},
-    {"M 75", 67500, "I", 0, kNone},
-    {"M 79", 41000, "V", 0, kNone},
-    {"M 80", 32600, "II", 0, kNone},
-    {"M 92", 26700, "IV", 0, kNone},
-    {"M 107", 20900, "X", 0, kNone},
+    // Globular clusters: Shapley-Sawyer concentration class and V (the source gives B, or a V
+    // from a smaller aperture).
+    {"M 2", 37500, "II", 0, kNone, 6.5},
+    {"M 3", 33900, "VI", 0, kNone, 6.2},
+    {"M 4", 7200, "IX", 0, kNone, 5.6},
+    {"M 5", 24500, "V", 0, kNone, 5.7},
+    {"M 9", 25800, "VIII", 0, kNone, 8.4},
+    {"M 10", 14300, "VII", 0, kNone, 6.6},
+    {"M 12", 16000, "IX", 0, kNone, 6.7},
+    {"M 13", 22200, "V", 0, kNone, 5.8},
+    {"M 14", 30300, "VIII", 0, kNone, 7.6},
+    {"M 15", 33600, "IV", 0, kNone, 6.2},
+    {"M 19", 28700, "VIII", 0, kNone, 6.8},
+    {"M 22", 10600, "VII", 0, kNone, 5.1},
+    {"M 28", 17900, "IV", 0, kNone, 6.8},
+    {"M 30", 26100, "V", 0, kNone, 7.2},
+    {"M 53", 58000, "V", 0, kNone, 7.6},
+    {"M 54", 87400, "III", 0, kNone, 7.6},
+    {"M 55", 17600, "XI", 0, kNone, 6.3},
+    {"M 56", 32900, "X", 0, kNone, 8.3},
+    {"M 62", 22500, "IV", 0, kNone, 6.5},
+    {"M 68", 33600, "X", 0, kNone, 7.8},
+    {"M 69", 29700, "V", 0, kNone, 7.6},
+    {"M 70", 29300, "V", 0, kNone, 7.9},
+    {"M 71", 13000, "XI", 0, kNone, 8.2},
+    {"M 72", 53400, "IX", 0, kNone, 9.3},
+    {"M 75", 67500, "I", 0, kNone, 8.5},
+    {"M 79", 41000, "V", 0, kNone, 7.7},
+    {"M 80", 32600, "II", 0, kNone, 7.3},
+    {"M 92", 26700, "IV", 0, kNone, 6.4},
+    {"M 107", 20900, "X", 0, kNone, 7.9},
+    // The Crab Nebula, kept among the radio sources as a supernova remnant.
+    {"M 1", 6500, nullptr, 0, kNone},
     // Open clusters (and the three Messier objects that are star fields or a double star).
     {"M 6", 1600, nullptr, 80, kNone},
     {"M 7", 980, nullptr, 80, kNone},
@@ -86,54 +93,55 @@ constexpr DeepSkyFact kFacts[] = {
     {"NGC 7662", 2600, "IV", 0, 13.2},
     {"NGC 2392", 4200, "IIIb", 0, 10.5},
     // Diffuse nebulae: the spectrum and brightness of the stars that make them shine.
-    {"M 8", 4100, "O4", 0, 5.9},
+    {"M 8", 4100, "O4", 0, 5.9, 6.0},
     {"M 16", 7000, "O5", 0, 8.2},
     {"M 17", 5500, "O4", 0, kNone},
     {"M 20", 4100, "O7", 0, 7.6},
     {"M 42", 1344, "O7", 0, 5.1},
     {"M 43", 1600, "B0", 0, 6.8},
     {"M 78", 1350, "B2", 0, kNone},
-    // Galaxies: Hubble type (the atlas keeps no distance for galaxies).
-    {"M 31", 0, "Sb", 0, kNone},
-    {"M 32", 0, "E2", 0, kNone},
-    {"M 33", 0, "Sc", 0, kNone},
-    {"M 49", 0, "E4", 0, kNone},
-    {"M 51", 0, "Sc", 0, kNone},
-    {"M 58", 0, "SBb", 0, kNone},
-    {"M 59", 0, "E5", 0, kNone},
-    {"M 60", 0, "E2", 0, kNone},
-    {"M 61", 0, "Sc", 0, kNone},
-    {"M 63", 0, "Sb", 0, kNone},
-    {"M 64", 0, "Sa", 0, kNone},
-    {"M 65", 0, "Sa", 0, kNone},
-    {"M 66", 0, "Sb", 0, kNone},
-    {"M 74", 0, "Sc", 0, kNone},
-    {"M 77", 0, "Sb", 0, kNone},
-    {"M 81", 0, "Sa", 0, kNone},
-    {"M 82", 0, "I", 0, kNone},
-    {"M 83", 0, "SBc", 0, kNone},
-    {"M 84", 0, "E1", 0, kNone},
-    {"M 85", 0, "S0", 0, kNone},
-    {"M 86", 0, "E3", 0, kNone},
-    {"M 87", 0, "E0", 0, kNone},
-    {"M 88", 0, "Sb", 0, kNone},
-    {"M 89", 0, "E0", 0, kNone},
-    {"M 90", 0, "Sa", 0, kNone},
-    {"M 91", 0, "SBb", 0, kNone},
-    {"M 94", 0, "Sa", 0, kNone},
-    {"M 95", 0, "SBb", 0, kNone},
-    {"M 96", 0, "Sa", 0, kNone},
-    {"M 98", 0, "Sb", 0, kNone},
-    {"M 99", 0, "Sc", 0, kNone},
-    {"M 100", 0, "Sb", 0, kNone},
-    {"M 101", 0, "Sc", 0, kNone},
-    {"M 102", 0, "S0", 0, kNone},
-    {"M 104", 0, "Sa", 0, kNone},
-    {"M 105", 0, "E1", 0, kNone},
-    {"M 106", 0, "Sb", 0, kNone},
-    {"M 108", 0, "Sc", 0, kNone},
-    {"M 109", 0, "SBb", 0, kNone},
-    {"M 110", 0, "E5", 0, kNone},
+    // Galaxies: Hubble type, distance, V as the info texts give it, and B where the source's
+    // does not fit that V.
+    {"M 31", 2.5e6, "Sb", 0, kNone, 3.44},
+    {"M 32", 2.5e6, "E2", 0, kNone, 8.1},
+    {"M 33", 2.7e6, "Sc", 0, kNone, 5.7},
+    {"M 49", 56e6, "E4", 0, kNone, 8.4, 9.37},
+    {"M 51", 23e6, "Sc", 0, kNone, 8.4},
+    {"M 58", 62e6, "SBb", 0, kNone, 9.7},
+    {"M 59", 60e6, "E5", 0, kNone, 9.6, 10.57},
+    {"M 60", 55e6, "E2", 0, kNone, 8.8, 9.81},
+    {"M 61", 52e6, "Sc", 0, kNone, 9.7},
+    {"M 63", 29e6, "Sb", 0, kNone, 8.6},
+    {"M 64", 17e6, "Sa", 0, kNone, 8.5},
+    {"M 65", 35e6, "Sa", 0, kNone, 9.3, 10.25},
+    {"M 66", 36e6, "Sb", 0, kNone, 8.9},
+    {"M 74", 32e6, "Sc", 0, kNone, 9.4},
+    {"M 77", 47e6, "Sb", 0, kNone, 8.9},
+    {"M 81", 12e6, "Sa", 0, kNone, 6.9},
+    {"M 82", 12e6, "I", 0, kNone, 8.4},
+    {"M 83", 15e6, "SBc", 0, kNone, 7.5},
+    {"M 84", 60e6, "E1", 0, kNone, 9.1, 10.09},
+    {"M 85", 60e6, "S0", 0, kNone, 9.1},
+    {"M 86", 52e6, "E3", 0, kNone, 8.9},
+    {"M 87", 53e6, "E0", 0, kNone, 8.6},
+    {"M 88", 47e6, "Sb", 0, kNone, 9.6, 10.36},
+    {"M 89", 50e6, "E0", 0, kNone, 9.8},
+    {"M 90", 60e6, "Sa", 0, kNone, 9.5},
+    {"M 91", 63e6, "SBb", 0, kNone, 10.2, 11.02},
+    {"M 94", 16e6, "Sa", 0, kNone, 8.2},
+    {"M 95", 33e6, "SBb", 0, kNone, 9.7},
+    {"M 96", 31e6, "Sa", 0, kNone, 9.2},
+    {"M 98", 44e6, "Sb", 0, kNone, 10.1},
+    {"M 99", 50e6, "Sc", 0, kNone, 9.9},
+    {"M 100", 55e6, "Sb", 0, kNone, 9.3},
+    {"M 101", 21e6, "Sc", 0, kNone, 7.9},
+    {"M 102", 50e6, "S0", 0, kNone, 9.9},
+    {"M 104", 31e6, "Sa", 0, kNone, 8.0, 8.98},
+    {"M 105", 32e6, "E1", 0, kNone, 9.3, 10.24},
+    {"M 106", 24e6, "Sb", 0, kNone, 8.4},
+    {"M 108", 46e6, "Sc", 0, kNone, 10.0},
+    {"M 109", 83e6, "SBb", 0, kNone, 9.8},
+    {"M 110", 2.7e6, "E5", 0, kNone, 8.1},
 };
 
 struct CommonName {
@@ -246,6 +254,32 @@ const DeepSkyFact* FindDeepSkyFact(const std::string& primary) {
   for (const DeepSkyFact& f : kFacts)
     if (primary == f.name) return &f;
   return nullptr;
+}
+
+DeepSkyMagnitudes SplitMagnitudes(int16_t kind, double source_mag, double list_mag, double list_bv,
+                                  const DeepSkyFact* fact) {
+  // The integrated colours of galaxies and globular clusters, reddening included, lie in this
+  // range; the lists hold some colour indexes far outside any object's.
+  const bool paired = kind == kGalaxy || kind == kGlobularCluster;
+  const double lowest = paired ? 0.3 : -0.5, highest = paired ? 1.3 : 2.0;
+  auto fits = [&](double visual, double blue) {
+    return visual < 90 && blue < 90 && blue - visual >= lowest - 1e-9 &&
+           blue - visual <= highest + 1e-9;
+  };
+  DeepSkyMagnitudes m;
+  if (source_mag < 90 && list_mag < 90 && std::fabs(source_mag - list_bv - list_mag) <= 0.05 &&
+      fits(list_mag, list_mag + list_bv)) {
+    m.visual = list_mag;
+    m.blue = source_mag;
+  } else if (kind == kGalaxy) {
+    m.blue = source_mag;  // galaxy catalogues that give one magnitude give B
+  } else {
+    m.visual = source_mag < 90 ? source_mag : list_mag;
+  }
+  if (fact && fact->visual_mag < 90) m.visual = fact->visual_mag;
+  if (fact && fact->blue_mag < 90) m.blue = fact->blue_mag;
+  if (paired && m.visual < 90 && m.blue < 90 && !fits(m.visual, m.blue)) m.blue = 99;
+  return m;
 }
 
 const char* FrenchCommonName(const std::string& primary) {

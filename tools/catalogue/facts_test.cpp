@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tools/catalogue/deep_sky_facts.h"
+#include "tools/catalogue/source_records.h"
 #include "tools/catalogue/star_facts.h"
 #include "tools/catalogue/writer.h"
 
@@ -50,6 +53,50 @@ TEST(DeepSkyFacts, FrenchNamesFitTheirField) {
     EXPECT_LE(catalogue::ToLatin1(name).size(), 27u) << name;
   EXPECT_STREQ(catalogue::FrenchCommonName("M 42"), "Nébuleuse d'Orion");
   EXPECT_EQ(catalogue::FrenchCommonName("M 2"), nullptr);
+}
+
+// The visual magnitude where a source has one, the photographic one as photographic.
+TEST(DeepSkyFacts, VisualAndPhotographicMagnitudes) {
+  using catalogue::FindDeepSkyFact;
+  struct Case {
+    const char* what;
+    int16_t kind;
+    double source, list, bv;
+    const catalogue::DeepSkyFact* fact;
+    double visual, blue;
+  };
+  const Case cases[] = {
+      {"B, V and B - V agree", catalogue::kGalaxy, 4.36, 3.44, 0.92, nullptr, 3.44, 4.36},
+      {"a galaxy's one magnitude is B", catalogue::kGalaxy, 10.7, 10.7, 99, nullptr, 99, 10.7},
+      {"no colour a galaxy has", catalogue::kGalaxy, 13.21, 8.3, 4.91, nullptr, 99, 13.21},
+      {"a cluster's one magnitude is V", catalogue::kGlobularCluster, 6.25, 6.3, 99, nullptr, 6.25,
+       99},
+      {"a reflection nebula is blue", catalogue::kDiffuseNebula, 8.0, 8.3, -0.3, nullptr, 8.3, 8.0},
+      {"the facts win", catalogue::kGalaxy, 9.55, 8.0, 0.98, FindDeepSkyFact("M 104"), 8.0, 8.98},
+      {"a B that does not fit the facts' V is dropped", catalogue::kGlobularCluster, 7.34, 6.65,
+       0.69, FindDeepSkyFact("M 5"), 5.7, 99},
+      {"no magnitude at all", catalogue::kOpenCluster, 99, 99, 99, nullptr, 99, 99},
+  };
+  for (const Case& c : cases) {
+    const catalogue::DeepSkyMagnitudes m =
+        catalogue::SplitMagnitudes(c.kind, c.source, c.list, c.bv, c.fact);
+    EXPECT_DOUBLE_EQ(m.visual, c.visual) << c.what;
+    EXPECT_DOUBLE_EQ(m.blue, c.blue) << c.what;
+  }
+}
+
+// Every Messier object has a distance, the galaxies and the Crab Nebula too, and every Messier
+// galaxy and globular cluster its visual magnitude.
+TEST(DeepSkyFacts, EveryMessierObjectHasADistance) {
+  for (int n = 1; n <= 110; ++n) {
+    const std::string name = "M " + std::to_string(n);
+    const catalogue::DeepSkyFact* f = catalogue::FindDeepSkyFact(name);
+    ASSERT_NE(f, nullptr) << name;
+    EXPECT_GT(f->distance_ly, 0) << name;
+  }
+  EXPECT_DOUBLE_EQ(catalogue::FindDeepSkyFact("M 31")->distance_ly, 2.5e6);
+  EXPECT_DOUBLE_EQ(catalogue::FindDeepSkyFact("M 31")->visual_mag, 3.44);
+  EXPECT_DOUBLE_EQ(catalogue::FindDeepSkyFact("M 1")->distance_ly, 6500);
 }
 
 TEST(StarFacts, LuminosityFromTheDiagramAndFrenchNames) {

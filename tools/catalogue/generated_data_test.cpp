@@ -1,13 +1,16 @@
 // Consistency of the full generated data folder, when the build has prepared it: the class
-// codes have descriptions, every info text is found by its object, names are unique and every
-// text field is terminated Latin-1.
+// codes have descriptions, every info text is found by its object, names are unique, every
+// text field is terminated Latin-1, and the Messier objects' distances and visual magnitudes
+// are those their info texts give.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "skyatlas/model/startup.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/text_format.h"
+#include "tools/catalogue/build.h"
 #include "tools/catalogue/info_texts.h"
 
 using namespace noctar;
@@ -175,6 +179,117 @@ TEST_F(GeneratedFolder, TextFieldsAreTerminatedLatin1) {
     check(BodyTable[static_cast<size_t>(i)].name, sizeof BodyTable[0].name);
   for (int32_t i = 0; i < CityTable.count; ++i)
     check(CityTable[static_cast<size_t>(i)].name, sizeof CityTable[0].name);
+}
+
+// A magnitude of a deep-sky record at its offset in the record; 99 when it has none.
+double MagnitudeAt(const DeepSkyRecord& d, int offset) {
+  int16_t v = 0;
+  std::memcpy(&v, d.typeData + (offset - 12), sizeof v);
+  return static_cast<uint16_t>(v) == NoMagnitudeMark ? 99 : v * 0.001;
+}
+
+// The visual magnitude a type shows as such, and its photographic one; 99 when none.
+std::pair<double, double> VisualAndPhotographic(const DeepSkyRecord& d) {
+  switch (d.type) {
+    case DeepSkyGlobularCluster:
+      return {MagnitudeAt(d, 34), MagnitudeAt(d, 32)};
+    case DeepSkyGalaxy:
+      return {MagnitudeAt(d, 22), MagnitudeAt(d, 20)};
+    case DeepSkyDiffuseNebula:
+      return {MagnitudeAt(d, 30), 99};
+    default:
+      return {99, 99};
+  }
+}
+
+// A number as the info texts write it: "37 500", "2,5".
+double TextNumber(std::string s) {
+  s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+  std::replace(s.begin(), s.end(), ',', '.');
+  return std::stod(s);
+}
+
+TEST_F(GeneratedFolder, MessierDistancesAndMagnitudesAgreeWithTheirTexts) {
+  const std::regex distance(
+      "Distance : (?:environ )?([0-9][0-9 ]*(?:,[0-9]+)?) (millions d'ann\\S+-lumi\\S+|"
+      "ann\\S+-lumi\\S+)");
+  const std::regex magnitude("Magnitude ([0-9]+,[0-9])");
+  int found = 0, distances = 0, magnitudes = 0;
+  for (int32_t i = 0; i < DeepSkyTable.count; ++i) {
+    const DeepSkyRecord& d = DeepSkyTable[static_cast<size_t>(i)];
+    const std::string name = FieldText(d.name);
+    if (name.rfind("M ", 0) != 0) continue;
+    ++found;
+    SCOPED_TRACE(name);
+    const double ly = DeepSkyDistance(d) * catalogue::LightYearsPerParsec;
+    EXPECT_GT(ly, 0) << "every Messier object has its distance";
+    const auto [visual, blue] = VisualAndPhotographic(d);
+    if (d.type == DeepSkyGalaxy || d.type == DeepSkyGlobularCluster) {
+      EXPECT_LT(visual, 90) << "a visual magnitude";
+    }
+    if (visual < 90 && blue < 90) {
+      EXPECT_GE(blue - visual, 0.3 - 1e-6) << "the photographic magnitude is the fainter";
+      EXPECT_LE(blue - visual, 1.3 + 1e-6);
+    }
+    std::ifstream f(dir_ + "/INFOS/" + BaseName(2, i) + ".TXT", std::ios::binary);
+    std::string text, line;
+    while (std::getline(f, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      // A word cut at the end of a line ("années-" / "lumière") is joined again.
+      text += line + (!line.empty() && line.back() == '-' ? "" : " ");
+    }
+    text = ToUtf8(text);
+    std::smatch m;
+    if (std::regex_search(text, m, distance)) {
+      const double said = TextNumber(m[1]) * (m[2].str().rfind("millions", 0) == 0 ? 1e6 : 1);
+      EXPECT_NEAR(ly, said, said * 0.02) << m[0];
+      ++distances;
+    }
+    if (visual < 90 && std::regex_search(text, m, magnitude)) {
+      EXPECT_NEAR(visual, TextNumber(m[1]), 0.051) << m[0];
+      ++magnitudes;
+    }
+  }
+  EXPECT_EQ(found, 110);
+  EXPECT_GE(distances, 100);
+  EXPECT_GE(magnitudes, 60);
+
+  // The values an observer checks first.
+  struct Known {
+    const char* name;
+    double visual, blue, million_ly;
+  };
+  for (const Known& k : {Known{"M 31", 3.44, 4.36, 2.5}, Known{"M 33", 5.7, 6.27, 2.7},
+                         Known{"M 81", 6.9, 7.89, 12}, Known{"M 104", 8.0, 8.98, 31}}) {
+    bool seen = false;
+    for (int32_t i = 0; i < DeepSkyTable.count; ++i) {
+      const DeepSkyRecord& d = DeepSkyTable[static_cast<size_t>(i)];
+      if (FieldText(d.name) != k.name) continue;
+      seen = true;
+      const auto [visual, blue] = VisualAndPhotographic(d);
+      EXPECT_NEAR(visual, k.visual, 0.005) << k.name;
+      EXPECT_NEAR(blue, k.blue, 0.005) << k.name;
+      EXPECT_NEAR(DeepSkyDistance(d) * catalogue::LightYearsPerParsec / 1e6, k.million_ly,
+                  k.million_ly * 0.01)
+          << k.name;
+    }
+    EXPECT_TRUE(seen) << k.name;
+  }
+}
+
+// Over the whole catalogue, a galaxy or globular cluster that has both magnitudes has the
+// photographic one fainter by a colour such objects have.
+TEST_F(GeneratedFolder, PhotographicMagnitudesAreFainterThanVisualOnes) {
+  int pairs = 0;
+  for (int32_t i = 0; i < DeepSkyTable.count; ++i) {
+    const DeepSkyRecord& d = DeepSkyTable[static_cast<size_t>(i)];
+    const auto [visual, blue] = VisualAndPhotographic(d);
+    if (visual >= 90 || blue >= 90) continue;
+    ++pairs;
+    EXPECT_GE(blue - visual, 0.3 - 1e-6) << d.name;
+    EXPECT_LE(blue - visual, 1.3 + 1e-6) << d.name;
+  }
+  EXPECT_GT(pairs, 100);
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ void SetPlace(PlaceSettings& p, const char* name, double lat, double lon, double
 // What every delivered file shares: Paris in winter time, the computer's clock, planet trails
 // drawn as lines, stars to magnitude 6 with the additional stars, every kind of deep-sky object
 // (the Messier objects always), the Sun, the Moon and the planets named, the constellations
-// with their figures and French names, the toolbar.
+// with their figures and French names, the toolbar; the Earth, when chosen from the menu, with
+// its night side.
 SettingsContent Common() {
   SettingsContent s;
   SetPlace(s.place, "Paris", 48.0 + 51.0 / 60.0, 2.0 + 21.0 / 60.0, 1.0);
@@ -117,7 +118,7 @@ SettingsContent Common() {
   d.bodyDisplay[BodyJupiter] = 1 | 2 | 4;  // with its four moons
   s.misc.toolbarShown = 1;
   s.misc.constellationNameForm = 1;  // French names
-  s.chart.displayFlags |= chart_flags::HorizonSilhouette;
+  s.chart.displayFlags |= chart_flags::HorizonSilhouette | chart_flags::EarthNightShade;
   for (uint16_t& f : s.constellation_flags) f = 1 | 2;
   DefaultFonts(s.fonts);
   return s;
@@ -182,14 +183,13 @@ std::vector<NamedSettings> DeliveredSettings() {
   NamedSettings earth{"TERRE.EIN", "the Earth as a globe with its night side and the cities",
                       Common()};
   earth.content.chart.viewKind = ViewEarth;
-  earth.content.chart.displayFlags |= chart_flags::EarthNightShade;
   earth.content.chart.displayFlags &= ~chart_flags::EarthFlatMap;
   earth.content.chart.cityMode = 2;
   out.push_back(earth);
 
   NamedSettings map{"CARTE.EIN", "the Earth as a flat map with its night side", Common()};
   map.content.chart.viewKind = ViewEarth;
-  map.content.chart.displayFlags |= chart_flags::EarthNightShade | chart_flags::EarthFlatMap;
+  map.content.chart.displayFlags |= chart_flags::EarthFlatMap;
   out.push_back(map);
   return out;
 }

@@ -54,6 +54,8 @@ TEST(DeliveredSettings, EachFileLoadsAndShowsItsView) {
       EXPECT_EQ(+CurrentChart.chartKind, e.chart);
     }
     EXPECT_TRUE(CurrentChart.displayFlags & chart_flags::HorizonSilhouette);
+    // The Earth, shown by these files or chosen from the menu after them, has its night side.
+    EXPECT_TRUE(CurrentChart.displayFlags & chart_flags::EarthNightShade);
     EXPECT_NE(+CurrentDisplayOptions.deepSkyMask, 0);
     EXPECT_EQ(+CurrentDisplayOptions.showZStars, 1);
     EXPECT_EQ(+CurrentDisplayOptions.figureSummary, 2);

@@ -36,7 +36,7 @@ enum DeepSkyKind : int16_t {
 
 struct SourceDeepSky {
   double ra_hours = 0, dec_deg = 0;
-  double mag = 99;  // 99: none
+  double mag = 99;  // the source's one magnitude, which selects the object; 99: none
   double major_arcmin = 0, minor_arcmin = 0;
   int16_t kind = 0;
   std::string primary;      // "M 31" or "NGC 224"
@@ -48,14 +48,17 @@ struct SourceDeepSky {
   double distance_pc = 0;  // 0: unknown
   int star_count = 0;      // open clusters; 0: unknown
   double extra_mag = 99;   // central star or exciting stars; 99: none
-  double bv = 99;          // colour index for the photographic magnitude; 99: none
+  // Visual (V) and photographic (B) magnitudes; 99: unknown. When both are unknown the
+  // record takes the source's one magnitude as the kind's usual one.
+  double visual_mag = 99, blue_mag = 99;
 };
 
 // Morphology of a deep-sky object from d3-celestial: Hubble type, Trumpler class,
-// concentration class; and its colour index.
+// concentration class; and its magnitude (V where known, else B) with B - V where both are.
 struct DeepSkyMorphology {
   std::string text;
-  double bv = 99;  // 99: none
+  double mag = 99;  // 99: none
+  double bv = 99;   // 99: none
 };
 
 struct SourceConstellation {

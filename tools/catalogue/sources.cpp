@@ -257,10 +257,15 @@ std::map<std::string, DeepSkyMorphology> ReadDeepSkyMorphology(const QString& di
       QJsonObject p = v.toObject()["properties"].toObject();
       DeepSkyMorphology m;
       m.text = p["morph"].toString().trimmed().toStdString();
-      const QJsonValue bv = p["bv"];
-      bool ok = bv.isDouble();
-      const double value = ok ? bv.toDouble() : bv.toString().toDouble(&ok);
-      if (ok) m.bv = value;
+      // Numbers come as numbers or texts; 999 and empty texts stand for none.
+      auto number = [&p](const char* key) {
+        const QJsonValue v = p[key];
+        bool ok = v.isDouble();
+        const double value = ok ? v.toDouble() : v.toString().toDouble(&ok);
+        return ok && value < 90 ? value : 99.0;
+      };
+      m.mag = number("mag");
+      m.bv = number("bv");
       out.emplace(p["desig"].toString().toStdString(), m);
     }
   }

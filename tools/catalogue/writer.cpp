@@ -139,46 +139,53 @@ DeepSkyRecord MakeDeepSky(const SourceDeepSky& d) {
   auto magnitude = [](double m) {
     return m < 90 ? Thousandths(m) : static_cast<int16_t>(NoMagnitudeMark);
   };
-  const int16_t mag = magnitude(d.mag);
-  // The photographic (blue) magnitude where the colour index is known.
-  const int16_t blue = magnitude(d.mag < 90 && d.bv < 90 ? d.mag + d.bv : 99);
+  double visualMag = d.visual_mag, blueMag = d.blue_mag;
+  if (visualMag >= 90 && blueMag >= 90) (d.kind == DeepSkyGalaxy ? blueMag : visualMag) = d.mag;
+  const int16_t visual = magnitude(visualMag), blue = magnitude(blueMag);
+  // Open clusters and planetary nebulae keep one magnitude, which the atlas shows as
+  // photographic, diffuse nebulae one it shows as visual: the other one where it is missing.
+  const int16_t blueFirst = blueMag < 90 ? blue : visual;
+  const int16_t visualFirst = visualMag < 90 ? visual : blue;
   const int16_t extra = magnitude(d.extra_mag);
   switch (d.kind) {
     case DeepSkyOpenCluster:
       PutF32(r, 12, major);
       PutF32(r, 16, d.distance_pc);
-      PutI16(r, 24, mag);
+      PutI16(r, 24, blueFirst);
       PutI16(r, 26, static_cast<int16_t>(std::clamp(d.star_count, 0, 32767)));
       break;
     case DeepSkyGlobularCluster:
       PutF32(r, 20, major);
       PutF32(r, 24, d.distance_pc);
-      PutI16(r, 34, mag);
+      PutI16(r, 34, visual);
       PutI16(r, 32, blue);
       break;
     case DeepSkyPlanetaryNebula:
       PutF32(r, 12, major);
       PutF32(r, 16, minor);
       PutF32(r, 20, d.distance_pc);
-      PutI16(r, 28, mag);
+      PutI16(r, 28, blueFirst);
       PutI16(r, 30, extra);
       break;
     case DeepSkyDiffuseNebula:
       PutF32(r, 12, major);
       PutF32(r, 16, minor);
       PutF32(r, 20, d.distance_pc);
-      PutI16(r, 30, mag);
+      PutI16(r, 30, visualFirst);
       PutI16(r, 28, extra);
       break;
     case DeepSkyGalaxy:
       PutF32(r, 12, major);
       PutF32(r, 16, minor);
-      PutI16(r, 22, mag);
       PutI16(r, 20, blue);
+      PutI16(r, 22, visual);
+      PutF32(r, 24, d.distance_pc);
       break;
     default:
+      // Radio sources keep their distance beyond the redshift and the two fluxes.
       PutF32(r, 12, major);
       PutF32(r, 16, minor);
+      if (d.kind == DeepSkyRadioSource) PutF32(r, 32, d.distance_pc);
       break;
   }
   return r;

@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "skyatlas/model/apparent_data.h"
-#include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/jupiter_moons.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/window/chart/constellation_drawing.h"
 #include "skyatlas/window/chart/projection.h"
 #include "skyatlas/window/chart/star_drawing.h"
+#include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/views/solar_earth_projection.h"
 
 namespace noctar {
@@ -481,6 +481,8 @@ void RunObjectPass() {
   const ChartSettings& c = CurrentChart;
   RecomputeFlags& R = Recompute;
 
+  // Its calculator and progress cursors show only when the pass is slow.
+  const desktop::DeferredCursorChanges deferred;
   PassContext p;
   p.run = run.timeLapseRunning != 0;
   p.progress.on = CurrentMiscSettings.progressCursor && !p.run;
@@ -523,17 +525,17 @@ void RunObjectPass() {
   if (anyProject) {
     SetUpChartScale();
     if ((starsShown && R.projectStars) || (p.links && zstarsShown && R.projectZStars)) {
-      StatusLineText.clear();
+      ForgetStatusLine();
       projectStars(p);
       R.projectStars = 0;
     }
     if (sky.deepSky && o.deepSkyMask && R.projectDeepSky) {
-      StatusLineText.clear();
+      ForgetStatusLine();
       projectDeepSky(p);
       R.projectDeepSky = 0;
     }
     if (zstarsShown && R.projectZStars) {
-      StatusLineText.clear();
+      ForgetStatusLine();
       projectZStars(p);
       R.projectZStars = 0;
     }
@@ -542,14 +544,14 @@ void RunObjectPass() {
     if (ConstellationTable.figuresValid &&
         (ConstellationLabelRequest || (figureStarsShown && figureSkyFlag && sky.constellations &&
                                        (R.projectFiguresByStars || R.projectFiguresByZStars)))) {
-      StatusLineText.clear();
+      ForgetStatusLine();
       if (!p.run || sky.constellations) PlaceConstellationLabels();
       ConstellationLabelRequest = 0;
       if (o.showStars) R.projectFiguresByStars = 0;
       if (p.links && o.showZStars) R.projectFiguresByZStars = 0;
     }
     if (sky.bodies && o.anyBodyShown && R.projectBodies) {
-      StatusLineText.clear();
+      ForgetStatusLine();
       projectBodies(p);
       R.projectBodies = 0;
     }

@@ -10,11 +10,13 @@
 
 #include "skyatlas/model/apparent_data.h"
 #include "skyatlas/model/body_positions.h"
+#include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/model/time_state.h"
 #include "skyatlas/window/chart/projection.h"
 #include "skyatlas/window/chart/star_drawing.h"
+#include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
@@ -195,6 +197,24 @@ TEST_F(ObjectPassTest, AnUnchangedChartIsNotProjectedAgain) {
   EXPECT_NE(star(0).screenX, x);
   EXPECT_EQ(Recompute.projectStars, 0);
   EXPECT_EQ(Recompute.projectChart, 1);  // never cleared
+}
+
+// The caption bar's object text names a pixel of the old projection: it goes, and so does
+// the memory of the object, so that the mouse names it again.
+TEST_F(ObjectPassTest, AProjectionForgetsTheObjectTheCaptionBarNamed) {
+  addStar(5.0, 10.0, 1000);
+  everything();
+  RunObjectPass();
+  StatusLineText = "Rigel";
+  LastObjectKind = 1;
+  LastObjectIndex = 0;
+  RunObjectPass();
+  EXPECT_EQ(StatusLineText, "Rigel") << "nothing projected, nothing moved";
+  EXPECT_EQ(LastObjectKind, 1);
+  Recompute.RaiseProjectFlags();
+  RunObjectPass();
+  EXPECT_TRUE(StatusLineText.empty());
+  EXPECT_EQ(LastObjectKind, NoValueMark);
 }
 
 TEST_F(ObjectPassTest, FastAdditionalStarPathMatchesTheProjection) {

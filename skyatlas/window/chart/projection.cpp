@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/window/shell/chart_window.h"
@@ -82,6 +83,7 @@ int16_t projectGnomonic(int32_t& x, int32_t& y, double ra, double dec, int32_t k
   bool outside = false;
   if (horizon) {
     double alt, az;
+    ChartEquinoxToDate(ra, dec);
     toHorizonDegrees(ra, dec, alt, az);
     ra = az / 15.0;
     dec = alt;
@@ -149,6 +151,8 @@ int16_t projectHorizon(int32_t& x, int32_t& y, double ra, double dec, int32_t ki
   const ChartLayoutRecord& L = ChartLayout;
   const bool negative = kind < 0;
   const double phi = ObserverPlace.latitude;
+  // The sky seen from the place is the date's.
+  ChartEquinoxToDate(ra, dec);
   if (!negative) {
     // Never rises.
     if (phi > 0 ? dec < phi - 90.0 : dec > phi + 90.0) return 0;

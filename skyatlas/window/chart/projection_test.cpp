@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/testing/chart_setup.h"
@@ -299,6 +300,40 @@ TEST_F(ProjectionTest, GnomonicMirrorsAndTheHorizonKind) {
   EXPECT_NEAR(y, ChartLayout.centreY, 1);
   ASSERT_EQ(ProjectSkyPoint(x, y, raAtHourAngle(0.3), -10.0), 1);
   EXPECT_GT(x, ChartLayout.centreX);
+}
+
+TEST_F(ProjectionTest, HorizonChartsShowTheSkyOfTheDateWhateverTheChartsEquinox) {
+  // Catalogues of 2000 kept (precession off) on a date a century later: a star is drawn
+  // where its place of the date stands, as when precession carries the chart to the date.
+  InstallValues.starEquinox = 2451545;
+  CurrentTime.julianDay = 2451545 + 36525;
+  struct Case {
+    int kind;
+    double ra, dec;
+  };
+  for (const Case& c : {Case{5, 7.0, 30.0}, Case{5, 3.0, 80.0}, Case{-5, 19.0, -35.0},
+                        Case{6, 6.5, 10.0}, Case{8, raAtHourAngle(0.2), -8.0}}) {
+    SCOPED_TRACE(c.kind);
+    if (c.kind == 8)
+      gnomonic(8, 0.0, 30.0, 10.0);
+    else
+      horizon(c.kind);
+    double ra = c.ra, dec = c.dec;
+    Precession(2451545, CurrentTime.julianDay).Apply(ra, dec);
+    CurrentTime.precessionOn = 1;
+    CurrentTime.precessToDate = 1;
+    int32_t x0 = NoValueMark, y0 = NoValueMark, x = NoValueMark, y = NoValueMark;
+    const int16_t visible = ProjectSkyPoint(x0, y0, ra, dec);
+    CurrentTime.precessionOn = 0;
+    EXPECT_EQ(ProjectSkyPoint(x, y, c.ra, c.dec), visible);
+    EXPECT_NEAR(x, x0, 1);
+    EXPECT_NEAR(y, y0, 1);
+    // Taken as the date's, the catalogue place lands elsewhere: the test can tell.
+    CurrentTime.precessionOn = 1;
+    int32_t xs = NoValueMark, ys = NoValueMark;
+    ProjectSkyPoint(xs, ys, c.ra, c.dec);
+    EXPECT_GE(std::abs(xs - x0) + std::abs(ys - y0), 2);
+  }
 }
 
 TEST_F(ProjectionTest, ChartsWithoutAnInverseAnswerOneAndMinusOne) {

@@ -269,7 +269,7 @@ void commonLines(ObjectInfoPage& page, const ObjectInfoState& s, double first, d
 void horizonLine(ObjectInfoPage& page, const ObjectInfoState& s, double first, double second) {
   if (s.view != ViewSky) return;
   double altitude = 0, azimuth = 0;
-  EquatorialToHorizontal(first, second, altitude, azimuth);
+  ChartPositionToHorizontal(first, second, altitude, azimuth);
   page.lines[11] = std::string(altitude < 0 ? "Hauteur sous l'horizon : " : "Hauteur : ") +
                    value(ValueAltitude, altitude, true) +
                    " - Azimut : " + value(ValueAltitude, azimuth, true);
@@ -316,12 +316,9 @@ std::array<std::string, 12> ReadInfoTextLines(const std::string& path) {
   std::string raw(kInfoFileReadLimit, '\0');
   raw.resize(std::fread(raw.data(), 1, raw.size(), f));
   std::fclose(f);
-  // A long file is read in part: end the part at a line break, so that a character cut in two
+  // A long file is read in part: a character cut in two at its end is left out, so that it
   // does not make a UTF-8 text look like Latin-1.
-  if (raw.size() == kInfoFileReadLimit) {
-    const size_t lastBreak = raw.rfind('\n');
-    if (lastBreak != std::string::npos) raw.resize(lastBreak + 1);
-  }
+  if (raw.size() == kInfoFileReadLimit) raw.resize(LengthWithoutCutCharacter(raw));
   const std::string text = ToUtf8(raw);
   size_t line = 0, pos = 0;
   while (line < lines.size() && pos < text.size()) {

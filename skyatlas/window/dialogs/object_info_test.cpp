@@ -4,18 +4,33 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "platform/desktop/dialog.h"
 #include "skyatlas/model/apparent_data.h"
+#include "skyatlas/model/body_positions.h"
+#include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/startup.h"
 #include "skyatlas/model/testing/recording_host.h"
+#ifdef NOCTAR_HAVE_ERFA
+#include "skyatlas/model/testing/erfa_sky.h"
+#endif
 #include "skyatlas/model/testing/sky_fixture.h"
+#include "skyatlas/model/text_format.h"
+#include "skyatlas/model/time_state.h"
+#include "skyatlas/window/shell/object_kinds.h"
 #include "skyatlas/window/testing/sky_records.h"
 
 namespace noctar {
@@ -276,6 +291,33 @@ TEST_F(ObjectInfoTest, DeepSkyLinesByType) {
   EXPECT_EQ(page(2, 0).lines[2].rfind("Flux à 10 GHz ", 0), 0u);
 }
 
+// Galaxies and the Crab Nebula, a radio source, give their distance and, with a magnitude,
+// their absolute magnitude.
+TEST_F(ObjectInfoTest, GalaxiesAndRadioSourcesGiveTheirDistance) {
+  DeepSkyTable.count = 1;
+  DeepSkyRecord& o = DeepSkyTable[0];
+  o = DeepSkyRecord{};
+  SetField(o.name, "M 31");
+  o.type = DeepSkyGalaxy;
+  putAt<int16_t>(o, 22, 3440);
+  putAt<int16_t>(o, 20, 4360);
+  putAt<float>(o, 24, 2.5e6f / 3.2616f);
+  ObjectInfoPage p = page(2, 0);
+  EXPECT_EQ(p.lines[2], "Magnitude visuelle : 3.44");
+  EXPECT_EQ(p.lines[3], "Magnitude photographique : 4.36");
+  EXPECT_EQ(p.lines[6], "Eloignement : 766.5 kiloparsec(s) / 2.5 million(s) d'années-lumière");
+  EXPECT_EQ(p.lines[7], "Magnitude absolue : -20.98");
+
+  o = DeepSkyRecord{};
+  SetField(o.name, "M 1");
+  SetField(o.classText, "SNR");
+  o.type = DeepSkyRadioSource;
+  putAt<float>(o, 32, 6500.0f / 3.2616f);
+  p = page(2, 0);
+  EXPECT_EQ(p.lines[6], "Eloignement : 1993 parsec(s) / 6500 année(s)-lumière");
+  EXPECT_TRUE(p.lines[7].empty()) << "no magnitude, no absolute magnitude";
+}
+
 TEST_F(ObjectInfoTest, AComet) {
   testsupport::SetSkyTime(2446500, 0.5);  // March 1986, near perihelion
   const int32_t halley = BodyTable.count - 1;
@@ -304,6 +346,52 @@ TEST_F(ObjectInfoTest, InTheGalacticSystemLine9IsGalacticAnd10And11StayEmpty) {
   EXPECT_TRUE(ecliptic.lines[9].empty()) << "not twice";
   EXPECT_TRUE(ecliptic.lines[10].empty());
 }
+
+#ifdef NOCTAR_HAVE_ERFA
+// Degrees of a "Hauteur : 41°23' - Azimut : ..." line (a sign when negative, whole degrees and
+// minutes).
+double altitudeOfLine(const std::string& line) {
+  const size_t colon = line.find(" : ");
+  if (colon == std::string::npos) return -999;
+  int degrees = 0, minutes = 0;
+  if (std::sscanf(line.c_str() + colon + 3, "%d\xC2\xB0%d'", &degrees, &minutes) != 2) return -999;
+  return degrees < 0 || line[colon + 3] == '-' ? degrees - minutes / 60.0
+                                               : degrees + minutes / 60.0;
+}
+
+TEST_F(ObjectInfoTest, TheAltitudeIsTheTrueOneInEveryEquinoxAndSystem) {
+  // M 31 on a winter evening over Paris, its catalogue place of J2000 kept (precession off).
+  const testsupport::erfa::Instant t = testsupport::erfa::UtcInstant(2024, 1, 15, 20, 0);
+  int32_t day = 0;
+  double fraction = 0;
+  testsupport::erfa::ModelDay(t, day, fraction);
+  CurrentTime.julianDay = day;
+  CurrentTime.dayFraction = fraction;
+  CurrentTime.precessionOn = 0;
+  ObserverPlace.latitude = 48.85;
+  ObserverPlace.longitude = 2.35;
+  UpdateSkyState(9);
+  DeepSkyTable.count = 2;
+  DeepSkyTable[1].type = DeepSkyGalaxy;
+  DeepSkyTable[1].catalogueRa = 0.7123139f;
+  DeepSkyTable[1].catalogueDec = 41.26875f;
+  double trueAltitude = 0, trueAzimuth = 0;
+  testsupport::erfa::Horizontal(0.7123139, 41.26875, t, 48.85, 2.35, trueAltitude, trueAzimuth);
+  for (uint16_t system : {CoordEquatorial, CoordEcliptic, CoordGalactic}) {
+    SCOPED_TRACE(system);
+    CurrentChart.coordinateSystem = system;
+    ResetCurrentCoordinates();
+    const ObjectInfoPage p = page(2, 1);
+    ASSERT_EQ(p.lines[11].rfind("Hauteur : ", 0), 0u) << p.lines[11];
+    // Shown to the minute, rounded; the model leaves out nutation and aberration.
+    EXPECT_NEAR(altitudeOfLine(p.lines[11]), trueAltitude, 1.5 / 60) << p.lines[11];
+  }
+  // Before the change: the catalogue's J2000 place taken for the date's.
+  double staleAltitude = 0, staleAzimuth = 0;
+  EquatorialToHorizontal(0.7123139, 41.26875, staleAltitude, staleAzimuth);
+  EXPECT_GT(std::fabs(staleAltitude - trueAltitude) * 60, 10.0) << "the test can tell";
+}
+#endif
 
 TEST_F(ObjectInfoTest, TheInfoTextModeShowsTheFileAsPlainBoundedLines) {
   writeText("ORI", std::string("Orion\xE9 en Latin-1\r\n<b>pas de balises</b>\n") +
@@ -337,6 +425,142 @@ TEST_F(ObjectInfoTest, TheInfoTextModeShowsTheFileAsPlainBoundedLines) {
   state.dataMode = 0;
   QDir(folder.path()).remove("ORI.TXT");
   EXPECT_EQ(ComposeObjectInfo(state).lines[0], "Nom courant :");
+}
+
+// A text longer than what is read of it: the cut may fall inside a character.
+TEST_F(ObjectInfoTest, AnInfoTextReadInPartKeepsItsEncoding) {
+  const size_t limit = 64 * 1024;
+  struct Case {
+    const char* what;
+    std::string head;  // the first line as written
+    std::string fill;  // repeated up to the limit
+    std::string firstLine;
+  } cases[] = {
+      {"UTF-8 in one long line", "xé", "é", "xé"},
+      {"UTF-8 in lines", "Véga!\n", "é", "Véga!"},
+      {"UTF-8 of three bytes", "€", "€", "€"},
+      {"Latin-1", "V\xE9ga\n", "\xE9", "Véga"},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = c.head;
+    while (bytes.size() <= limit + 4) bytes += c.fill;
+    writeText("ORI", bytes);
+    const auto lines = ReadInfoTextLines(folder.path().toStdString() + "/ORI.TXT");
+    EXPECT_EQ(lines[0].substr(0, c.firstLine.size()), c.firstLine) << c.what;
+    EXPECT_TRUE(IsValidUtf8(lines[0]) && IsValidUtf8(lines[1])) << c.what;
+  }
+  EXPECT_EQ(LengthWithoutCutCharacter("ab\xC3"), 2u);
+  EXPECT_EQ(LengthWithoutCutCharacter("ab\xE2\x82"), 2u);
+  EXPECT_EQ(LengthWithoutCutCharacter("ab\xE2\x82\xAC"), 5u);
+  EXPECT_EQ(LengthWithoutCutCharacter("ab\xF0\x9F\x98"), 2u);
+  EXPECT_EQ(LengthWithoutCutCharacter("ab\xE9"), 2u) << "a Latin-1 letter at the end looks cut";
+  EXPECT_EQ(LengthWithoutCutCharacter("abc"), 3u);
+  EXPECT_EQ(LengthWithoutCutCharacter(""), 0u);
+}
+
+// The window on the generated atlas: every line of every object, data or info text, is shown
+// whole in the template's font; M 31 gives its visual magnitude and its distance.
+class ObjectInfoOnTheAtlas : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* dir = std::getenv("NOCTAR_DATA_DIR");
+    if (!dir || !std::filesystem::exists(std::string(dir) + "/NOCTAR.DAT"))
+      GTEST_SKIP() << "no generated catalogue data";
+    ResetGlobalState();
+    SetModelHost(&host);
+    previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);  // the info texts are found from the data folder
+    loaded = InitialiseSkyData() == 1;
+    ASSERT_TRUE(loaded);
+    RecomputeAllBodies();
+  }
+  void TearDown() override {
+    desktop::setDialogHook({});
+    if (loaded) FreeSkyTables();
+    if (!previous.empty()) std::filesystem::current_path(previous);
+    SetModelHost(nullptr);
+    ResetGlobalState();
+  }
+  int32_t deepSky(const char* name) const {
+    for (int32_t i = 0; i < DeepSkyTable.count; ++i)
+      if (FieldText(DeepSkyTable[static_cast<size_t>(i)].name) == name) return i;
+    return -1;
+  }
+
+  testsupport::RecordingHost host;
+  std::filesystem::path previous;
+  bool loaded = false;
+};
+
+TEST_F(ObjectInfoOnTheAtlas, EveryLineIsShownWhole) {
+  const int32_t m31 = deepSky("M 31");
+  ASSERT_GE(m31, 0);
+  // The twelve lines as the template lays them out, from the window itself.
+  struct Box {
+    QFont normal, bold;
+    int width = 0;
+  };
+  std::array<Box, 12> boxes;
+  int found = 0;
+  desktop::setDialogHook([&](desktop::Dialog& d) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() != QLatin1String("DialogInfo") ||
+          w->windowTitle() != QString::fromStdString(d.title()))
+        continue;
+      for (size_t i = 0; i < boxes.size(); ++i) {
+        const auto* label = w->findChild<QLabel*>(QString("c%1").arg(ObjectInfoLineControls[i]));
+        if (!label) continue;
+        ++found;
+        boxes[i].normal = boxes[i].bold = label->font();
+        boxes[i].normal.setBold(false);
+        boxes[i].bold.setBold(true);
+        const QRect inside = label->contentsRect();
+        boxes[i].width = std::min(inside.width(), w->width() - label->x() - inside.x());
+      }
+    }
+    d.click(1317);
+  });
+  OpenObjectInfoDialog(kDeepSky, m31);
+  ASSERT_EQ(found, 12);
+
+  int failures = 0;
+  auto check = [&](const ObjectInfoPage& p, const std::string& what) {
+    for (size_t i = 0; i < p.lines.size() && failures < 10; ++i) {
+      const QString text = QString::fromStdString(p.lines[i]);
+      const int wide = std::max(QFontMetrics(boxes[i].normal).horizontalAdvance(text),
+                                QFontMetrics(boxes[i].bold).horizontalAdvance(text));
+      if (wide > boxes[i].width) {
+        ++failures;
+        ADD_FAILURE() << what << " line " << i + 1 << " is cut: \"" << p.lines[i] << "\" needs "
+                      << wide << " of " << boxes[i].width << " pixels";
+      }
+    }
+  };
+  auto checkObject = [&](int32_t kind, int32_t index) {
+    ObjectInfoState s = MakeObjectInfoState(kind, index);
+    const ObjectInfoPage data = ComposeObjectInfo(s);
+    check(data, data.caption);
+    if (s.hasText && ObjectInfoCommand(s, 1319)) check(ComposeObjectInfo(s), s.baseName + ".TXT");
+  };
+  for (uint16_t view : {ViewSky, ViewSolarSystem}) {
+    CurrentChart.viewKind = view;
+    for (int32_t i = 0; i < StarTable.count; ++i) checkObject(kStar, i);
+    for (int32_t i = 0; i < DeepSkyTable.count; ++i) checkObject(kDeepSky, i);
+    for (int32_t i = 0; i < ConstellationCount; ++i) checkObject(kConstellation, i);
+    for (int32_t i = 0; i < BodyTable.count; ++i) checkObject(kBody, i);
+    for (int32_t i = 0; i < JupiterMoonCount; ++i) checkObject(kMoon, i);
+  }
+  // The longest line an info text can give: as many characters as the reader keeps.
+  ObjectInfoPage longest;
+  longest.lines.fill(std::string(89, 'W'));
+  check(longest, "an info text line of 89 characters");
+
+  CurrentChart.viewKind = ViewSky;
+  ObjectInfoState s = MakeObjectInfoState(kDeepSky, m31);
+  const ObjectInfoPage p = ComposeObjectInfo(s);
+  EXPECT_EQ(p.lines[2], "Magnitude visuelle : 3.44");
+  EXPECT_EQ(p.lines[3], "Magnitude photographique : 4.36");
+  EXPECT_NE(p.lines[6].find("2.5 million(s) d'années-lumière"), std::string::npos) << p.lines[6];
 }
 
 }  // namespace

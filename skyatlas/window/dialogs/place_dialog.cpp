@@ -103,13 +103,14 @@ void FillPlaceDialog() {
   SavedLatitude = ObserverPlace.latitude;
   SavedLongitude = ObserverPlace.longitude;
   SetDialogItemFormatted(PlaceNameField, "%s", ToUtf8(FieldText(ObserverPlace.name)).c_str());
-  showZone(ZoneShownForStored(ObserverPlace.timeZone, ObserverPlace.daylightSaving));
   SetDialogButtonCheck(DaylightSavingBox, ObserverPlace.daylightSaving ? 1 : 0);
   CurrentDialog->clearList(CityList);
   const int32_t n = listedCities();
   for (int32_t i = 0; i < n; ++i)
     if (CurrentDialog->addString(CityList, CityName(i)) < 0) break;
   SyncCityList();
+  // The zone in force, not the city's: a zone the user set is shown as it is kept.
+  showZone(ZoneShownForStored(ObserverPlace.timeZone, ObserverPlace.daylightSaving));
   CurrentDialog->clearList(ZoneList);
   for (const TimeZoneRow& r : TimeZoneRows) CurrentDialog->addString(ZoneList, r.name);
   SyncZoneList();
@@ -153,7 +154,7 @@ void PlaceDialogAction(int32_t control, int32_t notification) {
 
 uint16_t ReadBackPlaceDialog() {
   double entered = 0;
-  if (!ReadDialogItemNumber(ZoneField, entered)) {
+  if (!ReadDialogItemNumber(ZoneField, entered) || !IsZoneEntry(entered)) {
     ShowInfoBox(
         FormatText("La différence temps légal/universel \"%s\" n'est pas un nombre !\n"
                    "Entrez-la en heures.minutes, par exemple 1.00 ou -3.30.",

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "skyatlas/model/install_file.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/object_names.h"
 #include "skyatlas/model/sky_model.h"
@@ -68,6 +67,13 @@ double ZoneStoredFromDialog(double enteredZone, uint16_t daylightSaving) {
   return zone;
 }
 
+bool IsZoneEntry(double hoursMinutes) {
+  const double magnitude = std::fabs(hoursMinutes);
+  const double minutes = (magnitude - std::floor(magnitude)) * 100.0;
+  // The tolerances take in the binary rounding of texts such as "5.60" and "12.00".
+  return minutes < 60.0 - 1e-6 && std::fabs(SexagesimalToDecimal(hoursMinutes)) <= 12.0 + 1e-9;
+}
+
 int32_t FindTimeZoneRow(double zone, uint16_t daylightSaving) {
   for (size_t i = 0; i < TimeZoneRows.size(); ++i) {
     const TimeZoneRow& r = TimeZoneRows[i];
@@ -83,10 +89,10 @@ std::string CityName(int32_t city) {
 }
 
 int32_t FindCityByPattern(const std::string& pattern) {
-  const std::string wanted = OneBytePerCharacter(UpperCaseText(ToUtf8(pattern)));
+  const std::string wanted = SearchForm(pattern);
   const int32_t n = listedCities();
   for (int32_t i = 0; i < n; ++i)
-    if (MatchWildcard(OneBytePerCharacter(UpperCaseText(CityName(i))), wanted)) return i;
+    if (MatchSearchName(CityName(i), wanted)) return i;
   return -1;
 }
 

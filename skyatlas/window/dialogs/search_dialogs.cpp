@@ -8,6 +8,7 @@
 #include "skyatlas/model/body_positions.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/model_host.h"
 #include "skyatlas/model/numeric.h"
@@ -332,7 +333,9 @@ void RunConstellationSearch() {
     Recompute.RaiseProjectFlags();
     SetUpChartScale();
     // The time of day when the constellation's label crosses the meridian.
-    const double solar = SiderealToSolarTime(3, c.labelRa);
+    double ra = 0, dec = 0;
+    ChartPositionToDate(c.labelRa, c.labelDec, ra, dec);
+    const double solar = SiderealToSolarTime(3, ra);
     CurrentTime.dayFraction = (solar + 12.0) / 24.0;
     AdvanceTime(0, -ObserverPlace.timeZone / 24.0);
     UpdateSkyState(ReasonFindOut);

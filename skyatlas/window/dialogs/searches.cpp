@@ -7,7 +7,6 @@
 #include "skyatlas/model/apparent_data.h"
 #include "skyatlas/model/body_positions.h"
 #include "skyatlas/model/catalogue_upkeep.h"
-#include "skyatlas/model/install_file.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/model_host.h"
 #include "skyatlas/model/numeric.h"
@@ -55,15 +54,14 @@ bool addHit(int32_t kind, int32_t index, int32_t distance) {
 // after a '/' skipped).
 bool matchesNameParts(const std::string& name, const std::string& pattern) {
   if (name.empty()) return false;
-  if (MatchWildcard(OneBytePerCharacter(UpperCaseText(name)), pattern)) return true;
+  if (MatchSearchName(name, pattern)) return true;
   if (name.find('/') == std::string::npos) return false;
   size_t start = 0;
   while (start <= name.size()) {
     size_t slash = name.find('/', start);
     std::string part =
         name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (!part.empty() && MatchWildcard(OneBytePerCharacter(UpperCaseText(part)), pattern))
-      return true;
+    if (MatchSearchName(part, pattern)) return true;
     if (slash == std::string::npos) break;
     start = slash + 1;
     while (start < name.size() && name[start] == ' ') ++start;
@@ -72,7 +70,7 @@ bool matchesNameParts(const std::string& name, const std::string& pattern) {
 }
 
 bool matches(const std::string& name, const std::string& pattern) {
-  return !name.empty() && MatchWildcard(OneBytePerCharacter(UpperCaseText(name)), pattern) != 0;
+  return MatchSearchName(name, pattern) != 0;
 }
 
 // Every object near the click that the chart drew, in the order the searches rank ties.
@@ -225,7 +223,7 @@ int32_t FindObjectNearClick(int32_t x, int32_t y, int32_t& index, int32_t mode) 
 int32_t SearchObjectsByName(const std::string& patternText, int32_t& index) {
   index = 0;
   TemporaryCursor cursor("CursorSuchen");
-  const std::string pattern = OneBytePerCharacter(UpperCaseText(patternText));
+  const std::string pattern = SearchForm(patternText);
   SearchHitList.clear();
   bool full = false;
   auto hit = [&](int32_t kind, int32_t i) {
@@ -276,7 +274,7 @@ int32_t SearchObjectsByName(const std::string& patternText, int32_t& index) {
 int32_t FindConstellationByName(const std::string& patternText, int32_t& index) {
   index = 0;
   if (!SkyCatalogueFlags.constellations) return 0;
-  const std::string pattern = OneBytePerCharacter(UpperCaseText(patternText));
+  const std::string pattern = SearchForm(patternText);
   for (int32_t i = 0; i < ConstellationTable.count; ++i) {
     const ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];
     if (matches(ToUtf8(FieldText(c.name)), pattern) ||

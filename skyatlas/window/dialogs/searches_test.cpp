@@ -282,7 +282,7 @@ TEST_F(SearchTest, NamesWithWildcardsOverEveryDrawnCatalogue) {
       {"RIG?L", {1, 1}, 1},
       {"wega", {1, 2}, 1},  // the second name after '/', its blank skipped
       {"véga", {1, 2}, 1},
-      {"BÉTEL*", {0, 0}, 0},  // only a to z and the umlauts are taken alike
+      {"BÉTEL*", {1, 0}, 1},
       {"bétel*", {1, 0}, 1},
       {"b?telgeuse", {1, 0}, 1},     // '?' stands for an accented letter too
       {"gamma orionis", {1, 3}, 1},  // a star without a proper name, by its designation
@@ -303,6 +303,41 @@ TEST_F(SearchTest, NamesWithWildcardsOverEveryDrawnCatalogue) {
   EXPECT_EQ(byName("terre"), (Hit{5, BodyEarth}));
   EXPECT_EQ(byName("lune"), (Hit{0, 0}));
   EXPECT_EQ(byName("io"), (Hit{0, 0})) << "moons only on the sky";
+}
+
+// What people type: blanks and accents do not count, on either side.
+TEST_F(SearchTest, NamesAreFoundWithoutTheirBlanksAndAccents) {
+  ASSERT_TRUE(DeepSkyTable.Allocate(6));
+  DeepSkyTable.count = 6;
+  setDeepSky(0, "M 3", DeepSkyGlobularCluster);
+  setDeepSky(1, "M 30", DeepSkyGlobularCluster);
+  setDeepSky(2, "M 31", DeepSkyGalaxy);
+  // Latin-1, as in the data.
+  SetField(DeepSkyTable[2].secondName,
+           "Galaxie d'Androm\xE8"
+           "de");
+  setDeepSky(3, "M 39", DeepSkyOpenCluster);
+  setDeepSky(4, "M 103", DeepSkyOpenCluster);
+  setDeepSky(5, "NGC 3", DeepSkyGalaxy);
+  struct Case {
+    const char* pattern;
+    Hit expected;
+  } cases[] = {
+      {"M31", {2, 2}},         {"m31", {2, 2}},         {"M 31", {2, 2}},
+      {"m3 1", {2, 2}},        {"vega", {1, 2}},        {"VEGA", {1, 2}},
+      {"Véga", {1, 2}},        {"betelgeuse", {1, 0}},  {"BÉTELGEUSE", {1, 0}},
+      {"*andromede*", {2, 2}}, {"*Andromède*", {2, 2}}, {"galaxie d'andromede", {2, 2}},
+      {"m103", {2, 4}},        {"ngc3", {2, 5}},        {"m3", {2, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(byName(c.pattern), c.expected) << c.pattern;
+  EXPECT_TRUE(dialogs.empty());
+
+  choice = 2;
+  EXPECT_EQ(byName("m3*"), (Hit{2, 2}));
+  std::vector<Hit> found;
+  for (const SearchHit& h : SearchHitList) found.push_back({h.kind, h.index});
+  EXPECT_EQ(found, (std::vector<Hit>{{2, 0}, {2, 1}, {2, 2}, {2, 3}})) << "M 3 and M 30 to M 39";
+  EXPECT_EQ(dialogs, std::vector<std::string>{"DialogGefObjliste"});
 }
 
 TEST_F(SearchTest, SeveralNamesGoToTheListInTheOrderFound) {
@@ -347,8 +382,20 @@ TEST_F(SearchTest, ConstellationsByCommonOrLatinNameOrAbbreviation) {
     const char* pattern;
     int32_t kind, index;
   } cases[] = {
-      {"lyre", 4, 1}, {"LYRA", 4, 1}, {"lyr", 4, 1}, {"ori*", 4, 0}, {"l*", 4, 1}, {"x", 0, 0},
+      {"lyre", 4, 1},
+      {"LYRA", 4, 1},
+      {"lyr", 4, 1},
+      {"ori*", 4, 0},
+      {"l*", 4, 1},
+      {"x", 0, 0},
+      {"ecu*", 4, 2},
+      {"ÉCU DE SOBIESKI", 4, 2},
+      {"ecudesobieski", 4, 2},
   };
+  testsupport::SetConstellationNames(2,
+                                     "\xC9"
+                                     "cu de Sobieski",
+                                     "Scutum", "Scuti", "Sct");
   for (const Case& c : cases) {
     int32_t index = -1;
     EXPECT_EQ(FindConstellationByName(c.pattern, index), c.kind) << c.pattern;

@@ -23,14 +23,17 @@ extern const std::array<TimeZoneRow, 28> TimeZoneRows;
 // hour), and the zone stored for what the dialog holds (hours, not hours.minutes).
 double ZoneShownForStored(double storedZone, uint16_t daylightSaving);
 double ZoneStoredFromDialog(double enteredZone, uint16_t daylightSaving);
+// True for a zone typed in hours.minutes that the place can keep: minutes below 60, and at
+// most 12 hours either side of universal time, the range of the zone list and the stored zone.
+bool IsZoneEntry(double hoursMinutes);
 // The first row with this standard offset (within the tolerance) and daylight-saving flag; -1
 // when none.
 int32_t FindTimeZoneRow(double zone, uint16_t daylightSaving);
 // The city's name as UTF-8 (the data file may hold Latin-1 or UTF-8).
 std::string CityName(int32_t city);
 constexpr int32_t MaxListedCities = 32767;
-// The first city (at most MaxListedCities are looked at) whose upper-cased name matches the
-// upper-cased pattern with '*' and '?'; -1 when none.
+// The first city (at most MaxListedCities are looked at) whose name matches the pattern with
+// '*' and '?', both in the searches' form (SearchForm); -1 when none.
 int32_t FindCityByPattern(const std::string& pattern);
 // The first city within 0.02 degrees of the observer in latitude and longitude; -1 when none.
 int32_t FindCityAtObserver();

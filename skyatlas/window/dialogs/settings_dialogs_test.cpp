@@ -7,12 +7,12 @@
 #include <functional>
 #include <vector>
 
-#include "platform/desktop/clock.h"
 #include "platform/desktop/dialog.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/computer_clock.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/dialogs/dialog_framework.h"
@@ -57,7 +57,7 @@ class SettingsDialogsTest : public testing::Test {
   }
   void TearDown() override {
     desktop::setDialogHook({});
-    desktop::setClockSource({});
+    SetComputerClockSource({});
   }
   // Runs a dialog with the given steps; each step sees the dialog once it is filled.
   int32_t Run(int32_t number, const char* name, std::function<void(desktop::Dialog&)> steps) {
@@ -151,9 +151,27 @@ TEST_F(SettingsDialogsTest, CityPatternsFindTheFirstMatchWithItsAccents) {
     const char* pattern;
     int32_t city;
   } cases[] = {
-      {"par*", 1},   {"PAR*", 1},   {"parm?", 2}, {"bogot*", 3}, {"Bogotá", 3},
-      {"bogot?", 3}, {"zürich", 4}, {"*ich", 4},  {"?yon", 0},   {"*", 0},
-      {"paris", 1},  {"pari", -1},  {"xyz*", -1}, {"*e", 2},
+      {"par*", 1},
+      {"PAR*", 1},
+      {"parm?", 2},
+      {"bogot*", 3},
+      {"Bogotá", 3},
+      {"bogot?", 3},
+      {"zürich", 4},
+      {"*ich", 4},
+      {"?yon", 0},
+      {"*", 0},
+      {"paris", 1},
+      {"pari", -1},
+      {"xyz*", -1},
+      {"*e", 2},
+      // Blanks and accents do not count.
+      {"bogota", 3},
+      {"BOGOTA", 3},
+      {"zurich", 4},
+      {"ZÜRICH", 4},
+      {"nullepart", 6},
+      {"p aris", 1},
   };
   for (const Case& c : cases) EXPECT_EQ(FindCityByPattern(c.pattern), c.city) << c.pattern;
   EXPECT_EQ(CityName(3), "Bogotá");
@@ -319,6 +337,79 @@ TEST_F(SettingsDialogsTest, AZoneThatIsNotANumberIsRefusedAndChangesNothing) {
   EXPECT_EQ(FieldText(ObserverPlace.name), "Ailleurs");
 }
 
+TEST_F(SettingsDialogsTest, ZonesBeyondTwelveHoursOrSixtyMinutesAreRefusedLikeWords) {
+  for (const char* typed : {"99999", "13.00", "12.01", "-12.30", "5.75", "5.60", "-3,60"}) {
+    const PlaceSettings before = ObserverPlace;
+    host.Clear();
+    bool ended = true;
+    Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+      d.typeText(1054, typed);
+      d.typeText(1055, "Ailleurs");
+      d.click(1);
+      ended = d.ended();
+      d.click(2);
+    });
+    EXPECT_FALSE(ended) << typed;
+    ASSERT_EQ(host.boxes.size(), 1u) << typed;
+    EXPECT_NE(host.boxes[0].text.find('"' + std::string(typed) + "\" n'est pas un nombre"),
+              std::string::npos)
+        << host.boxes[0].text;
+    EXPECT_EQ(+ObserverPlace.timeZone, +before.timeZone) << typed;
+    EXPECT_EQ(FieldText(ObserverPlace.name), "Lyon") << typed;
+  }
+  struct Case {
+    const char* typed;
+    double stored;
+  } kept[] = {{"12.00", 12}, {"-12.00", -12}, {"5.59", 5 + 59 / 60.0}, {"-3.30", -3.5}};
+  for (const Case& c : kept) {
+    host.Clear();
+    Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+      d.typeText(1054, c.typed);
+      d.setChecked(1059, false);
+      d.click(1);
+      EXPECT_TRUE(d.ended()) << c.typed;
+    });
+    EXPECT_TRUE(host.boxes.empty()) << c.typed;
+    EXPECT_NEAR(+ObserverPlace.timeZone, c.stored, 1e-9) << c.typed;
+  }
+}
+
+// The dialog shows the zone in force, also when it is not the zone of the city at the place.
+TEST_F(SettingsDialogsTest, ThePlaceDialogReopensWithTheZoneInForce) {
+  struct Case {
+    double stored;
+    uint16_t dst;
+    const char* shown;
+  } cases[] = {{2.0, 0, "2.00"}, {12.0, 0, "12.00"}, {3.0, 1, "2.00"}, {-4.5, 0, "-4.30"}};
+  for (const Case& c : cases) {
+    ObserverPlace.timeZone = c.stored;
+    ObserverPlace.daylightSaving = c.dst;
+    std::string shown, city;
+    Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+      shown = d.text(1054);
+      city = d.text(1266);
+      d.click(1);
+    });
+    EXPECT_EQ(city, "Lyon") << "the city at the place is still chosen";
+    EXPECT_EQ(shown, c.shown) << c.stored;
+    EXPECT_DOUBLE_EQ(+ObserverPlace.timeZone, c.stored) << "OK keeps it";
+    EXPECT_EQ(+ObserverPlace.daylightSaving, c.dst);
+  }
+  // A zone typed, confirmed, and the dialog opened again.
+  Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+    d.typeText(1054, "2.00");
+    d.setChecked(1059, false);
+    d.click(1);
+  });
+  std::string shown;
+  Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+    shown = d.text(1054);
+    d.click(2);
+  });
+  EXPECT_EQ(shown, "2.00");
+  EXPECT_DOUBLE_EQ(+ObserverPlace.timeZone, 2.0);
+}
+
 TEST_F(SettingsDialogsTest, ZoneTwelveWithDaylightSavingIsStoredAsMinusEleven) {
   Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
     d.typeText(1054, "12.00");
@@ -397,7 +488,7 @@ TEST_F(SettingsDialogsTest, TypingADateChoosesZoneTimeAndOkAppliesIt) {
   EXPECT_NEAR(u.hours, 18.5, 0.01);
 }
 
-TEST_F(SettingsDialogsTest, InvalidDatesBringTheDialogBackFilledFromTheCurrentTime) {
+TEST_F(SettingsDialogsTest, InvalidDatesBringTheDialogBackAsTyped) {
   struct Case {
     const char* day;
     const char* month;
@@ -410,6 +501,7 @@ TEST_F(SettingsDialogsTest, InvalidDatesBringTheDialogBackFilledFromTheCurrentTi
       {"0", "5", "2001", "12.00", ErrBadDate},
       {"1", "13", "2001", "12.00", ErrBadDate},
       {"1", "1", "2001", "24.00", ErrBadDate},
+      {"1", "1", "2001", "25.70", ErrBadDate},
       {"1", "1", "0", "12.00", ErrYearZero},
       {"10", "10", "1582", "12.00", ErrCalendarGap},
       // Beyond the calendar's years the Julian-day range is checked first.
@@ -422,7 +514,8 @@ TEST_F(SettingsDialogsTest, InvalidDatesBringTheDialogBackFilledFromTheCurrentTi
   for (const Case& c : cases) {
     const TimeSettings before = CurrentTime;
     host.Clear();
-    std::string refilled;
+    std::vector<std::string> refilled;
+    bool zoneTime = false;
     const int opened = RunTimeCommand({[&](desktop::Dialog& d) {
                                          d.typeText(1200, c.day);
                                          d.typeText(1201, c.month);
@@ -431,16 +524,49 @@ TEST_F(SettingsDialogsTest, InvalidDatesBringTheDialogBackFilledFromTheCurrentTi
                                          d.click(1);
                                        },
                                        [&](desktop::Dialog& d) {
-                                         refilled = d.text(1202);
+                                         for (int f : {1200, 1201, 1202, 1203})
+                                           refilled.push_back(d.text(f));
+                                         zoneTime = d.checked(1204);
                                          d.click(2);
                                        }});
     EXPECT_EQ(opened, 2) << c.day << "." << c.month << "." << c.year;
-    EXPECT_EQ(refilled, "2000") << "the typed values are lost";
+    EXPECT_EQ(refilled, (std::vector<std::string>{c.day, c.month, c.year, c.time}));
+    EXPECT_TRUE(zoneTime);
     ASSERT_EQ(host.boxes.size(), 1u) << c.year;
     EXPECT_EQ(host.boxes[0].number, c.error) << host.boxes[0].text;
     EXPECT_EQ(+CurrentTime.julianDay, +before.julianDay);
     EXPECT_EQ(+CurrentTime.dayFraction, +before.dayFraction);
   }
+}
+
+TEST_F(SettingsDialogsTest, TheOneWrongFieldCorrectedTheDateIsApplied) {
+  std::string dayShown;
+  const int opened = RunTimeCommand({[](desktop::Dialog& d) {
+                                       d.typeText(1200, "31");
+                                       d.typeText(1201, "2");
+                                       d.typeText(1202, "1999");
+                                       d.typeText(1203, "20.30");
+                                       d.click(1);
+                                     },
+                                     [&](desktop::Dialog& d) {
+                                       dayShown = d.text(1200);
+                                       d.typeText(1200, "28");
+                                       d.click(1);
+                                     }});
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(dayShown, "31");
+  const UtDate u = CurrentUt();  // zone 2: 18.30 UT
+  EXPECT_EQ(u.day, 28);
+  EXPECT_EQ(u.month, 2);
+  EXPECT_EQ(u.year, 1999);
+  EXPECT_NEAR(u.hours, 18.5, 0.01);
+  // The next time the dialog opens it shows the current time.
+  std::string again;
+  RunTimeCommand({[&](desktop::Dialog& d) {
+    again = d.text(1200) + "." + d.text(1201) + "." + d.text(1202);
+    d.click(2);
+  }});
+  EXPECT_EQ(again, "28.2.1999");
 }
 
 TEST_F(SettingsDialogsTest, TextsThatAreNoNumbersAreRefusedAndTheDialogStaysAsTyped) {
@@ -463,24 +589,17 @@ TEST_F(SettingsDialogsTest, TextsThatAreNoNumbersAreRefusedAndTheDialogStaysAsTy
   }
 }
 
-TEST_F(SettingsDialogsTest, TheComputerClockModeTakesTheLocalDateAndTime) {
-  desktop::setClockSource([] {
-    desktop::LocalTime t;
-    t.year = 2010;
-    t.month = 6;
-    t.day = 15;
-    t.hour = 10;
-    t.minute = 20;
-    t.second = 59;
-    return t;
-  });
+TEST_F(SettingsDialogsTest, TheComputerClockModeTakesTheComputersInstant) {
+  // 8:20:59 UT; the computer in New York, the place in zone 2.
+  testsupport::ScopedComputerZone zone("America/New_York");
+  testsupport::ScopedComputerClock clock(testsupport::UtInstant(2010, 6, 15, 8, 20, 59));
   RunTimeCommand({[](desktop::Dialog& d) {
     d.typeText(1200, "garbage, not read");
     d.click(1207);
     d.click(1);
   }});
   EXPECT_EQ(+CurrentTime.timeMode, 5);
-  const UtDate u = CurrentUt();  // zone 2: 8.20 UT, the seconds left out
+  const UtDate u = CurrentUt();  // the seconds left out
   EXPECT_EQ(u.day, 15);
   EXPECT_EQ(u.month, 6);
   EXPECT_EQ(u.year, 2010);

@@ -1,11 +1,11 @@
 // The date and time dialog (401) and the command that runs it: a date the calendar refuses
-// brings the dialog back, filled again from the current time.
+// brings the dialog back with the fields as typed.
 #include <algorithm>
 #include <cmath>
 
-#include "platform/desktop/clock.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/computer_clock.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
@@ -43,6 +43,12 @@ bool readWhole(int32_t control, double low, double high, double& value) {
   return true;
 }
 
+// The date fields as last confirmed, and whether the dialog opens again with them: after the
+// calendar refused the date, so that the user corrects the one wrong field.
+std::array<std::string, 4> TypedDateTexts;
+bool RefillTypedDate = false;
+constexpr size_t DateTextLimit = 125;  // characters: all that a field's number is read from
+
 }  // namespace
 
 void FillTimeDialog() {
@@ -61,6 +67,12 @@ void FillTimeDialog() {
   UncheckDialogButton(ComputerClockButton);
   if (CurrentTime.timeMode == TimeModeZone) CheckDialogButton(ZoneTimeButton);
   if (CurrentTime.timeMode == TimeModeClock) CheckDialogButton(ComputerClockButton);
+  if (RefillTypedDate) {
+    for (int32_t k = 0; k < 4; ++k)
+      SetDialogItemFormatted(DayField + k, "%s", TypedDateTexts[static_cast<size_t>(k)].c_str());
+    CheckDialogButton(ZoneTimeButton);
+    UncheckDialogButton(ComputerClockButton);
+  }
 }
 
 void TimeDialogAction(int32_t control, int32_t notification) {
@@ -86,6 +98,8 @@ uint16_t ReadBackTimeDialog() {
     ShowErrorMessage(ErrBadDate);
     return 0;
   }
+  for (int32_t k = 0; k < 4; ++k)
+    TypedDateTexts[static_cast<size_t>(k)] = GetDialogItemText(DayField + k, DateTextLimit);
   CurrentTime.realTimeClock = IsDialogButtonChecked(RealTimeClockBox);
   CurrentTime.enteredDay = static_cast<uint16_t>(day);
   CurrentTime.enteredMonth = static_cast<uint16_t>(month);
@@ -99,23 +113,25 @@ void RunTimeDialog() {
   int32_t dayNumber = 0;
   double fraction = 0;
   for (;;) {
-    if (RunDialog(DialogTime, "DialogEinZeit") != DialogOk) return;
+    const int32_t result = RunDialog(DialogTime, "DialogEinZeit");
+    RefillTypedDate = false;
+    if (result != DialogOk) return;
     uint16_t valid = 0;
     if (CurrentTime.timeMode == TimeModeClock) {
-      const desktop::LocalTime now = desktop::localNow();
-      valid = DateToJulianDay(now.day, now.month, now.year, now.hour + now.minute / 60.0, dayNumber,
-                              fraction, 1);
+      valid = ComputerClockToJulianDay(ReadComputerClock(), dayNumber, fraction, 1);
     } else {
       valid =
           DateToJulianDay(CurrentTime.enteredDay, CurrentTime.enteredMonth, CurrentTime.enteredYear,
                           CurrentTime.enteredHours, dayNumber, fraction, 1);
     }
     if (valid) break;
+    RefillTypedDate = CurrentTime.timeMode != TimeModeClock;
   }
   CurrentTime.julianDay = dayNumber;
   CurrentTime.dayFraction = fraction;
-  // Both modes give zone time.
-  AdvanceTime(0, -ObserverPlace.timeZone / 24.0);
+  // A typed date is zone time; the computer's clock is universal time already.
+  if (CurrentTime.timeMode != TimeModeClock) AdvanceTime(0, -ObserverPlace.timeZone / 24.0);
+  if (CurrentTime.realTimeClock) TakeClockReading();
   UpdateSkyState(0);
   PrecessCatalogues();
   InvalidateChart();

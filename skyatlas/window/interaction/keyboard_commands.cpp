@@ -5,10 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/desktop/clock.h"
 #include "platform/desktop/window.h"
-#include "skyatlas/model/calendar.h"
 #include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/computer_clock.h"
 #include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/sky_model.h"
@@ -82,18 +81,6 @@ void MoveLongitude(double degrees) {
   if (lon > 180.0) lon -= 360.0;
   if (lon < -180.0) lon += 360.0;
   ObserverPlace.longitude = lon;
-}
-
-void SetClockTime() {
-  const desktop::LocalTime now = desktop::localNow();
-  int32_t day = 0;
-  double fraction = 0;
-  if (!DateToJulianDay(now.day, now.month, now.year, now.hour + now.minute / 60.0, day, fraction,
-                       1))
-    return;
-  CurrentTime.julianDay = day;
-  CurrentTime.dayFraction = fraction;
-  AdvanceTime(0, -ObserverPlace.timeZone / 24.0);
 }
 
 // Kind 4: the edge declination towards (sign 1) or away from (-1) the pole.
@@ -327,7 +314,10 @@ bool TableKey(int32_t k, const KeySteps& step, uint16_t shift, KeyEffects& e) {
     case KeyJ:
     case KeyZ:
       if (sky || solar || earth) {
-        if (k == KeyZ) CurrentTime.realTimeClock = CurrentTime.realTimeClock ? 0 : 1;
+        if (k == KeyZ) {
+          CurrentTime.realTimeClock = CurrentTime.realTimeClock ? 0 : 1;
+          if (CurrentTime.realTimeClock) TakeClockReading();
+        }
         StepTime(k == KeyH ? -step.days : step.days);
         e.timeOrPlace = true;
       }
@@ -346,7 +336,7 @@ bool TableKey(int32_t k, const KeySteps& step, uint16_t shift, KeyEffects& e) {
       return true;
     case KeyU:
       if (sky || solar || earth) {
-        SetClockTime();
+        SetTimeToComputerClock(1);
         e.timeOrPlace = true;
       }
       return true;

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/clock.h"
 #include "platform/desktop/dialog.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/model_host.h"
 #include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/computer_clock.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/dialogs/dialog_framework.h"
@@ -51,7 +51,6 @@ class KeyboardCommandsTest : public testing::Test {
   }
   void TearDown() override {
     CloseToolbar();
-    desktop::setClockSource({});
     desktop::setDialogHook({});
   }
   // Presses a key with fresh recompute flags and counters.
@@ -92,12 +91,12 @@ class KeyboardCommandsTest : public testing::Test {
     if (east) return {east < 0 ? 3 : 4};
     return {};
   }
-  // The toolbar's repaint requests since the last reset (0 while it is closed).
+  // The toolbar's refreshes since the last reset (0 while it is closed).
   void ResetToolbarRefreshes() {
-    toolbarRefreshBase = ToolbarWindow() ? ToolbarWindow()->invalidationCount() : 0;
+    toolbarRefreshBase = ToolbarWindow() ? ToolbarRefreshRequests() : 0;
   }
   int ToolbarRefreshes() const {
-    return ToolbarWindow() ? ToolbarWindow()->invalidationCount() - toolbarRefreshBase : 0;
+    return ToolbarWindow() ? ToolbarRefreshRequests() - toolbarRefreshBase : 0;
   }
   int toolbarRefreshBase = 0;
 
@@ -165,9 +164,15 @@ TEST_F(KeyboardCommandsTest, TimeStepsByModifiersCarryIntoTheDayNumber) {
 }
 
 TEST_F(KeyboardCommandsTest, ZSwitchesTheRealTimeClockAndStepsEitherWay) {
+  testsupport::ScopedComputerClock clock(testsupport::UtInstant(2024, 3, 20, 23, 54, 30));
+  LastClockReading = ClockReading{};
   CurrentTime.realTimeClock = 0;
   Press('Z', 0, 1);
   EXPECT_EQ(+CurrentTime.realTimeClock, 1);
+  // The clock's minutes count from the moment it was switched on.
+  EXPECT_EQ(LastClockReading.day, 20);
+  EXPECT_EQ(LastClockReading.hour, 23);
+  EXPECT_EQ(LastClockReading.minute, 54);
   EXPECT_NEAR(+CurrentTime.dayFraction, 0.25 + 1.0 / 24, 1e-12);
   Press('Z', 0, 1);
   EXPECT_EQ(+CurrentTime.realTimeClock, 0);
@@ -527,24 +532,26 @@ TEST_F(KeyboardCommandsTest, HomeAndInsertSwitchToTheSkyCharts) {
   EXPECT_EQ(+CurrentChart.sectionDefined, 0);
 }
 
-TEST_F(KeyboardCommandsTest, USetsTheTimeFromTheComputerClock) {
-  desktop::setClockSource([] {
-    desktop::LocalTime t;
-    t.year = 2024;
-    t.month = 3;
-    t.day = 20;
-    t.hour = 14;
-    t.minute = 30;
-    return t;
-  });
-  ObserverPlace.timeZone = 1;
-  int32_t day = 0;
-  double fraction = 0;
-  ASSERT_EQ(DateToJulianDay(20, 3, 2024, 13.5, day, fraction, 0), 1);
-  EXPECT_EQ(Press('U'), 1);
-  EXPECT_EQ(+CurrentTime.julianDay, day);
-  EXPECT_NEAR(+CurrentTime.dayFraction, fraction, 1e-9);
-  EXPECT_EQ(Recompute.classifyBodies, 1);
+TEST_F(KeyboardCommandsTest, USetsTheTimeToTheComputersInstantShownInThePlacesZone) {
+  // 23:54 UT: a computer in New York reads 18:54, one in Paris 00:54 the next day; a place in
+  // New York (zone -5) sees 18:54 either way.
+  testsupport::ScopedComputerClock clock(testsupport::UtInstant(2024, 3, 20, 23, 54, 30));
+  ObserverPlace.timeZone = -5;
+  for (const char* computer : {"America/New_York", "Europe/Paris", "UTC"}) {
+    SCOPED_TRACE(computer);
+    testsupport::ScopedComputerZone zone(computer);
+    CurrentTime.julianDay = 2451545;
+    EXPECT_EQ(Press('U'), 1);
+    int32_t day = 0, month = 0, year = 0;
+    double hours = 0;
+    JulianDayToDate(day, month, year, hours, 2);
+    EXPECT_EQ(day, 20);
+    EXPECT_NEAR(hours, 23 + 54 / 60.0, 1.0 / 120);
+    JulianDayToDate(day, month, year, hours, 3);
+    EXPECT_EQ(day, 20);
+    EXPECT_NEAR(hours, 18 + 54 / 60.0, 1.0 / 120);
+    EXPECT_EQ(Recompute.classifyBodies, 1);
+  }
 }
 
 TEST(KeyStepsTest, StepsByModifiers) {

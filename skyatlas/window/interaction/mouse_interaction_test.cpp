@@ -493,12 +493,12 @@ class ZoomLoopTest : public MouseTest {
 
   std::unique_ptr<desktop::Window> window;
   std::vector<desktop::MessageKind> handled;
-  // The toolbar's repaint requests since the last reset (0 while it is closed).
+  // The toolbar's refreshes since the last reset (0 while it is closed).
   void ResetToolbarRefreshes() {
-    toolbarRefreshBase = ToolbarWindow() ? ToolbarWindow()->invalidationCount() : 0;
+    toolbarRefreshBase = ToolbarWindow() ? ToolbarRefreshRequests() : 0;
   }
   int ToolbarRefreshes() const {
-    return ToolbarWindow() ? ToolbarWindow()->invalidationCount() - toolbarRefreshBase : 0;
+    return ToolbarWindow() ? ToolbarRefreshRequests() - toolbarRefreshBase : 0;
   }
   int toolbarRefreshBase = 0;
 };

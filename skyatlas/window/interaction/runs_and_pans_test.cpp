@@ -98,12 +98,12 @@ class RunsAndPansTest : public testing::Test {
   std::unique_ptr<desktop::Window> window;
   std::function<void(desktop::Beep)> previousBeep;
   std::vector<desktop::Beep> beeps;
-  // The toolbar's repaint requests since the last reset (0 while it is closed).
+  // The toolbar's refreshes since the last reset (0 while it is closed).
   void ResetToolbarRefreshes() {
-    toolbarRefreshBase = ToolbarWindow() ? ToolbarWindow()->invalidationCount() : 0;
+    toolbarRefreshBase = ToolbarWindow() ? ToolbarRefreshRequests() : 0;
   }
   int ToolbarRefreshes() const {
-    return ToolbarWindow() ? ToolbarWindow()->invalidationCount() - toolbarRefreshBase : 0;
+    return ToolbarWindow() ? ToolbarRefreshRequests() - toolbarRefreshBase : 0;
   }
   int toolbarRefreshBase = 0;
   // The trail-mark steps drawn so far: the first steps (1), then the further ones (2).

@@ -1,6 +1,7 @@
 #include "skyatlas/window/interaction/toolbar.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -33,8 +34,23 @@ constexpr int32_t kKeyHome = 0x24, kKeyInsert = 0x2D;
 constexpr int32_t kKeyOemPlus = 0xBB, kKeyOemMinus = 0xBD;
 constexpr int32_t kNoButtonKey = 0;  // the key of "no button" for the hover state
 
+// How a button was last drawn, so that a refresh draws again only the buttons that changed.
+struct ButtonLook {
+  bool drawn = false;
+  std::string picture;
+  bool available = false;
+  bool selected = false;
+  friend bool operator==(const ButtonLook&, const ButtonLook&) = default;
+};
+
+ButtonLook lookOf(const ToolbarButtonState& b) {
+  return {true, b.picture, b.available, b.selected};
+}
+
 struct ToolbarState {
   std::unique_ptr<desktop::ToolWindow> window;
+  std::array<ButtonLook, 12> looks;
+  int32_t refreshes = 0;
   std::string hoverText;
   int32_t shownKey = kToolbarNoKeyShown;
   desktop::Point lastPoint{-1, -1};
@@ -56,6 +72,11 @@ int32_t measureTextHeight() {
   desktop::Surface s = desktop::Surface::onBitmap(b);
   if (!ToolbarFont.isNull()) s.selectFont(ToolbarFont);
   return s.textExtent("W").height;
+}
+
+desktop::Rect buttonCell(int32_t number) {
+  const int32_t x = (number % 10) * kToolbarGrid, y = (number / 10) * kToolbarGrid;
+  return {x, y, x + kToolbarCell + 1, y + kToolbarCell + 1};
 }
 
 void invalidateTextStrip() {
@@ -87,9 +108,12 @@ void paintToolbar(desktop::ToolWindow& w, const desktop::Rect& update) {
   s.textOut(0, kToolbarButtonsHeight, Toolbar.hoverText);
   s.clearClip();
   if (update.top >= kToolbarButtonsHeight) return;
-  for (int32_t n : ToolbarButtonNumbers) {
+  for (size_t i = 0; i < std::size(ToolbarButtonNumbers); ++i) {
+    const int32_t n = ToolbarButtonNumbers[i];
+    if (buttonCell(n).intersected(update).empty()) continue;
     const ToolbarButtonState b = ToolbarButton(n);
     DrawToolbarButton(s, update, n, b.selected, b.available);
+    Toolbar.looks[i] = lookOf(b);
   }
 }
 
@@ -183,6 +207,7 @@ void OpenToolbar() {
   CurrentMiscSettings.toolbarShown = 1;
   if (Toolbar.window) return;
   Toolbar.hoverText.clear();
+  Toolbar.looks = {};
   Toolbar.textHeight = measureTextHeight();
   Toolbar.shownKey = kToolbarNoKeyShown;
   Toolbar.lastPoint = {-1, -1};
@@ -207,7 +232,12 @@ void CloseToolbar() {
 }
 
 void RefreshToolbar() {
-  if (Toolbar.window) Toolbar.window->invalidate();
+  if (!Toolbar.window) return;
+  ++Toolbar.refreshes;
+  for (size_t i = 0; i < std::size(ToolbarButtonNumbers); ++i) {
+    const int32_t n = ToolbarButtonNumbers[i];
+    if (lookOf(ToolbarButton(n)) != Toolbar.looks[i]) Toolbar.window->invalidate(buttonCell(n));
+  }
 }
 
 void ToolbarMouseLeft() {
@@ -216,6 +246,10 @@ void ToolbarMouseLeft() {
   m.kind = desktop::ToolMessageKind::MouseMove;
   m.point = {-1, -1};
   ToolbarDialogProc(*Toolbar.window, m);
+}
+
+int32_t ToolbarRefreshRequests() {
+  return Toolbar.refreshes;
 }
 
 desktop::ToolWindow* ToolbarWindow() {
@@ -257,8 +291,7 @@ desktop::Bitmap ToolbarPicture(const std::string& name) {
 void DrawToolbarButton(desktop::Surface& s, const desktop::Rect& update, int32_t number,
                        bool selected, bool available) {
   const int32_t x = (number % 10) * kToolbarGrid, y = (number / 10) * kToolbarGrid;
-  const desktop::Rect cell{x, y, x + kToolbarCell + 1, y + kToolbarCell + 1};
-  if (cell.intersected(update).empty()) return;
+  if (buttonCell(number).intersected(update).empty()) return;
   const desktop::Bitmap picture = ToolbarPicture(ToolbarButton(number).picture);
   if (!picture.isNull()) s.copyFrom(x + 2, y + 2, 32, 32, picture, 0, 0);
   if (!available)

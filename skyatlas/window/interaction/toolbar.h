@@ -44,8 +44,10 @@ bool ToolbarIsOpen();
 void OpenToolbar();
 // Stores the toolbar's position, closes it and clears the toolbar-shown word.
 void CloseToolbar();
-// Redraws the toolbar (its buttons follow the view and the chart).
+// Redraws the buttons whose look changed (they follow the view and the chart).
 void RefreshToolbar();
+// How often the open toolbar was asked to follow the view (tests).
+int32_t ToolbarRefreshRequests();
 // The mouse has left the toolbar for the main window: the hover text goes.
 void ToolbarMouseLeft();
 

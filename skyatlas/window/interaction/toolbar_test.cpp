@@ -297,6 +297,28 @@ TEST_F(ToolbarTest, KeysGoToTheMainWindow) {
   EXPECT_EQ(CurrentDisplayOptions.gridShown, 1);
 }
 
+// A refresh draws again only the buttons whose look changed.
+TEST_F(ToolbarTest, ARefreshRepaintsOnlyTheButtonsThatChanged) {
+  OpenToolbar();
+  desktop::ToolWindow* w = ToolbarWindow();
+  w->paintNow();
+  RefreshToolbar();
+  EXPECT_FALSE(w->updatePending()) << "nothing changed";
+  CurrentDisplayOptions.gridShown = 1;  // the grid button is selected now
+  RefreshToolbar();
+  EXPECT_EQ(w->pendingUpdates(), (std::vector<desktop::Rect>{{70, 0, 106, 37}}));
+  w->paintNow();
+  CurrentChart.chartKind = ChartOverview;  // the view switch shows the visible sky's picture
+  RefreshToolbar();
+  const desktop::Rect viewSwitch{35, 70, 72, 107}, topRow{0, 0, 106, 35};
+  bool switchPending = false;
+  for (const desktop::Rect& r : w->pendingUpdates()) {
+    switchPending |= r.intersected(viewSwitch) == viewSwitch;
+    EXPECT_TRUE(r.intersected(topRow).empty()) << "the search and grid buttons stay";
+  }
+  EXPECT_TRUE(switchPending);
+}
+
 // The picture of a button: copied, then greyed by AND and marked by XOR over it.
 TEST_F(ToolbarTest, PaintDrawsGreyedAndSelectedButtons) {
   CurrentChart.chartKind = ChartVisibleSky;

@@ -136,6 +136,9 @@ int WinMain(const std::string& commandLine, desktop::ShowState show);
 int InitInstance(desktop::ShowState show);
 void ReleaseCursorsAndInterfaceFonts();
 void ShutdownApplication();
+// Deletes the main window object (after shutdown, while the application still exists) and
+// leaves the model without a window.
+void ReleaseMainWindow();
 void UpdateSystemMenuState();
 // Sets the start view from the command line's first two letters (after the start settings).
 void ApplyStartView(const std::string& commandLine);
@@ -153,13 +156,20 @@ extern uint16_t ControlState;
 extern int32_t LastObjectKind;
 extern int32_t LastObjectIndex;
 extern int32_t CaptionBarState;
+// Empties the caption bar's object text and forgets the object it named, so that the next mouse
+// message composes the text again, also over the same object.
+void ForgetStatusLine();
 extern uint16_t CloseDeferred;  // a close or session end met a paint under way
 
-// The last clock reading of the real-time mode (day NoValueMark until the first tick).
+// The last clock reading of the real-time mode, in universal time; day NoValueMark until the
+// first, which the first tick takes without a step.
 struct ClockReading {
   int32_t minute = 0, hour = 0, day = NoValueMark, month = 0, year = 0;
 };
 extern ClockReading LastClockReading;
+// Takes the reading when the real-time mode is switched on: the model steps a minute each time
+// the computer's minute changes from then on, never for the minute it was switched on in.
+void TakeClockReading();
 
 // Pan mode's mouse state.
 struct PanState {

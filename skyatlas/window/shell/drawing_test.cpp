@@ -154,6 +154,38 @@ TEST_F(DrawingTest, CursorRingRadiiFollowTheChartScale) {
   MainWindowHandle = nullptr;
 }
 
+// Moving the rings draws on the window only where the old and the new rings lie.
+TEST_F(DrawingTest, MovingTheRingsRepaintsOnlyTheirBoxes) {
+  desktop::Window w("rings", nullptr, 300, 300);
+  w.show(desktop::ShowState::Normal);
+  MainWindowHandle = &w;
+  CurrentRunState.initialised = 1;
+  CurrentChart.viewKind = ViewSky;
+  CurrentChart.displayFlags |= chart_flags::MarkedPointInUse;
+  CurrentChart.displayFlags &= ~chart_flags::CameraField;
+  ChartLayout.halfArcsecPerPixel = 72;
+  CurrentMiscSettings.fieldCircles[0] = 720;  // radius 10
+  CurrentMiscSettings.fieldCircles[1] = 0;
+  CurrentMiscSettings.fieldCircles[2] = 0;
+  ChartLayout.right = ChartLayout.bottom = 299;
+  const desktop::Point client = w.clientOrigin();
+  ChartLayout.originX = client.x;
+  ChartLayout.originY = client.y;
+  desktop::setCursorScreenPosition({client.x + 50, client.y + 60});
+  UpdateCursorRings(3);
+  ASSERT_EQ(CursorRingsShown, 1);
+  const int32_t x0 = RingCentreX, y0 = RingCentreY;
+  w.takeDrawnAreas();
+  desktop::setCursorScreenPosition({client.x + 200, client.y + 220});
+  UpdateCursorRings(3);
+  ASSERT_EQ(CursorRingsShown, 1);
+  auto box = [](int32_t x, int32_t y) { return desktop::Rect{x - 10, y - 10, x + 11, y + 11}; };
+  EXPECT_EQ(w.takeDrawnAreas(),
+            (std::vector<desktop::Rect>{box(x0, y0), box(RingCentreX, RingCentreY)}));
+  UpdateCursorRings(1);
+  MainWindowHandle = nullptr;
+}
+
 TEST_F(DrawingTest, ProgressCursorAdvancesByTenths) {
   RegisterCursorArt();
   for (int k = 0; k < 10; ++k)

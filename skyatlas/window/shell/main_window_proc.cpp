@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/desktop/clock.h"
 #include "platform/desktop/message_box.h"
 #include "skyatlas/model/body_positions.h"
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/computer_clock.h"
 #include "skyatlas/model/data_files.h"
 #include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/messages.h"
@@ -329,17 +329,24 @@ void panHandler(const desktop::Message& m) {
   }
 }
 
+ClockReading clockReadingNow() {
+  const ComputerClockReading now = ReadComputerClock();
+  return ClockReading{now.minute, now.hour, now.day, now.month, now.year};
+}
+
 void realTimeTick() {
-  const desktop::LocalTime now = desktop::localNow();
-  ClockReading r{now.minute, now.hour, now.day, now.month, now.year};
+  const ClockReading r = clockReadingNow();
   const ClockReading& l = LastClockReading;
   if (r.minute == l.minute && r.hour == l.hour && r.day == l.day && r.month == l.month &&
       r.year == l.year)
     return;
+  const bool first = l.day == NoValueMark;
   LastClockReading = r;
+  // The minutes count from the first reading: the model keeps the computer's minute.
+  if (first) return;
   AdvanceTime(0, 1.0 / 1440.0);
   precessWhenDue();
-  StatusLineText.clear();
+  ForgetStatusLine();
   InvalidateChart();
 }
 
@@ -350,7 +357,7 @@ void dropFiles(const std::vector<std::string>& files) {
     ShowOperationMessage(OpDropExtensions);
     return;
   }
-  LoadSettingsFile(path, true);
+  if (LoadSettingsFile(path, true) && CurrentTime.realTimeClock) TakeClockReading();
   precessWhenDue();
   InvalidateChart();
   RefreshToolbar();
@@ -372,7 +379,8 @@ void mouseMove(const desktop::Message& m) {
     ComposeObjectStatusLine(kind, index);
     CaptionBarState = 2;
   } else {
-    if (LastObjectKind == NoValueMark) return;
+    // Nothing was named, or the text naming it was emptied: the bar goes back to the caption.
+    if (LastObjectKind == NoValueMark && CaptionBarState != 2) return;
     CaptionBarState = 1;
     LastObjectKind = NoValueMark;
   }
@@ -381,6 +389,15 @@ void mouseMove(const desktop::Message& m) {
 }
 
 }  // namespace
+
+void TakeClockReading() {
+  LastClockReading = clockReadingNow();
+}
+
+void ForgetStatusLine() {
+  StatusLineText.clear();
+  LastObjectKind = NoValueMark;
+}
 
 bool IsSettingsFilePath(const std::string& path) {
   const size_t dot = path.find('.');

@@ -16,10 +16,12 @@
 #include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
+#include "skyatlas/model/testing/computer_clock.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/text_format.h"
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/dialogs/dialog_framework.h"
+#include "skyatlas/window/interaction/keyboard_commands.h"
 #include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
@@ -82,7 +84,7 @@ class WindowProcTest : public testing::Test {
   }
   void TearDown() override {
     desktop::setBeepHook(previousBeep);
-    desktop::setClockSource({});
+    SetComputerClockSource({});
     MainWindowHandle = nullptr;
     window.reset();
     ChartDeviceContext = nullptr;
@@ -184,6 +186,60 @@ TEST_F(WindowProcTest, ThePaintDrawsThroughOneOffscreenBitmapPerWindowSize) {
   EXPECT_EQ(OffscreenBitmap.size(), (desktop::Size{500, 320}));
   EXPECT_EQ(window->title().rfind("Ciel: ", 0), 0u) << window->title();
   EXPECT_EQ(CurrentRunState.painting, 0);
+}
+
+// The calculator and progress cursors of a paint reach the screen only when it is slow; the
+// crosshair that follows the first paint is a change of its own.
+TEST_F(WindowProcTest, AQuickPaintChangesNoCursorASlowOneShowsItsOwn) {
+  CurrentRunState.initialised = 1;
+  CurrentMiscSettings.progressCursor = 1;
+  for (int k = 0; k < 10; ++k)
+    Cursors.progress[size_t(k)] = desktop::loadCursor("CursorRechner" + std::to_string(k));
+  std::int64_t now = 1000;
+  const desktop::ElapsedSource kept = desktop::setElapsedSource([&] { return now; });
+  desktop::setCursor(desktop::Cursor::standard(desktop::StandardCursor::Arrow));
+  const std::int64_t start = desktop::shownCursorChanges();
+  paint();
+  EXPECT_EQ(desktop::shownCursorChanges(), start + 1) << "the crosshair only";
+  EXPECT_TRUE(desktop::currentCursor().sameAs(Cursors.crosshair));
+  const std::int64_t base = desktop::shownCursorChanges();
+  Recompute.RaiseClassifyFlags();
+  Recompute.RaiseProjectFlags();
+  paint();
+  EXPECT_EQ(desktop::shownCursorChanges(), base) << "a quick paint";
+  // A paint that draws for 150 ms shows its cursor once it is slow, then the crosshair again.
+  int whileDrawing = -1;
+  host.duringChartDraw = [&] {
+    now += 150;
+    DispatchPendingMessages();
+    whileDrawing = int(desktop::shownCursorChanges() - base);
+  };
+  Recompute.RaiseClassifyFlags();
+  Recompute.RaiseProjectFlags();
+  paint();
+  EXPECT_EQ(whileDrawing, 1);
+  EXPECT_EQ(desktop::shownCursorChanges(), base + 2);
+  EXPECT_TRUE(desktop::currentCursor().sameAs(Cursors.crosshair));
+  desktop::setElapsedSource(kept);
+}
+
+// A part of the window asked to be repainted changes only there: the rest keeps what the screen
+// shows, marks included.
+TEST_F(WindowProcTest, APartialRepaintChangesOnlyItsPart) {
+  CurrentRunState.initialised = 1;
+  paint();
+  desktop::Surface s = window->surface();
+  s.setPixel(10, 10, 0x00FF00);
+  s.setPixel(200, 150, 0x00FF00);
+  window->takeDrawnAreas();
+  Message m;
+  m.kind = MessageKind::Paint;
+  m.rect = {190, 140, 220, 160};
+  window->send(m);
+  EXPECT_EQ(window->frontImage().pixel(10, 10), 0x00FF00u) << "outside: as it was";
+  EXPECT_EQ(window->frontImage().pixel(200, 150), OffscreenBitmap.pixel(200, 150));
+  EXPECT_NE(window->frontImage().pixel(200, 150), 0x00FF00u) << "inside: the chart again";
+  EXPECT_EQ(window->takeDrawnAreas(), (std::vector<desktop::Rect>{{190, 140, 220, 160}}));
 }
 
 TEST_F(WindowProcTest, WithoutTheMemoryBitmapTheChartIsDrawnStraightOnTheWindow) {
@@ -326,8 +382,7 @@ TEST_F(WindowProcTest, BusyRefusesClosingAndTheEndOfTheSession) {
 TEST_F(WindowProcTest, TheRealTimeClockStepsOneMinutePerClockMinute) {
   CurrentRunState.initialised = 1;
   CurrentTime.realTimeClock = 1;
-  desktop::LocalTime now{2024, 5, 6, 21, 30, 0, 0, 1};
-  desktop::setClockSource([&] { return now; });
+  testsupport::ScopedComputerClock clock(testsupport::UtInstant(2024, 5, 6, 21, 30, 0));
   const double f0 = CurrentTime.dayFraction;
   const int32_t d0 = CurrentTime.julianDay;
   auto minutes = [&] {
@@ -335,16 +390,41 @@ TEST_F(WindowProcTest, TheRealTimeClockStepsOneMinutePerClockMinute) {
   };
   StatusLineText = "Véga";
   send(MessageKind::Timer);
-  EXPECT_NEAR(minutes(), 1, 1e-6) << "the first tick always steps";
-  EXPECT_TRUE(StatusLineText.empty());
-  now.second = 30;
+  EXPECT_NEAR(minutes(), 0, 1e-6) << "the first tick only takes the reading";
+  EXPECT_EQ(StatusLineText, "Véga");
+  clock.now += std::chrono::seconds(30);
+  send(MessageKind::Timer);
+  EXPECT_NEAR(minutes(), 0, 1e-6);
+  clock.now += std::chrono::seconds(30);
   send(MessageKind::Timer);
   EXPECT_NEAR(minutes(), 1, 1e-6);
-  now.minute = 31;
+  EXPECT_TRUE(StatusLineText.empty());
+  // The computer's zone changes nothing: its minutes are counted in universal time.
+  {
+    testsupport::ScopedComputerZone zone("Asia/Kolkata");
+    clock.now += std::chrono::minutes(1);
+    send(MessageKind::Timer);
+    EXPECT_NEAR(minutes(), 2, 1e-6);
+  }
+  CurrentTime.realTimeClock = 0;
+  clock.now += std::chrono::minutes(1);
   send(MessageKind::Timer);
   EXPECT_NEAR(minutes(), 2, 1e-6);
-  CurrentTime.realTimeClock = 0;
-  now.minute = 32;
+}
+
+TEST_F(WindowProcTest, TheRealTimeClockSwitchedOnWithZKeepsTheComputersMinute) {
+  CurrentRunState.initialised = 1;
+  CurrentChart.viewKind = ViewEarth;
+  testsupport::ScopedComputerClock clock(testsupport::UtInstant(2024, 5, 6, 21, 30, 20));
+  ASSERT_EQ(HandleKeyCommand('U', 0, 0), 1);
+  const double atU = CurrentTime.julianDay + CurrentTime.dayFraction;
+  ASSERT_EQ(HandleKeyCommand('Z', 0, 0), 1);  // on, and its own minute's step
+  auto minutes = [&] { return (CurrentTime.julianDay + CurrentTime.dayFraction - atU) * 1440.0; };
+  EXPECT_NEAR(minutes(), 1, 1e-6);
+  clock.now += std::chrono::seconds(1);
+  send(MessageKind::Timer);
+  EXPECT_NEAR(minutes(), 1, 1e-6) << "the minute it was switched on in is not stepped again";
+  clock.now += std::chrono::seconds(40);
   send(MessageKind::Timer);
   EXPECT_NEAR(minutes(), 2, 1e-6);
 }
@@ -641,8 +721,10 @@ TEST_F(WindowProcTest, APlanetTrailRedrawsItsFirstFrameAndRestoresTheSwitchesAtI
   EXPECT_NEAR(days(), 2.5, 1e-9);
   EXPECT_EQ(CurrentRunState.painting, 0);
   EXPECT_TRUE(window->hasUpdateRect()) << "each step asks for the next frame";
+  window->takeDrawnAreas();
   paint();
   EXPECT_EQ(host.chartDraws, 1) << "later frames only add the marks";
+  EXPECT_TRUE(window->takeDrawnAreas().empty()) << "no body on the chart: nothing changes";
   EXPECT_EQ(marks(), (std::vector<int32_t>{1, 2}));
   EXPECT_NEAR(days(), 5, 1e-9);
 
@@ -711,6 +793,8 @@ TEST_F(WindowProcTest, TheCaptionBarNamesTheObjectUnderTheMouse) {
   CurrentChart.titleMode = 2;
   CurrentMiscSettings.statusLine = 1;
   CurrentDisplayOptions.showStars = 1;
+  LayOutChart();
+  LastObjectKind = NoValueMark;  // as at the start
   ASSERT_TRUE(StarTable.Allocate(1));
   StarTable.count = 1;
   SetField(StarTable[0].properName, "Rigel");
@@ -722,14 +806,32 @@ TEST_F(WindowProcTest, TheCaptionBarNamesTheObjectUnderTheMouse) {
   Message move;
   move.kind = MessageKind::MouseMove;
   move.point = {110, 125};  // within reach of the star
+  window->takeDrawnAreas();
+  window->send(move);
+  EXPECT_EQ(CaptionBarState, 2);
+  // Only the bar (and its text, which starts a pixel above it) is drawn again.
+  const std::vector<desktop::Rect> drawn = window->takeDrawnAreas();
+  ASSERT_FALSE(drawn.empty());
+  for (const desktop::Rect& r : drawn) {
+    EXPECT_GE(r.top, ChartLayout.bottom);
+    EXPECT_LE(r.bottom, ChartLayout.fullBottom + 1);
+  }
+  EXPECT_EQ(StatusLineText.rfind("Rigel", 0), 0u) << StatusLineText;
+  EXPECT_EQ(LastObjectKind, 1);
+  // A time step or a zoom empties the text: the mouse resting on the star names it again.
+  ForgetStatusLine();
+  EXPECT_TRUE(StatusLineText.empty());
+  move.point = {111, 125};
   window->send(move);
   EXPECT_EQ(CaptionBarState, 2);
   EXPECT_EQ(StatusLineText.rfind("Rigel", 0), 0u) << StatusLineText;
-  EXPECT_EQ(LastObjectKind, 1);
+  ForgetStatusLine();
   move.point = {300, 250};  // nothing near: the caption comes back
   window->send(move);
   EXPECT_EQ(CaptionBarState, 1);
   EXPECT_EQ(LastObjectKind, NoValueMark);
+  window->send(move);
+  EXPECT_EQ(CaptionBarState, 1);
   CurrentMiscSettings.statusLine = 0;  // the option off: nothing is looked for
   move.point = {100, 120};
   window->send(move);
@@ -794,7 +896,7 @@ TEST(Program, WithoutAnInstallationFileTheFatalBoxEndsTheStart) {
     boxes.push_back(r);
     return desktop::Answer::Ok;
   });
-  EXPECT_EQ(WinMain("", desktop::ShowState::Normal), 0);
+  EXPECT_NE(WinMain("", desktop::ShowState::Normal), 0) << "a start that failed";
   desktop::setMessageBoxHook(previous);
   std::filesystem::current_path(kept);
   ASSERT_EQ(boxes.size(), 1u);
@@ -826,7 +928,7 @@ TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
   // The start-up reads the clock last, with everything made. Then the window system asks for
   // the first paint and the user closes the window.
   int closes = 0;
-  desktop::setClockSource([&] {
+  SetComputerClockSource([&] {
     if (DrawingObjectsCreated && MainWindowHandle && closes++ == 0) {
       EXPECT_EQ(CatalogueArraysAllocated, 1);
       EXPECT_NEAR(StarTable[0].catalogueRa, 6, 1e-6) << "the small catalogue is read";
@@ -838,7 +940,7 @@ TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
       m.kind = desktop::MessageKind::Close;
       MainWindowHandle->post(m);
     }
-    return desktop::LocalTime{};
+    return testsupport::UtInstant(2024, 5, 6, 21, 30);
   });
   std::vector<desktop::MessageBoxRequest> boxes;
   auto previousBox = desktop::setMessageBoxHook([&](const desktop::MessageBoxRequest& r) {
@@ -848,7 +950,7 @@ TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
   OffscreenBitmapCreations = 0;
   EXPECT_EQ(WinMain("OU", desktop::ShowState::Normal), 0);
   desktop::setMessageBoxHook(previousBox);
-  desktop::setClockSource({});
+  SetComputerClockSource({});
   std::filesystem::current_path(kept);
   std::filesystem::remove_all(dir);
   EXPECT_TRUE(boxes.empty()) << boxes.front().text;

@@ -90,6 +90,8 @@ void PaintMainWindow(const desktop::Rect& repaint) {
   const ChartLayoutRecord& L = ChartLayout;
 
   if (!CurrentRunState.trailMode) {
+    // The calculator and progress cursors of this paint reach the screen only if it is slow.
+    const desktop::DeferredCursorChanges deferred;
     desktop::Surface memory;
     bool throughMemory = false;
     if (CurrentMiscSettings.memoryBitmap) {
@@ -150,7 +152,10 @@ void PaintMainWindow(const desktop::Rect& repaint) {
 
     if (throughMemory) {
       HideMouseCursor();
-      window.copyFrom(0, 0, L.width, L.fullHeight, OffscreenBitmap, 0, 0);
+      // Only the repaint area changes on the window (a whole paint lends it the bitmap's pixels).
+      const desktop::Rect part = repaint.intersected({0, 0, L.width, L.fullHeight});
+      window.copyFrom(part.left, part.top, part.width(), part.height(), OffscreenBitmap, part.left,
+                      part.top);
       ChartDeviceContext = &window;
     }
     --CursorRingSuppression;

@@ -5,8 +5,8 @@
 #include <cctype>
 #include <cstring>
 
-#include "platform/desktop/clock.h"
 #include "platform/desktop/message_box.h"
+#include "skyatlas/model/computer_clock.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/model_host.h"
 #include "skyatlas/model/numeric.h"
@@ -398,10 +398,10 @@ int InitInstance(desktop::ShowState show) {
   MainWindowHandle->setTimer(1, 1000);
   DrawingObjectsCreated = 1;
   RefreshToolbar();
-  const desktop::LocalTime now = desktop::localNow();
-  CurrentMiscSettings.startDate[0] = static_cast<uint16_t>(now.day);
-  CurrentMiscSettings.startDate[1] = static_cast<uint16_t>(now.month);
-  CurrentMiscSettings.startDate[2] = static_cast<uint16_t>(now.year);
+  const ComputerClockReading now = ReadComputerClock();
+  CurrentMiscSettings.startDate[0] = static_cast<uint16_t>(now.localDay);
+  CurrentMiscSettings.startDate[1] = static_cast<uint16_t>(now.localMonth);
+  CurrentMiscSettings.startDate[2] = static_cast<uint16_t>(now.localYear);
   return 1;
 }
 
@@ -433,6 +433,12 @@ void ShutdownApplication() {
   }
 }
 
+void ReleaseMainWindow() {
+  SetModelHost(nullptr);
+  mainWindow().reset();
+  MainWindowHandle = nullptr;
+}
+
 void UpdateSystemMenuState() {
   if (MainWindowHandle && MainWindowHandle->exists())
     MainWindowHandle->acceptFiles(CurrentRunState.busy == 0);
@@ -458,18 +464,14 @@ int WinMain(const std::string& commandLine, desktop::ShowState show) {
   SetModelHost(&WindowHost());
 
   if (!InitInstance(show == desktop::ShowState::Normal ? desktop::ShowState::Maximised : show)) {
-    SetModelHost(nullptr);
-    mainWindow().reset();
-    MainWindowHandle = nullptr;
-    return 0;
+    ReleaseMainWindow();
+    return 1;  // the program could not start: say so to whoever started it
   }
   LayOutChart();
   UpdateSkyState(ReasonEverything);
   InvalidateChart();
   const int code = desktop::runMessageLoop();
-  SetModelHost(nullptr);
-  mainWindow().reset();
-  MainWindowHandle = nullptr;
+  ReleaseMainWindow();
   return code;
 }
 

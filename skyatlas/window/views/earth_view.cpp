@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "skyatlas/model/body_positions.h"
+#include "skyatlas/model/apparent_data.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/spherical.h"
@@ -214,11 +214,7 @@ void InvalidateEarthOutlineCache() {
 
 void AntisolarPoint(double& latitude, double& longitude) {
   double ra = 0, dec = 0;
-  if (BodyTable.IsValidIndex(BodySun)) {
-    ComputeGeocentricPosition(BodySun);
-    ra = BodyTable[size_t(BodySun)].equatorialRa;
-    dec = BodyTable[size_t(BodySun)].equatorialDec;
-  }
+  if (BodyTable.IsValidIndex(BodySun)) BodyPositionOfDate(BodySun, ra, dec);
   latitude = -dec;
   longitude =
       WrapModulo(ObserverPlace.longitude - 15.0 * (CurrentTime.siderealTime - ra) - 180.0, 360.0);

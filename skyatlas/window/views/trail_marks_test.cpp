@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "platform/desktop/window.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/shell/chart_window.h"
@@ -129,6 +130,24 @@ TEST_F(TrailMarksTest, TheTrailStaysWhenThePicturesMove) {
   EXPECT_NE(bitmap.pixel(150, 200), kWhite) << "a long step leaves a gap";
   // Nothing else is left.
   EXPECT_EQ(differences(before), 30);
+}
+
+// Drawn on the window, a step changes the screen only where its marks lie.
+TEST_F(TrailMarksTest, OnTheWindowAStepRepaintsOnlyItsMarks) {
+  desktop::Window w("trail", nullptr, 400, 300);
+  desktop::Surface front = w.surface();
+  ChartDeviceContext = &front;
+  CurrentTime.trailDisplayBits = 0;
+  CurrentTime.trailMarkMode = 2;
+  DrawTrailMarks(1);
+  w.takeDrawnAreas();
+  Place(BodyMars, 330, 100, 61);
+  DrawTrailMarks(2);
+  int area = 0;
+  for (const desktop::Rect& r : w.takeDrawnAreas()) area += r.width() * r.height();
+  EXPECT_GT(area, 2 * 16 * 16) << "Mars's old and new pictures at least";
+  EXPECT_LT(area, 20 * 16 * 16) << "the pictures and the trail, not the chart";
+  ChartDeviceContext = nullptr;
 }
 
 TEST_F(TrailMarksTest, DotsInTheFirstStepToo) {

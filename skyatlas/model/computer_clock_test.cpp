@@ -1,0 +1,73 @@
+// The computer's clock read as universal time, whatever zone the computer is set to.
+#include "skyatlas/model/computer_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ctime>
+
+#include "skyatlas/model/calendar.h"
+#include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/computer_clock.h"
+
+namespace noctar {
+namespace {
+
+TEST(ComputerClock, ReadsUniversalTimeInEveryZoneAndTheLocalDateInTheComputersOwn) {
+  // 23:26 UT on 15 January 2024: already the 16th in Paris, still the 15th in New York.
+  testsupport::ScopedComputerClock clock(testsupport::UtInstant(2024, 1, 15, 23, 26, 40));
+  struct Case {
+    const char* zone;
+    int localDay;
+  };
+  for (const Case& c : {Case{"UTC", 15}, Case{"America/New_York", 15}, Case{"Europe/Paris", 16},
+                        Case{"Asia/Kolkata", 16}}) {
+    testsupport::ScopedComputerZone zone(c.zone);
+    const ComputerClockReading r = ReadComputerClock();
+    EXPECT_EQ(r.year, 2024) << c.zone;
+    EXPECT_EQ(r.month, 1) << c.zone;
+    EXPECT_EQ(r.day, 15) << c.zone;
+    EXPECT_EQ(r.hour, 23) << c.zone;
+    EXPECT_EQ(r.minute, 26) << c.zone;
+    EXPECT_EQ(r.second, 40) << c.zone;
+    EXPECT_EQ(r.localDay, c.localDay) << c.zone;
+  }
+}
+
+TEST(ComputerClock, TheModelTimeIsTheInstantToTheMinute) {
+  ResetGlobalState();
+  SetStateBlockDefaults();
+  testsupport::ScopedComputerZone zone("America/New_York");
+  testsupport::ScopedComputerClock clock(testsupport::UtInstant(2024, 1, 15, 23, 26, 40));
+  ObserverPlace.timeZone = 1.0;  // Paris: the zone does not enter the instant
+  ASSERT_EQ(SetTimeToComputerClock(0), 1);
+  int32_t day = 0, month = 0, year = 0;
+  double hours = 0;
+  JulianDayToDate(day, month, year, hours, 2);
+  EXPECT_EQ(day, 15);
+  EXPECT_EQ(month, 1);
+  EXPECT_EQ(year, 2024);
+  EXPECT_NEAR(hours, 23 + 26 / 60.0, 1.0 / 60 / 2);  // the seconds left out
+  JulianDayToDate(day, month, year, hours, 3);
+  EXPECT_EQ(day, 16);
+  EXPECT_EQ(std::lround(std::floor(hours * 60)), 26);
+
+  ResetGlobalState();
+}
+
+TEST(ComputerClock, TheRealClockGivesThePresentInstantWhateverTheZone) {
+  ResetGlobalState();
+  SetStateBlockDefaults();
+  for (const char* z : {"America/New_York", "Asia/Tokyo"}) {
+    testsupport::ScopedComputerZone zone(z);
+    const double before = std::time(nullptr) / 86400.0 + 2440587.5;
+    ASSERT_EQ(SetTimeToComputerClock(0), 1);
+    const double model = CurrentTime.julianDay + CurrentTime.dayFraction;
+    // To the minute, and the calendar's 15 seconds.
+    EXPECT_NEAR((model - before) * 1440.0, 0.0, 1.3) << z;
+  }
+  ResetGlobalState();
+}
+
+}  // namespace
+}  // namespace noctar
