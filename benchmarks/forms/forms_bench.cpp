@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <ctime>
 #include <string>
 
+#include "benchmarks/support/core_share.h"
 #include "platform/forms/forms.h"
 
 namespace {
@@ -64,12 +64,6 @@ void BM_DoEventsIdle(benchmark::State& state) {
 }
 BENCHMARK(BM_DoEventsIdle);
 
-double Seconds(clockid_t clock) {
-  timespec ts{};
-  clock_gettime(clock, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-
 // The animations' pause: a 1 ms timer (it ticks every 15.625 ms), wait for its next tick.
 void BM_WaitForATick(benchmark::State& state) {
   BenchForm f;
@@ -77,13 +71,12 @@ void BM_WaitForATick(benchmark::State& state) {
   int ticks = 0;
   timer.onTimer = [&] { ++ticks; };
   f.show();
-  const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID), wall0 = Seconds(CLOCK_MONOTONIC);
+  const bench::CoreShare share;
   for (auto _ : state) {
     const int seen = ticks;
     waitUntil([&] { return ticks != seen; });
   }
-  state.counters["cpu_share_pct"] =
-      100 * (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / (Seconds(CLOCK_MONOTONIC) - wall0);
+  state.counters["cpu_share_pct"] = share.percent();
 }
 BENCHMARK(BM_WaitForATick)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(128);
 

@@ -6,23 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <ctime>
 
+#include "benchmarks/support/core_share.h"
 #include "simulations/maths/quincunx/frm_main.h"
 
 namespace {
-
-double CpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-
-double WallSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
 
 void RunBalls(benchmark::State& state, std::int16_t speedStep, int ballCount, int ticksPerBall) {
   quincunx::frmMain form;
@@ -30,9 +18,9 @@ void RunBalls(benchmark::State& state, std::int16_t speedStep, int ballCount, in
   QApplication::processEvents();
   form.speedStep = speedStep;
   form.Label3.setCaption(std::to_string(ballCount));
-  const double cpu0 = CpuSeconds(), wall0 = WallSeconds();
+  const bench::CoreShare share;
   for (auto _ : state) form.Label2.onClick();
-  state.counters["cpu_share_pct"] = 100 * (CpuSeconds() - cpu0) / (WallSeconds() - wall0);
+  state.counters["cpu_share_pct"] = share.percent();
   const double balls = static_cast<double>(ballCount) * state.iterations();
   state.counters["ms_per_ball"] =
       benchmark::Counter(balls / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -4,24 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <ctime>
 
+#include "benchmarks/support/core_share.h"
 #include "platform/forms/application.h"
 #include "simulations/physics/springbob/frm_main.h"
 
 namespace {
-
-double CpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-
-double WallSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
 
 void BM_RunFiveSeconds(benchmark::State& state) {
   springbob::frmMain form;
@@ -30,10 +18,10 @@ void BM_RunFiveSeconds(benchmark::State& state) {
   double cpu = 0, wall = 0;
   for (auto _ : state) {
     form.Label3_Click();  // "Démarrer"
-    const double cpu0 = CpuSeconds(), wall0 = WallSeconds();
+    const bench::CoreShare share;
     forms::waitFor(5.0);
-    cpu += CpuSeconds() - cpu0;
-    wall += WallSeconds() - wall0;
+    cpu += share.cpuSeconds();
+    wall += share.wallSeconds();
     form.Label3_Click();  // "Arrêter"
   }
   state.counters["cpu_share_percent"] = 100 * cpu / wall;

@@ -36,6 +36,15 @@ class DrawingTest : public testing::Test {
         if (bitmap.pixel(x, y) != 0) out.insert({x, y});
     return out;
   }
+  // A sky chart in the window, where the cursor rings are drawn.
+  static void ShowRingsOn(desktop::Window& w) {
+    w.show(desktop::ShowState::Normal);
+    MainWindowHandle = &w;
+    CurrentRunState.initialised = 1;
+    CurrentChart.viewKind = ViewSky;
+    CurrentChart.displayFlags |= chart_flags::MarkedPointInUse;
+    CurrentChart.displayFlags &= ~chart_flags::CameraField;
+  }
   desktop::Bitmap bitmap;
   desktop::Surface surface;
 };
@@ -122,12 +131,7 @@ TEST_F(DrawingTest, DoubleCornerFrame) {
 
 TEST_F(DrawingTest, CursorRingRadiiFollowTheChartScale) {
   desktop::Window w("rings", nullptr, 300, 300);
-  w.show(desktop::ShowState::Normal);
-  MainWindowHandle = &w;
-  CurrentRunState.initialised = 1;
-  CurrentChart.viewKind = ViewSky;
-  CurrentChart.displayFlags |= chart_flags::MarkedPointInUse;
-  CurrentChart.displayFlags &= ~chart_flags::CameraField;
+  ShowRingsOn(w);
   ChartLayout.halfArcsecPerPixel = 72;          // 0.01 degree per pixel
   CurrentMiscSettings.fieldCircles[0] = 3600;   // one degree: radius 50
   CurrentMiscSettings.fieldCircles[1] = 72;     // radius 1: not drawn
@@ -157,12 +161,7 @@ TEST_F(DrawingTest, CursorRingRadiiFollowTheChartScale) {
 // Moving the rings draws on the window only where the old and the new rings lie.
 TEST_F(DrawingTest, MovingTheRingsRepaintsOnlyTheirBoxes) {
   desktop::Window w("rings", nullptr, 300, 300);
-  w.show(desktop::ShowState::Normal);
-  MainWindowHandle = &w;
-  CurrentRunState.initialised = 1;
-  CurrentChart.viewKind = ViewSky;
-  CurrentChart.displayFlags |= chart_flags::MarkedPointInUse;
-  CurrentChart.displayFlags &= ~chart_flags::CameraField;
+  ShowRingsOn(w);
   ChartLayout.halfArcsecPerPixel = 72;
   CurrentMiscSettings.fieldCircles[0] = 720;  // radius 10
   CurrentMiscSettings.fieldCircles[1] = 0;
