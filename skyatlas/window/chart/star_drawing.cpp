@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "skyatlas/model/sky_model.h"
+#include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/chart/object_pass.h"
 
 namespace noctar {
 
@@ -433,7 +433,16 @@ ProgressSteps::ProgressSteps(int32_t total)
 }
 
 void ProgressSteps::visitUpTo(int32_t count) {
-  while (on_ && visited_ < count) visit();
+  if (!on_) return;
+  // From one cursor step to the next, not item by item: a sweep covers ten thousands.
+  while (visited_ < count) {
+    if (next_ > visited_ && next_ <= count) {
+      visited_ = next_;
+      StepProgressCursor(0, next_, total_);
+    } else {
+      visited_ = count;
+    }
+  }
 }
 
 }  // namespace noctar

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
+#include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/chart/object_pass.h"
 
 namespace noctar {
 namespace {
@@ -407,6 +408,50 @@ TEST_F(StarDrawingTest, ProgressCursorReachesItsLastFrame) {
   desktop::setCursor(Cursors.progress[3]);
   DrawStars(0);
   EXPECT_TRUE(desktop::currentCursor().sameAs(Cursors.progress[3]));
+}
+
+// A sweep counts many items at once: the cursor stands at the same frame at every count as
+// when the items are visited one by one, jumps over several tenths included.
+TEST_F(StarDrawingTest, ProgressStepsCountedInJumpsShowTheSameFrames) {
+  RegisterCursorArt();
+  for (int k = 0; k < 10; ++k)
+    Cursors.progress[static_cast<size_t>(k)] =
+        desktop::loadCursor("CursorRechner" + std::to_string(k));
+  CurrentMiscSettings.progressCursor = 1;
+  auto frame = [] {
+    for (int k = 0; k < 10; ++k)
+      if (desktop::currentCursor().sameAs(Cursors.progress[static_cast<size_t>(k)])) return k;
+    return -1;
+  };
+  const struct {
+    int32_t total;
+    std::vector<int32_t> counts;
+  } cases[] = {
+      {10, {1, 1, 5, 10}},
+      {25, {2, 3, 9, 24, 25}},
+      {1000, {99, 100, 101, 450, 450, 999, 1000}},
+      {9 * 37, {36, 37, 38, 200, 333}},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> oneByOne, jumping;
+    {
+      ProgressSteps steps(c.total);
+      int32_t visited = 0;
+      for (int32_t count : c.counts) {
+        for (; visited < count; ++visited) steps.visit();
+        oneByOne.push_back(frame());
+      }
+    }
+    {
+      ProgressSteps steps(c.total);
+      for (int32_t count : c.counts) {
+        steps.visitUpTo(count);
+        jumping.push_back(frame());
+      }
+    }
+    EXPECT_EQ(jumping, oneByOne) << c.total;
+    EXPECT_EQ(jumping.back(), 9) << c.total;
+  }
 }
 
 }  // namespace
