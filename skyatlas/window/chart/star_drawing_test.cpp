@@ -40,6 +40,14 @@ class StarDrawingTest : public testing::Test {
     ZStarTable.Free();
     ResetGlobalState();
   }
+  // The ten frames of the progress cursor loaded, and the setting on.
+  static void UseProgressCursor() {
+    RegisterCursorArt();
+    for (int k = 0; k < 10; ++k)
+      Cursors.progress[static_cast<size_t>(k)] =
+          desktop::loadCursor("CursorRechner" + std::to_string(k));
+    CurrentMiscSettings.progressCursor = 1;
+  }
   void fill(uint32_t c) { surface.fillRect({0, 0, 100, 100}, desktop::Brush::solid(c)); }
   // Pixels that differ from the background colour.
   Pixels lit(uint32_t background = 0) const {
@@ -391,11 +399,7 @@ TEST_F(StarDrawingTest, MainStarsBeyondTheCountAreLeftAlone) {
 // The progress cursor runs through its ten frames over the stars visited, in style 1 over the
 // nine class sweeps of the additional stars.
 TEST_F(StarDrawingTest, ProgressCursorReachesItsLastFrame) {
-  RegisterCursorArt();
-  for (int k = 0; k < 10; ++k)
-    Cursors.progress[static_cast<size_t>(k)] =
-        desktop::loadCursor("CursorRechner" + std::to_string(k));
-  CurrentMiscSettings.progressCursor = 1;
+  UseProgressCursor();
   for (int i = 0; i < 10; ++i) addZStar(5 + 9 * i, 50, static_cast<uint32_t>(i % 9));
   for (uint16_t style : {1, 2, 4}) {
     CurrentDisplayOptions.starStyle = style;
@@ -413,11 +417,7 @@ TEST_F(StarDrawingTest, ProgressCursorReachesItsLastFrame) {
 // A sweep counts many items at once: the cursor stands at the same frame at every count as
 // when the items are visited one by one, jumps over several tenths included.
 TEST_F(StarDrawingTest, ProgressStepsCountedInJumpsShowTheSameFrames) {
-  RegisterCursorArt();
-  for (int k = 0; k < 10; ++k)
-    Cursors.progress[static_cast<size_t>(k)] =
-        desktop::loadCursor("CursorRechner" + std::to_string(k));
-  CurrentMiscSettings.progressCursor = 1;
+  UseProgressCursor();
   auto frame = [] {
     for (int k = 0; k < 10; ++k)
       if (desktop::currentCursor().sameAs(Cursors.progress[static_cast<size_t>(k)])) return k;
