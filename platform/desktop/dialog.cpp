@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
@@ -190,12 +191,23 @@ void DialogWidget::paintEvent(QPaintEvent* e) {
 
 namespace {
 
+// Qt's loader makes, as it is made, every designer plugin found under the library paths (some
+// bring whole modules: Qt Quick and QML, 15 ms and 6 MB); templates use Qt's own widgets
+// only, so the paths are taken away while it is made and given back right after.
+struct WithoutLibraryPaths {
+  WithoutLibraryPaths() : kept(QCoreApplication::libraryPaths()) {
+    QCoreApplication::setLibraryPaths({});
+  }
+  QStringList kept;
+};
+
 // Qt's own loader, with the dialog's root made as our DialogWidget so that it keeps the
 // background picture, the mouse and the cancel routing.
-class TemplateLoader : public QUiLoader {
+class TemplateLoader : private WithoutLibraryPaths, public QUiLoader {
  public:
-  // Templates use Qt's own widgets only: no designer plugin (some bring whole modules) is loaded.
-  explicit TemplateLoader(Dialog::Impl* owner) : owner_(owner) { clearPluginPaths(); }
+  explicit TemplateLoader(Dialog::Impl* owner) : owner_(owner) {
+    QCoreApplication::setLibraryPaths(kept);
+  }
   DialogWidget* root = nullptr;
 
   QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {

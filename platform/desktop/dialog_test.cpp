@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
+#include <set>
+#include <string>
 
 namespace desktop {
 namespace {
@@ -104,6 +107,24 @@ TEST_F(DialogTest, ControlsAreAddressedByNumberAndFilledFromTheTemplate) {
   EXPECT_EQ(result, 1);
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.front().kind, DialogMessageKind::Init);
+}
+
+// Templates need no designer plugin: none is loaded (some bring Qt Quick and QML with them),
+// and the library paths, taken away while the loader is made, are there again.
+TEST_F(DialogTest, ADialogLoadsNoDesignerPluginAndKeepsTheLibraryPaths) {
+  auto designerPlugins = [] {
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> found;
+    for (std::string line; std::getline(maps, line);)
+      if (line.find("/designer/") != std::string::npos) found.insert(line.substr(line.find('/')));
+    return found;
+  };
+  const QStringList paths = QCoreApplication::libraryPaths();
+  setDialogHook([](Dialog& d) { d.end(1); });
+  EXPECT_EQ(runModalDialog("DialogEssaiOrt", [](Dialog&, const DialogMessage&) { return false; }),
+            1);
+  EXPECT_EQ(designerPlugins(), std::set<std::string>{});
+  EXPECT_EQ(QCoreApplication::libraryPaths(), paths);
 }
 
 TEST_F(DialogTest, ButtonsOneAndTwoEndTheDialogUnlessTheProcedureKeepsItOpen) {
