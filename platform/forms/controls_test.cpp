@@ -620,13 +620,7 @@ TEST(Fonts, BoldCaptionsAreDrawnBoldAtEverySize) {
     SCOPED_TRACE(size);
     WeightForm f(size);
     testkit::Driver d(f);
-    auto inkIn = [&](int x1) {
-      int n = 0;
-      for (int y = 0; y < 40; ++y)
-        for (int x = x1; x < x1 + 200; ++x)
-          if (d.formPixel(x, y) == kBlack) ++n;
-      return n;
-    };
+    auto inkIn = [&](int x1) { return d.countFormPixels(kBlack, x1, 0, x1 + 200, 40); };
     EXPECT_GT(inkIn(200), inkIn(0) * 5 / 4);
   }
 }

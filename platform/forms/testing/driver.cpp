@@ -372,6 +372,16 @@ Colour Driver::formPixel(int x, int y) const {
   return detail::fromQColor(img.pixelColor(x, y));
 }
 
+int Driver::countFormPixels(Colour colour, int x1, int y1, int x2, int y2) const {
+  const QImage img = form_.window()->grab().toImage();
+  const QRect r = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).intersected(img.rect());
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (detail::fromQColor(img.pixelColor(x, y)) == colour) ++n;
+  return n;
+}
+
 void Driver::saveScreenshot(const std::string& path) const {
   form_.window()->grab().save(QString::fromStdString(path));
 }

@@ -125,6 +125,9 @@ class Driver {
   // The colour of a pixel of what the whole form shows (its controls included), in
   // pixels from the form's top left.
   Colour formPixel(int x, int y) const;
+  // Number of pixels of a colour in a rectangle of what the form shows (x2, y2 left out),
+  // read from one picture of it.
+  int countFormPixels(Colour colour, int x1, int y1, int x2, int y2) const;
   // The same as the screen shows it: what has been painted of the form so far.
   Colour shownFormPixel(int x, int y) const;
   // Saves what the form shows as a PNG (for looking at it while writing a test).
