@@ -206,37 +206,10 @@ void appendSearchForm(uint32_t c, std::string& out) {
   }
 }
 
-// The search form of a UTF-8 text; false (and a part written) when the text is not UTF-8.
-bool appendUtf8SearchForm(const std::string& text, std::string& out) {
-  const size_t n = text.size();
-  for (size_t i = 0; i < n;) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      appendSearchForm(c, out);
-      ++i;
-      continue;
-    }
-    const size_t length = c >= 0xC2 && c <= 0xDF   ? 2
-                          : c >= 0xE0 && c <= 0xEF ? 3
-                          : c >= 0xF0 && c <= 0xF4 ? 4
-                                                   : 0;
-    if (length == 0 || i + length > n) return false;
-    uint32_t code = c & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) {
-      const unsigned char d = static_cast<unsigned char>(text[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      code = (code << 6) | (d & 0x3F);
-    }
-    appendSearchForm(code, out);
-    i += length;
-  }
-  return true;
-}
-
 // UTF-8 decoded, anything else read as Latin-1, as ToUtf8 decides.
 void appendSearchForm(const std::string& text, std::string& out) {
   const size_t start = out.size();
-  if (appendUtf8SearchForm(text, out)) return;
+  if (ForEachUtf8Character(text, [&out](uint32_t c) { appendSearchForm(c, out); })) return;
   out.resize(start);
   for (char c : text) appendSearchForm(static_cast<unsigned char>(c), out);
 }
