@@ -1,5 +1,6 @@
 #include "skyatlas/model/object_names.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "skyatlas/model/sky_model.h"
@@ -189,8 +190,12 @@ constexpr char kLatin1Folded[64][2] = {
     {'O', 0}, {'U', 0}, {'U', 0}, {'U', 0}, {'U', 0}, {'Y', 0}, {'\xDE', 0}, {'Y', 0},
 };
 
-void appendSearchForm(uint32_t c, std::string& out) {
-  if (c == ' ' || c == '\t' || c == 0xA0) return;
+// Blanks are left out, or kept as one ' ' each.
+void appendSearchForm(uint32_t c, std::string& out, bool keepBlanks) {
+  if (c == ' ' || c == '\t' || c == 0xA0) {
+    if (keepBlanks) out += ' ';
+    return;
+  }
   if (c >= 'a' && c <= 'z') {
     out += static_cast<char>(c - 'a' + 'A');
   } else if (c < 0xC0) {
@@ -207,28 +212,42 @@ void appendSearchForm(uint32_t c, std::string& out) {
 }
 
 // UTF-8 decoded, anything else read as Latin-1, as ToUtf8 decides.
-void appendSearchForm(const std::string& text, std::string& out) {
+void appendSearchForm(const std::string& text, std::string& out, bool keepBlanks) {
   const size_t start = out.size();
-  if (ForEachUtf8Character(text, [&out](uint32_t c) { appendSearchForm(c, out); })) return;
+  if (ForEachUtf8Character(
+          text, [&out, keepBlanks](uint32_t c) { appendSearchForm(c, out, keepBlanks); }))
+    return;
   out.resize(start);
-  for (char c : text) appendSearchForm(static_cast<unsigned char>(c), out);
+  for (char c : text) appendSearchForm(static_cast<unsigned char>(c), out, keepBlanks);
+}
+
+std::string searchForm(const std::string& text, bool keepBlanks) {
+  std::string out;
+  out.reserve(text.size());
+  appendSearchForm(text, out, keepBlanks);
+  return out;
 }
 
 }  // namespace
 
 std::string SearchForm(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  appendSearchForm(text, out);
-  return out;
+  return searchForm(text, false);
 }
 
-uint16_t MatchSearchName(const std::string& name, const std::string& patternInSearchForm) {
+SearchPattern::SearchPattern(const std::string& typed)
+    : withBlanks(searchForm(typed, true)), withoutBlanks(searchForm(typed, false)) {}
+
+uint16_t MatchSearchName(const std::string& name, const SearchPattern& pattern) {
   if (name.empty()) return 0;
   thread_local std::string form;  // the searches look at every name: one buffer for all
   form.clear();
-  appendSearchForm(name, form);
-  return MatchWildcard(form, patternInSearchForm) ? 1 : 0;
+  appendSearchForm(name, form, true);
+  if (MatchWildcard(form, pattern.withBlanks)) return 1;
+  const size_t blanks = static_cast<size_t>(std::count(form.begin(), form.end(), ' '));
+  // Without blanks on either side the second comparison would be the first again.
+  if (blanks == 0 && pattern.withBlanks.size() == pattern.withoutBlanks.size()) return 0;
+  form.erase(std::remove(form.begin(), form.end(), ' '), form.end());
+  return MatchWildcard(form, pattern.withoutBlanks) ? 1 : 0;
 }
 
 std::string FormatStarName(int32_t index, int32_t variant) {

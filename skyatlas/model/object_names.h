@@ -23,8 +23,15 @@ uint16_t MatchWildcard(const std::string& text, const std::string& pattern);
 // base letter ("Æ" and "ß" to two), one byte per character otherwise (a character beyond
 // Latin-1 becomes one mark). '*' and '?' stay. The text may be UTF-8 or Latin-1.
 std::string SearchForm(const std::string& text);
-// 1 when the name's search form matches a pattern already in search form.
-uint16_t MatchSearchName(const std::string& name, const std::string& patternInSearchForm);
+// A typed pattern in the two forms a name is compared in: the search form with the blanks kept
+// (each as one ' '), so that "M?42" finds "M 42", and without them, so that "m31" finds "M 31".
+struct SearchPattern {
+  explicit SearchPattern(const std::string& typed);
+  std::string withBlanks;
+  std::string withoutBlanks;
+};
+// 1 when the pattern matches the name's search form with its blanks or without them.
+uint16_t MatchSearchName(const std::string& name, const SearchPattern& pattern);
 
 // Variants 1 to 5, or 11 to 15 for the short forms without the constellation.
 std::string FormatStarName(int32_t index, int32_t variant);

@@ -108,16 +108,37 @@ TEST(SearchForm, BlanksOutAccentsFoldedUpperCaseOneBytePerCharacter) {
         C{"àáâãäåçèéêëìíîïñòóôõöøùúûüýÿ", "AAAAAACEEEEIIIINOOOOOOUUUUYY"},
         C{"ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖØÙÚÛÜÝ", "AAAAAACEEEEIIIINOOOOOOUUUUY"}, C{"Æsir", "AESIR"},
         C{"Gießen", "GIESSEN"}, C{"cœur", "COEUR"},
-        C{"a\xC2\xA0" "b", "AB"},  // a no-break space is a blank too
+        C{"a\xC2\xA0"
+          "b",
+          "AB"},  // a no-break space is a blank too
         C{"2×3",
           "2\xD7"
           "3"},
         C{"°", "\xB0"}, C{"α?", "\x1A?"}, C{"", ""}})
     EXPECT_EQ(SearchForm(c.text), c.form) << c.text;
-  EXPECT_EQ(MatchSearchName("M 31", SearchForm("m31")), 1);
-  EXPECT_EQ(MatchSearchName("Véga", SearchForm("v?ga")), 1) << "'?' stands for an accented letter";
-  EXPECT_EQ(MatchSearchName("M 31", SearchForm("m3")), 0) << "the whole name must match";
-  EXPECT_EQ(MatchSearchName("", SearchForm("*")), 0) << "an empty name never matches";
+}
+
+// A name matches when the pattern matches it with its blanks or without them.
+TEST(SearchPattern, MatchesANameWithItsBlanksOrWithoutThem) {
+  struct C {
+    const char* name;
+    const char* typed;
+    uint16_t expected;
+  };
+  for (const C& c : {
+           C{"M 31", "m31", 1}, C{"M 31", "M 31", 1}, C{"M 31", "m 3 1", 1},
+           C{"Véga", "v?ga", 1},  // '?' stands for an accented letter
+           C{"M 42", "M?42", 1}, C{"M 13", "m?13", 1}, C{"NGC 7000", "NGC?7000", 1},
+           C{"NGC 7000", "ngc*7000", 1}, C{"NGC 7000", "NGC7*", 1}, C{"M 2", "M?2", 1},
+           C{"M 31", "m3", 0}, C{"M 42", "M??42", 0},  // the whole name must match
+           C{"Paris", "p aris", 1}, C{"Paris", "par?is", 0},
+           C{"", "*", 0},  // an empty name never matches
+       })
+    EXPECT_EQ(MatchSearchName(c.name, SearchPattern(c.typed)), c.expected)
+        << c.name << " / " << c.typed;
+  const SearchPattern p("  m\t?42 ");
+  EXPECT_EQ(p.withBlanks, "  M ?42 ");
+  EXPECT_EQ(p.withoutBlanks, "M?42");
 }
 
 TEST_F(ObjectNamesTest, StarNameVariants) {

@@ -35,7 +35,7 @@ int32_t listedCities() {
 }
 
 bool cityHasZone(const CityRecord& c) {
-  return std::fabs(c.timeZone) < 12.5;
+  return IsStandardZone(c.timeZone);
 }
 
 void showZone(double hours) {
@@ -85,7 +85,7 @@ void SyncZoneList() {
     CurrentDialog->setCurrentIndex(ZoneList, -1);
     return;
   }
-  const double zone = std::clamp(SexagesimalToDecimal(value), -12.0, 12.0);
+  const double zone = HeldToStandardZones(SexagesimalToDecimal(value));
   CurrentDialog->setCurrentIndex(ZoneList,
                                  FindTimeZoneRow(zone, IsDialogButtonChecked(DaylightSavingBox)));
 }
@@ -131,10 +131,7 @@ void PlaceDialogAction(int32_t control, int32_t notification) {
       const int32_t row = CurrentDialog->currentIndex(ZoneList);
       if (!chosen || row < 0 || row >= static_cast<int32_t>(TimeZoneRows.size())) return;
       const TimeZoneRow& r = TimeZoneRows[static_cast<size_t>(row)];
-      if (std::fabs(r.offset) < 12.5)
-        showZone(r.offset);
-      else
-        SetDialogItemFormatted(ZoneField, "%s", "");
+      showZone(r.offset);
       SetDialogButtonCheck(DaylightSavingBox, r.daylightSaving);
       return;
     }

@@ -49,29 +49,35 @@ int32_t listedCities() {
 
 }  // namespace
 
+bool IsStandardZone(double hours) {
+  // The tolerance takes in the binary rounding of texts such as "12.00" and "-12.00".
+  return hours >= WestmostZone - 1e-9 && hours <= EastmostZone + 1e-9;
+}
+
+double HeldToStandardZones(double hours) {
+  return std::clamp(hours, WestmostZone, EastmostZone);
+}
+
 double ZoneShownForStored(double storedZone, uint16_t daylightSaving) {
   double zone = storedZone;
   if (daylightSaving) {
     zone -= 1.0;
-    if (zone < -12.0) zone += 24.0;
+    // Only a zone no dialog stores (-12 with daylight saving) falls west of the range.
+    if (zone < WestmostZone) zone += 24.0;
   }
   return zone;
 }
 
 double ZoneStoredFromDialog(double enteredZone, uint16_t daylightSaving) {
-  double zone = std::clamp(enteredZone, -12.0, 12.0);
-  if (daylightSaving) {
-    zone += 1.0;
-    if (zone > 12.0) zone -= 24.0;
-  }
-  return zone;
+  // The zone in force keeps its value: New Zealand's summer time is +13, not -11.
+  return HeldToStandardZones(enteredZone) + (daylightSaving ? 1.0 : 0.0);
 }
 
 bool IsZoneEntry(double hoursMinutes) {
   const double magnitude = std::fabs(hoursMinutes);
   const double minutes = (magnitude - std::floor(magnitude)) * 100.0;
-  // The tolerances take in the binary rounding of texts such as "5.60" and "12.00".
-  return minutes < 60.0 - 1e-6 && std::fabs(SexagesimalToDecimal(hoursMinutes)) <= 12.0 + 1e-9;
+  // The tolerance takes in the binary rounding of texts such as "5.60".
+  return minutes < 60.0 - 1e-6 && IsStandardZone(SexagesimalToDecimal(hoursMinutes));
 }
 
 int32_t FindTimeZoneRow(double zone, uint16_t daylightSaving) {
@@ -89,7 +95,7 @@ std::string CityName(int32_t city) {
 }
 
 int32_t FindCityByPattern(const std::string& pattern) {
-  const std::string wanted = SearchForm(pattern);
+  const SearchPattern wanted(pattern);
   const int32_t n = listedCities();
   for (int32_t i = 0; i < n; ++i)
     if (MatchSearchName(CityName(i), wanted)) return i;

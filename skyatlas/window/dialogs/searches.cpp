@@ -52,7 +52,7 @@ bool addHit(int32_t kind, int32_t index, int32_t distance) {
 
 // Tries the name and, when it holds several names separated by '/', each of them (the blanks
 // after a '/' skipped).
-bool matchesNameParts(const std::string& name, const std::string& pattern) {
+bool matchesNameParts(const std::string& name, const SearchPattern& pattern) {
   if (name.empty()) return false;
   if (MatchSearchName(name, pattern)) return true;
   if (name.find('/') == std::string::npos) return false;
@@ -69,7 +69,7 @@ bool matchesNameParts(const std::string& name, const std::string& pattern) {
   return false;
 }
 
-bool matches(const std::string& name, const std::string& pattern) {
+bool matches(const std::string& name, const SearchPattern& pattern) {
   return MatchSearchName(name, pattern) != 0;
 }
 
@@ -223,7 +223,7 @@ int32_t FindObjectNearClick(int32_t x, int32_t y, int32_t& index, int32_t mode) 
 int32_t SearchObjectsByName(const std::string& patternText, int32_t& index) {
   index = 0;
   TemporaryCursor cursor("CursorSuchen");
-  const std::string pattern = SearchForm(patternText);
+  const SearchPattern pattern(patternText);
   SearchHitList.clear();
   bool full = false;
   auto hit = [&](int32_t kind, int32_t i) {
@@ -274,7 +274,7 @@ int32_t SearchObjectsByName(const std::string& patternText, int32_t& index) {
 int32_t FindConstellationByName(const std::string& patternText, int32_t& index) {
   index = 0;
   if (!SkyCatalogueFlags.constellations) return 0;
-  const std::string pattern = SearchForm(patternText);
+  const SearchPattern pattern(patternText);
   for (int32_t i = 0; i < ConstellationTable.count; ++i) {
     const ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];
     if (matches(ToUtf8(FieldText(c.name)), pattern) ||

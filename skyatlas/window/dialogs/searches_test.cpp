@@ -305,7 +305,8 @@ TEST_F(SearchTest, NamesWithWildcardsOverEveryDrawnCatalogue) {
   EXPECT_EQ(byName("io"), (Hit{0, 0})) << "moons only on the sky";
 }
 
-// What people type: blanks and accents do not count, on either side.
+// What people type: blanks and accents do not count, on either side; a '?' may stand for a
+// blank.
 TEST_F(SearchTest, NamesAreFoundWithoutTheirBlanksAndAccents) {
   ASSERT_TRUE(DeepSkyTable.Allocate(6));
   DeepSkyTable.count = 6;
@@ -323,11 +324,25 @@ TEST_F(SearchTest, NamesAreFoundWithoutTheirBlanksAndAccents) {
     const char* pattern;
     Hit expected;
   } cases[] = {
-      {"M31", {2, 2}},         {"m31", {2, 2}},         {"M 31", {2, 2}},
-      {"m3 1", {2, 2}},        {"vega", {1, 2}},        {"VEGA", {1, 2}},
-      {"Véga", {1, 2}},        {"betelgeuse", {1, 0}},  {"BÉTELGEUSE", {1, 0}},
-      {"*andromede*", {2, 2}}, {"*Andromède*", {2, 2}}, {"galaxie d'andromede", {2, 2}},
-      {"m103", {2, 4}},        {"ngc3", {2, 5}},        {"m3", {2, 0}},
+      {"M31", {2, 2}},
+      {"m31", {2, 2}},
+      {"M 31", {2, 2}},
+      {"m3 1", {2, 2}},
+      {"vega", {1, 2}},
+      {"VEGA", {1, 2}},
+      {"Véga", {1, 2}},
+      {"betelgeuse", {1, 0}},
+      {"BÉTELGEUSE", {1, 0}},
+      {"*andromede*", {2, 2}},
+      {"*Andromède*", {2, 2}},
+      {"galaxie d'andromede", {2, 2}},
+      {"m103", {2, 4}},
+      {"ngc3", {2, 5}},
+      {"m3", {2, 0}},
+      // '?' stands for the blank too.
+      {"M?31", {2, 2}},
+      {"m?3", {2, 0}},
+      {"NGC?3", {2, 5}},
   };
   for (const Case& c : cases) EXPECT_EQ(byName(c.pattern), c.expected) << c.pattern;
   EXPECT_TRUE(dialogs.empty());

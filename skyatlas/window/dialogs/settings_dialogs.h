@@ -19,12 +19,18 @@ struct TimeZoneRow {
 };
 extern const std::array<TimeZoneRow, 28> TimeZoneRows;
 
+// Standard zones in use run from 12 hours west of universal time to 14 hours east (Kiribati's
+// Line Islands); a city's zone outside them (99) means it has none.
+constexpr double WestmostZone = -12.0;
+constexpr double EastmostZone = 14.0;
+bool IsStandardZone(double hours);
+double HeldToStandardZones(double hours);
 // The zone the place dialog shows for a stored zone (the stored one includes the daylight-saving
 // hour), and the zone stored for what the dialog holds (hours, not hours.minutes).
 double ZoneShownForStored(double storedZone, uint16_t daylightSaving);
 double ZoneStoredFromDialog(double enteredZone, uint16_t daylightSaving);
-// True for a zone typed in hours.minutes that the place can keep: minutes below 60, and at
-// most 12 hours either side of universal time, the range of the zone list and the stored zone.
+// True for a zone typed in hours.minutes that the place can keep: minutes below 60, and a
+// standard zone (IsStandardZone).
 bool IsZoneEntry(double hoursMinutes);
 // The first row with this standard offset (within the tolerance) and daylight-saving flag; -1
 // when none.

@@ -113,23 +113,25 @@ TEST(TimeZoneArithmetic, EveryRowSurvivesTheTripThroughTheDialog) {
   EXPECT_EQ(FindTimeZoneRow(5.5, 1), -1);   // Inde has no summer row
 }
 
-TEST(TimeZoneArithmetic, EdgesOfTheDay) {
+TEST(TimeZoneArithmetic, TheZoneInForceKeepsItsValueEastOfTwelve) {
   struct Case {
     double entered;
     uint16_t dst;
     double stored;
   } cases[] = {
-      {12, 1, -11},                       // 12 + 1 - 24
-      {11.5, 1, 12.5 - 24}, {11, 1, 12},  // exactly 12 stays
-      {-12, 1, -11},        {14, 0, 12},  // held to +-12
-      {-13, 1, -11},        {-12.5, 0, -12}, {0, 1, 1},
+      {12, 1, 13},                     // New Zealand's summer
+      {12.75, 1, 13.75},               // Chatham's summer
+      {13, 0, 13},       {14, 0, 14},  // Tonga, the Line Islands
+      {11.5, 1, 12.5},   {11, 1, 12},   {-12, 1, -11},   {0, 1, 1},
+      {15, 0, 14},       {-13, 1, -11}, {-12.5, 0, -12},  // held to the zones in use
   };
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(ZoneStoredFromDialog(c.entered, c.dst), c.stored) << c.entered;
+  EXPECT_DOUBLE_EQ(ZoneShownForStored(13, 1), 12);
   EXPECT_DOUBLE_EQ(ZoneShownForStored(-11, 1), -12);
-  EXPECT_DOUBLE_EQ(ZoneShownForStored(-11.5, 1), 11.5);
   EXPECT_DOUBLE_EQ(ZoneShownForStored(2, 1), 1);
   EXPECT_DOUBLE_EQ(ZoneShownForStored(2, 0), 2);
+  EXPECT_DOUBLE_EQ(ZoneShownForStored(14, 0), 14);
 }
 
 TEST(HoursMinutes, DialogTextsConvert) {
@@ -337,8 +339,9 @@ TEST_F(SettingsDialogsTest, AZoneThatIsNotANumberIsRefusedAndChangesNothing) {
   EXPECT_EQ(FieldText(ObserverPlace.name), "Ailleurs");
 }
 
-TEST_F(SettingsDialogsTest, ZonesBeyondTwelveHoursOrSixtyMinutesAreRefusedLikeWords) {
-  for (const char* typed : {"99999", "13.00", "12.01", "-12.30", "5.75", "5.60", "-3,60"}) {
+TEST_F(SettingsDialogsTest, ZonesOutsideTheZonesInUseOrSixtyMinutesAreRefusedLikeWords) {
+  for (const char* typed :
+       {"99999", "14.01", "15.00", "-12.01", "-12.30", "5.75", "5.60", "-3,60"}) {
     const PlaceSettings before = ObserverPlace;
     host.Clear();
     bool ended = true;
@@ -360,7 +363,8 @@ TEST_F(SettingsDialogsTest, ZonesBeyondTwelveHoursOrSixtyMinutesAreRefusedLikeWo
   struct Case {
     const char* typed;
     double stored;
-  } kept[] = {{"12.00", 12}, {"-12.00", -12}, {"5.59", 5 + 59 / 60.0}, {"-3.30", -3.5}};
+  } kept[] = {{"12.00", 12}, {"-12.00", -12},         {"12.45", 12.75}, {"13.00", 13},
+              {"14.00", 14}, {"5.59", 5 + 59 / 60.0}, {"-3.30", -3.5}};
   for (const Case& c : kept) {
     host.Clear();
     Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
@@ -408,15 +412,6 @@ TEST_F(SettingsDialogsTest, ThePlaceDialogReopensWithTheZoneInForce) {
   });
   EXPECT_EQ(shown, "2.00");
   EXPECT_DOUBLE_EQ(+ObserverPlace.timeZone, 2.0);
-}
-
-TEST_F(SettingsDialogsTest, ZoneTwelveWithDaylightSavingIsStoredAsMinusEleven) {
-  Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
-    d.typeText(1054, "12.00");
-    d.setChecked(1059, true);
-    d.click(1);
-  });
-  EXPECT_DOUBLE_EQ(+ObserverPlace.timeZone, -11.0);
 }
 
 TEST_F(SettingsDialogsTest, ALongPlaceNameIsCutAtFiftyCharactersAndTerminated) {
@@ -486,6 +481,51 @@ TEST_F(SettingsDialogsTest, TypingADateChoosesZoneTimeAndOkAppliesIt) {
   EXPECT_EQ(u.month, 12);
   EXPECT_EQ(u.year, 1999);
   EXPECT_NEAR(u.hours, 18.5, 0.01);
+}
+
+// Wellington in its summer: the place's date and time are those of zone +13, and a date typed
+// in the time dialog is that day's.
+TEST_F(SettingsDialogsTest, ZoneTwelveWithDaylightSavingKeepsThePlacesDate) {
+  Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+    d.typeText(1054, "12.00");
+    d.setChecked(1059, true);
+    d.click(1);
+  });
+  EXPECT_DOUBLE_EQ(+ObserverPlace.timeZone, 13.0);
+  std::string shown;
+  bool summer = false;
+  Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+    shown = d.text(1054);
+    summer = d.checked(1059);
+    d.click(2);
+  });
+  EXPECT_EQ(shown, "12.00");
+  EXPECT_TRUE(summer);
+
+  // 2026-01-15 09:15 UT is 22:15 on the same day in Wellington's summer.
+  int32_t jd = 0;
+  double fraction = 0;
+  ASSERT_EQ(DateToJulianDay(15, 1, 2026, 9.25, jd, fraction, 0), 1);
+  CurrentTime.julianDay = jd;
+  CurrentTime.dayFraction = fraction;
+  int32_t day = 0, month = 0, year = 0;
+  double hours = 0;
+  JulianDayToDate(day, month, year, hours, 3);
+  EXPECT_EQ(day, 15);
+  EXPECT_EQ(month, 1);
+  EXPECT_NEAR(hours, 22.25, 0.01);
+
+  RunTimeCommand({[](desktop::Dialog& d) {
+    d.typeText(1200, "15");
+    d.typeText(1201, "1");
+    d.typeText(1202, "2026");
+    d.typeText(1203, "22.15");
+    d.click(1);
+  }});
+  const UtDate u = CurrentUt();
+  EXPECT_EQ(u.day, 15);
+  EXPECT_EQ(u.month, 1);
+  EXPECT_NEAR(u.hours, 9.25, 0.01);
 }
 
 TEST_F(SettingsDialogsTest, InvalidDatesBringTheDialogBackAsTyped) {
