@@ -142,7 +142,7 @@ TEST(Accuracy, BodiesAgainstErfaOverTheCentury) {
   const Limit limits[] = {
       {BodySun, "Sun", 1},        {BodyMercury, "Mercury", 2},  {BodyVenus, "Venus", 3},
       {BodyMars, "Mars", 5},      {BodyJupiter, "Jupiter", 30}, {BodySaturn, "Saturn", 45},
-      {BodyUranus, "Uranus", 80}, {BodyNeptune, "Neptune", 80}, {BodyMoon, "Moon", 8}};
+      {BodyUranus, "Uranus", 30}, {BodyNeptune, "Neptune", 25}, {BodyMoon, "Moon", 8}};
   double worst[9] = {};
   testsupport::SetUpSky(2433282, 0.5);
   CurrentTime.precessionOn = 1;  // positions of the date

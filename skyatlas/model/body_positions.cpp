@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "skyatlas/model/apparent_data.h"
+#include "skyatlas/model/built_in_bodies.h"
 #include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/mean_elements.h"
@@ -178,8 +179,12 @@ void ComputeHeliocentricPosition(int32_t index) {
   }
   UpdateMeanElements(index, &b);
   if (!HasValidOrbit(index)) return;  // not computed, not drawn
-  if (CurrentTime.precessionOn && index >= FirstFileBody) {
-    PrecessOrbitElements(InstallValues.bodyEquinox, CurrentTime.julianDay, b);
+  // Elements of a fixed equinox are carried to the date whatever the chart's equinox: the
+  // position is the date's like the Earth's it is seen from, and is turned to the chart's
+  // equinox once, with the other bodies (ComputeGeocentricPosition).
+  const int32_t equinox = OrbitElementsEquinox(index);
+  if (equinox > 0) {
+    PrecessOrbitElements(equinox, CurrentTime.julianDay, b);
   } else {
     b.positionInclination = +b.inclination;
     b.positionNode = +b.node;

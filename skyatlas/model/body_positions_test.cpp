@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 #include "skyatlas/model/apparent_data.h"
 #include "skyatlas/model/catalogue_upkeep.h"
@@ -10,22 +12,19 @@
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/spherical.h"
 #include "skyatlas/model/testing/recording_host.h"
+#ifdef NOCTAR_HAVE_ERFA
+#include "skyatlas/model/testing/erfa_sky.h"
+#endif
+#include "skyatlas/model/testing/sky_angles.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/model/time_state.h"
 
 namespace noctar {
 namespace {
 
+using testsupport::ArcminBetween;
 using testsupport::SetSkyTime;
 using testsupport::SetUpSky;
-
-// Angular distance in arc minutes between two positions in hours and degrees.
-double ArcminBetween(double ra1, double dec1, double ra2, double dec2) {
-  const double a = (ra1 - ra2) * 15.0 * DegToRad, d1 = dec1 * DegToRad, d2 = dec2 * DegToRad;
-  const double s = std::sin((d1 - d2) / 2), t = std::sin(a / 2);
-  const double h = s * s + std::cos(d1) * std::cos(d2) * t * t;
-  return 2.0 * std::asin(std::sqrt(std::fmin(1.0, h))) * RadToDeg * 60.0;
-}
 
 TEST(Spherical, Conversions) {
   struct Case {
@@ -285,6 +284,214 @@ TEST_F(Orbits, SolarSystemViewCentredOnTheEarth) {
   RecomputeAllBodies();
   EXPECT_NE(BodyTable[BodyMars].flags & body_flags::GeoDone, 0u);
 }
+
+#ifdef NOCTAR_HAVE_ERFA
+// Bodies whose elements have an equinox of their own (the data file's, 2000; the built-in ones
+// with fixed elements, 1950) against a two-body orbit solved here from the same elements, with
+// the Earth's place and the precession from ERFA.
+namespace reference {
+
+struct Orbit {
+  int16_t kind;  // 1 elliptic, 2 parabolic, 3 hyperbolic
+  double a, q, e, i, node, omega, m0;
+  double epoch;  // Julian date of the elements (of the perihelion passage for kinds 2 and 3)
+};
+
+// The root of an increasing function by halving the interval [low, high].
+template <typename F>
+double Root(F f, double low, double high) {
+  while (f(low) > 0) low = 2 * low - 1;
+  while (f(high) < 0) high = 2 * high + 1;
+  for (int k = 0; k < 200 && high - low > 1e-15 * std::fmax(1.0, std::fabs(low)); ++k) {
+    const double middle = (low + high) / 2;
+    (f(middle) < 0 ? low : high) = middle;
+  }
+  return (low + high) / 2;
+}
+
+// Heliocentric rectangular position (AU) at Julian date jd, in the ecliptic and equinox of the
+// elements.
+void HeliocentricPosition(const Orbit& o, double jd, double p[3]) {
+  constexpr double k = 0.01720209895;
+  const double dt = jd - o.epoch;
+  double v = 0, r = 0;
+  if (o.kind == 1) {
+    const double M = std::remainder(o.m0 * ERFA_DD2R + k * std::pow(o.a, -1.5) * dt, ERFA_D2PI);
+    const double E = Root([&](double x) { return x - o.e * std::sin(x) - M; }, -ERFA_DPI, ERFA_DPI);
+    v = 2 * std::atan2(std::sqrt(1 + o.e) * std::sin(E / 2), std::sqrt(1 - o.e) * std::cos(E / 2));
+    r = o.a * (1 - o.e * std::cos(E));
+  } else if (o.kind == 2) {
+    // Barker's equation in s = tan(v/2).
+    const double B = k * dt / std::sqrt(2 * o.q * o.q * o.q);
+    const double s = Root([&](double x) { return x + x * x * x / 3 - B; }, -1, 1);
+    v = 2 * std::atan(s);
+    r = o.q * (1 + s * s);
+  } else {
+    const double a = o.q / (o.e - 1);
+    const double M = k * std::pow(a, -1.5) * dt;
+    const double H = Root([&](double x) { return o.e * std::sinh(x) - x - M; }, -1, 1);
+    v = 2 * std::atan(std::sqrt((o.e + 1) / (o.e - 1)) * std::tanh(H / 2));
+    r = a * (o.e * std::cosh(H) - 1);
+  }
+  const double u = o.omega * ERFA_DD2R + v, n = o.node * ERFA_DD2R, i = o.i * ERFA_DD2R;
+  p[0] = r * (std::cos(n) * std::cos(u) - std::sin(n) * std::sin(u) * std::cos(i));
+  p[1] = r * (std::sin(n) * std::cos(u) + std::cos(n) * std::sin(u) * std::cos(i));
+  p[2] = r * std::sin(u) * std::sin(i);
+}
+
+// From the ecliptic and mean equator of the Julian date `equinox` to the mean equator of J2000.
+void EclipticToJ2000(double equinox, double p[3], double out[3]) {
+  double r[3][3], equatorial[3];
+  eraIr(r);
+  eraRx(-eraObl80(equinox, 0), r);
+  eraRxp(r, p, equatorial);
+  eraPmat76(equinox, 0, r);
+  eraTrxp(r, equatorial, out);
+}
+
+// Right ascension (hours) and declination of a J2000 vector in the mean equator of `equinox`.
+void InEquinox(double p[3], double equinox, double& raHours, double& dec) {
+  double r[3][3], q[3], a, d;
+  eraPmat76(equinox, 0, r);
+  eraRxp(r, p, q);
+  eraC2s(q, &a, &d);
+  raHours = eraAnp(a) * ERFA_DR2D / 15;
+  dec = d * ERFA_DR2D;
+}
+
+}  // namespace reference
+
+class ElementsOfTheirOwnEquinox : public Orbits {
+ protected:
+  static constexpr int32_t kJ2000 = 2451545;
+  void SetUp() override {
+    SetUpSky(kJ2000, 0.0, {.fileBodies = 4});
+    InstallValues.starEquinox = kJ2000;  // the chart's equinox while precession is off
+    InstallValues.bodyEquinox = kJ2000;  // the data file's bodies
+  }
+  // Puts a body of the data file at `index` with these elements.
+  static void FileBody(int32_t index, const reference::Orbit& o) {
+    BodyRecord b{};
+    b.orbitKind = o.kind;
+    b.semiMajorAxis = o.a;
+    b.perihelionDistance = o.q;
+    b.eccentricity = o.e;
+    b.inclination = o.i;
+    b.node = o.node;
+    b.perihelionArgument = o.omega;
+    b.meanAnomaly = o.m0;
+    b.epochDay = static_cast<int32_t>(std::floor(o.epoch));
+    b.epochFraction = o.epoch - b.epochDay;
+    b.flags = body_flags::Shown;
+    BodyTable[index] = b;
+    if (BodyTable.count <= index) BodyTable.count = index + 1;
+  }
+  // The elements a built-in body with fixed elements is computed from (the comet's epoch is
+  // the passage the date chooses).
+  static reference::Orbit BuiltIn(int32_t index) {
+    const BodyRecord& b = BodyTable[index];
+    return {1,
+            b.semiMajorAxis,
+            0,
+            b.eccentricity,
+            b.inclination,
+            b.node,
+            b.perihelionArgument,
+            b.meanAnomaly,
+            b.epochDay + b.epochFraction};
+  }
+};
+
+TEST_F(ElementsOfTheirOwnEquinox, CometsAndMinorPlanetsStandWhereTheirElementsPutThem) {
+  struct Instant {
+    int year, month, day, hour, minute;
+  };
+  // Far from 2000 both ways, and the evening the fault was seen.
+  const Instant instants[] = {{1950, 3, 1, 21, 0}, {2026, 7, 15, 20, 51}, {2050, 7, 1, 3, 0}};
+  struct Mode {
+    const char* name;
+    uint16_t precession, toDate;
+    int32_t equinox;  // of the chart when precessing to a chart equinox
+  };
+  const Mode modes[] = {
+      {"precession off", 0, 0, 0}, {"to the date", 1, 1, 0}, {"to 1950", 1, 0, 2433282}};
+  for (const Instant& when : instants) {
+    const testsupport::erfa::Instant t =
+        testsupport::erfa::UtcInstant(when.year, when.month, when.day, when.hour, when.minute);
+    const double jd = t.jd1 + t.jd2;
+    int32_t day = 0;
+    double fraction = 0;
+    testsupport::erfa::ModelDay(t, day, fraction);
+    struct Body {
+      const char* name;
+      int32_t index;
+      reference::Orbit orbit;
+      double equinox;  // Julian date of the elements' equinox
+    };
+    // Vesta and 2P/Encke with the elements of the catalogue's sources (ecliptic and equinox
+    // 2000); a parabola and a hyperbola that passed perihelion 40 days before, near the Earth.
+    std::vector<Body> bodies = {
+        {"Vesta",
+         13,
+         {1, 2.361987199696643, 0, 0.08840189374260063, 7.140782834645754, 103.800809741353,
+          151.2577798334132, 61.19229900418838, 2459800.5},
+         kJ2000},
+        {"Encke",
+         14,
+         {1, 0.335949506931661 / (1 - 0.8483394575302023), 0, 0.8483394575302023, 11.78141839678284,
+          334.5677847501931, 186.5472789415125, 0, 2457822.536683651896},
+         kJ2000},
+        {"parabola", 15, {2, 0, 1.1, 1.0, 70.0, 200.0, 40.0, 0, jd - 40}, kJ2000},
+        {"hyperbola", 16, {3, 0, 1.3, 1.02, 130.0, 20.0, 250.0, 0, jd - 40}, kJ2000}};
+    for (const Body& b : bodies) FileBody(b.index, b.orbit);
+    SetSkyTime(day, fraction);
+    ComputeHeliocentricPosition(BodyComet);  // chooses the passage the comet is computed from
+    for (int32_t index : {BodyUranus, BodyPluto, BodyComet})
+      bodies.push_back({BodyTable[index].name, index, BuiltIn(index), 2433282.4235});
+
+    for (const Mode& mode : modes) {
+      CurrentTime.precessionOn = mode.precession;
+      CurrentTime.precessToDate = mode.toDate;
+      CurrentTime.equinoxJulianDay = mode.equinox;
+      const double chartEquinox = mode.precession == 0 ? kJ2000 : mode.toDate ? jd : mode.equinox;
+      for (const Body& b : bodies) {
+        SCOPED_TRACE(testing::Message() << when.year << " " << mode.name << " " << b.name);
+        for (int32_t i = 0; i < BodyTable.count; ++i) InvalidateBodyComputations(i);
+        ComputeGeocentricPosition(b.index);
+        const BodyRecord& r = BodyTable[b.index];
+
+        double helio[3], body[3], pv[2][3], pb[2][3], g[3];
+        reference::HeliocentricPosition(b.orbit, jd, helio);
+        reference::EclipticToJ2000(b.equinox, helio, body);
+        eraEpv00(t.jd1, t.jd2, pv, pb);
+        for (int k = 0; k < 3; ++k) g[k] = body[k] - pv[0][k];
+        double ra = 0, dec = 0;
+        reference::InEquinox(g, chartEquinox, ra, dec);
+        const double apart = ArcminBetween(r.geoRa, r.geoDec, ra, dec);
+        std::printf("%d %-14s %-9s %6.2f' from its two-body place (%.2f AU)\n", when.year,
+                    mode.name, b.name, apart, eraPm(g));
+        // The date's Earth from mean elements; carried to another equinox, the ecliptic place
+        // is made equatorial with the date's obliquity (about 0.8' a century).
+        EXPECT_LT(apart, mode.equinox ? 1.2 : 0.5);
+        EXPECT_EQ(+r.apparentRa, +r.geoRa);
+
+        // The heliocentric place, for the solar-system view, is the date's like the planets'.
+        double ofDate[3], rm[3][3], e[3], lon = 0, lat = 0;
+        reference::EclipticToJ2000(b.equinox, helio, ofDate);
+        eraPmat76(jd, 0, rm);
+        eraRxp(rm, ofDate, e);
+        eraIr(rm);
+        eraRx(eraObl80(jd, 0), rm);
+        eraRxp(rm, e, ofDate);
+        eraC2s(ofDate, &lon, &lat);
+        EXPECT_LT(ArcminBetween(r.helioLongitude / 15, r.helioLatitude,
+                                eraAnp(lon) * ERFA_DR2D / 15, lat * ERFA_DR2D),
+                  0.1);
+      }
+    }
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace noctar

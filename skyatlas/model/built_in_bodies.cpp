@@ -83,4 +83,11 @@ void SetUpBuiltInBodies() {
   ResetJupiterMoons();
 }
 
+int32_t OrbitElementsEquinox(int32_t index) {
+  if (index >= FirstFileBody) return InstallValues.bodyEquinox > 0 ? +InstallValues.bodyEquinox : 0;
+  if (index >= 0 && index < BuiltInBodyCount && kBodies[index].fixedOrbit)
+    return BuiltInElementsEquinoxDay;
+  return 0;
+}
+
 }  // namespace noctar

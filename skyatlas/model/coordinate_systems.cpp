@@ -141,6 +141,12 @@ void ChartEquinoxToDate(double& raHours, double& dec) {
   if (!r.identity) RotateHours(r.m, raHours, dec);
 }
 
+void ChartEquinoxToDateMatrix(double m[3][3]) {
+  const EquinoxRotation& r = ChartToDateRotation();
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) m[i][j] = r.identity ? (i == j ? 1.0 : 0.0) : r.m[i][j];
+}
+
 void ChartPositionToDate(double first, double second, double& raHours, double& dec) {
   raHours = first;
   dec = second;

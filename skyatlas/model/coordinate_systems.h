@@ -20,6 +20,9 @@ int32_t ChartEquatorialEquinox();
 // Right ascension (hours) and declination of the chart's equinox to those of the date's, in
 // place (unchanged when the chart's equinox is the date's).
 void ChartEquinoxToDate(double& raHours, double& dec);
+// The same rotation as a matrix on unit vectors (x to the equinox, z to the pole); the identity
+// when the chart's equinox is the date's.
+void ChartEquinoxToDateMatrix(double m[3][3]);
 // A position in the chart's system (longitude / 15 in the ecliptic and galactic ones) and
 // equinox to right ascension and declination of the date's equinox.
 void ChartPositionToDate(double first, double second, double& raHours, double& dec);

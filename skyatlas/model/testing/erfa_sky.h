@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/sky_angles.h"
 
 namespace noctar::testsupport::erfa {
 
@@ -30,10 +31,8 @@ inline void ModelDay(const Instant& t, int32_t& dayNumber, double& fraction) {
 }
 
 // Angular distance in arc minutes between two positions in hours and degrees.
-inline double ArcminBetween(double ra1, double dec1, double ra2, double dec2) {
-  return eraSeps(ra1 * 15 * ERFA_DD2R, dec1 * ERFA_DD2R, ra2 * 15 * ERFA_DD2R, dec2 * ERFA_DD2R) *
-         ERFA_DR2D * 60.0;
-}
+using testsupport::ArcminBetween;
+
 // A difference of angles in arc minutes, folded into ±180°.
 inline double ArcminApart(double a, double b) {
   double d = std::fmod(a - b, 360.0);

@@ -54,25 +54,67 @@ int16_t projectRectangular(int32_t& x, int32_t& y, double ra, double dec) {
   return inLegend(x, y) ? 0 : 1;
 }
 
-// Horizontal coordinates of the observer: altitude in degrees, azimuth in degrees from the south
-// through the west, with the exact values at the zenith and the poles.
-void toHorizonDegrees(double ra, double dec, double& alt, double& az) {
-  const double H = WrapModulo((CurrentTime.siderealTime - ra) * 15.0, 360.0);
-  const double sinPhi = ObserverPlace.sinLatitude, cosPhi = ObserverPlace.cosLatitude;
-  const double cosDec = CosDeg(dec), sinDec = SinDeg(dec);
-  const double sinAlt = std::clamp(CosDeg(H) * cosDec * cosPhi + sinDec * sinPhi, -1.0, 1.0);
-  alt = std::asin(sinAlt) * DegPerRad;
-  if (std::fabs(alt) == 90.0) {
-    az = 0.0;
-  } else if (dec == 90.0) {
-    az = 180.0;
-  } else if (dec == -90.0) {
-    az = 0.0;
-  } else {
-    const double q = -(sinDec * cosPhi - CosDeg(H) * cosDec * sinPhi) / std::cos(alt * RadPerDeg);
-    az = std::acos(std::clamp(q, -1.0, 1.0)) * DegPerRad;
-    if (H > 180.0) az = 360.0 - az;
+// The observer's horizon as unit vectors: x to the south point, y to the west point, z to the
+// zenith. The rotation from the chart's equatorial coordinates to it folds the turn from the
+// chart's equinox to the date's into the turn by sidereal time and latitude, so that a pass turns
+// each point once; it is made again when the chart's equinox, the date, the sidereal time or the
+// latitude change.
+struct HorizonRotation {
+  int32_t equinox = 0, day = 0;
+  double siderealTime = 0, sinLatitude = 0, cosLatitude = 0;
+  bool made = false;
+  double m[3][3] = {};
+};
+
+const HorizonRotation& horizonRotation() {
+  static HorizonRotation r;
+  const int32_t equinox = ChartEquatorialEquinox(), day = CurrentTime.julianDay;
+  const double lst = CurrentTime.siderealTime;
+  const double sp = ObserverPlace.sinLatitude, cp = ObserverPlace.cosLatitude;
+  if (r.made && r.equinox == equinox && r.day == day && r.siderealTime == lst &&
+      r.sinLatitude == sp && r.cosLatitude == cp)
+    return r;
+  r = {equinox, day, lst, sp, cp, true, {}};
+  // Of the date's equinox: the hour angle H = sidereal time - right ascension gives
+  // x = cos d cos H sin phi - sin d cos phi, y = cos d sin H, z = sin(altitude).
+  const double t = lst * Pi / 12.0, ct = std::cos(t), st = std::sin(t);
+  const double turn[3][3] = {{sp * ct, sp * st, -cp}, {st, -ct, 0.0}, {cp * ct, cp * st, sp}};
+  double toDate[3][3];
+  ChartEquinoxToDateMatrix(toDate);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      r.m[i][j] = turn[i][0] * toDate[0][j] + turn[i][1] * toDate[1][j] + turn[i][2] * toDate[2][j];
+  return r;
+}
+
+// A point of the chart (right ascension in hours, declination in degrees, of the chart's
+// equinox) as a unit vector of the horizon.
+void toHorizon(double ra, double dec, double h[3]) {
+  const double(&m)[3][3] = horizonRotation().m;
+  const double a = ra * Pi / 12.0, cosDec = CosDeg(dec);
+  const double v0 = cosDec * std::cos(a), v1 = cosDec * std::sin(a), v2 = SinDeg(dec);
+  for (int i = 0; i < 3; ++i) h[i] = m[i][0] * v0 + m[i][1] * v1 + m[i][2] * v2;
+}
+
+// Altitude (radians) of a horizon vector, and the cosine and sine of its azimuth (from the south
+// through the west): azimuth 0 at the zenith and the nadir.
+struct HorizonPlace {
+  double alt, cosAz, sinAz;
+  // The azimuth in radians, [0, 2 pi).
+  double azimuth() const {
+    const double az = std::atan2(sinAz, cosAz);
+    return az < 0 ? az + 2.0 * Pi : az;
   }
+};
+
+HorizonPlace horizonPlace(const double h[3]) {
+  HorizonPlace p{std::asin(std::clamp(h[2], -1.0, 1.0)), 1.0, 0.0};
+  const double across = std::sqrt(h[0] * h[0] + h[1] * h[1]);
+  if (std::fabs(p.alt) < Pi / 2.0 && across > 0.0) {
+    p.cosAz = h[0] / across;
+    p.sinAz = h[1] / across;
+  }
+  return p;
 }
 
 int16_t projectGnomonic(int32_t& x, int32_t& y, double ra, double dec, int32_t kind) {
@@ -82,11 +124,11 @@ int16_t projectGnomonic(int32_t& x, int32_t& y, double ra, double dec, int32_t k
   const bool horizon = kind == 8 || kind == -8;
   bool outside = false;
   if (horizon) {
-    double alt, az;
-    ChartEquinoxToDate(ra, dec);
-    toHorizonDegrees(ra, dec, alt, az);
-    ra = az / 15.0;
-    dec = alt;
+    double h[3];
+    toHorizon(ra, dec, h);
+    const HorizonPlace p = horizonPlace(h);
+    ra = p.azimuth() * DegPerRad / 15.0;
+    dec = p.alt * DegPerRad;
   }
   const double dA = (c.gnomonicRa - ra) * 15.0 * RadPerDeg;
   const double tanDec = std::fabs(dec) > 89.999 ? SignOf(dec) * 57295.8 : TanDeg(dec);
@@ -150,39 +192,22 @@ int16_t projectHorizon(int32_t& x, int32_t& y, double ra, double dec, int32_t ki
   const ChartSettings& c = CurrentChart;
   const ChartLayoutRecord& L = ChartLayout;
   const bool negative = kind < 0;
-  const double phi = ObserverPlace.latitude;
   // The sky seen from the place is the date's.
-  ChartEquinoxToDate(ra, dec);
-  if (!negative) {
-    // Never rises.
-    if (phi > 0 ? dec < phi - 90.0 : dec > phi + 90.0) return 0;
-  }
-  double H = (CurrentTime.siderealTime - ra) * Pi / 12.0;
-  if (H < 0) H += 2.0 * Pi;
-  const double cosDec = CosDeg(dec), sinDec = SinDeg(dec);
-  const double sinPhi = ObserverPlace.sinLatitude, cosPhi = ObserverPlace.cosLatitude;
-  const double alt =
-      std::asin(std::clamp(std::cos(H) * cosDec * cosPhi + sinDec * sinPhi, -1.0, 1.0));
-  if (!negative && alt < 0) return 0;
-  double az;
-  if (std::fabs(alt) >= Pi / 2.0) {
-    az = 0.0;
-  } else {
-    const double q = (cosDec * std::cos(H) * sinPhi - sinDec * cosPhi) / std::cos(alt);
-    if (std::fabs(q) >= 1.0)
-      az = q < 0 ? Pi : 0.0;
-    else
-      az = std::acos(q);
-    if (H > Pi) az = 2.0 * Pi - az;
-  }
+  double h[3];
+  toHorizon(ra, dec, h);
+  // Below the horizon now (which includes every star that never rises).
+  if (!negative && h[2] < 0) return 0;
+  const HorizonPlace p = horizonPlace(h);
+  const double alt = p.alt;
   const bool silhouette = c.displayFlags & chart_flags::HorizonSilhouette;
 
   if (kind == 5 || kind == -5) {
+    // At the angle azimuth - 90 degrees from the x axis: the south at the bottom, the west to the
+    // right.
     const double r = (Pi / 2.0 - alt) * L.radius * 2.0 / Pi;
-    const double theta = az - Pi / 2.0;
     const auto write = [&] {
-      x = L.roundCentreX + RoundToLong(r * std::cos(theta));
-      y = L.centreY - RoundToLong(r * std::sin(theta));
+      x = L.roundCentreX + RoundToLong(r * p.sinAz);
+      y = L.centreY + RoundToLong(r * p.cosAz);
     };
     if (!silhouette) {
       if (r <= L.radius + 0.1) {
@@ -194,10 +219,11 @@ int16_t projectHorizon(int32_t& x, int32_t& y, double ra, double dec, int32_t ki
     }
     write();
     if (inLegend(x, y)) return 0;
-    return horizonTest(az, alt);
+    return horizonTest(p.azimuth(), alt);
   }
 
   // Kind 6: half the horizon around the view azimuth, sinusoidal.
+  const double az = p.azimuth();
   double dA = az - c.poleDec * RadPerDeg;
   if (dA > Pi) dA -= 2.0 * Pi;
   if (dA < -Pi) dA += 2.0 * Pi;

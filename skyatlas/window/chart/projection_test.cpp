@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
+#include "skyatlas/model/apparent_data.h"
 #include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/window/shell/chart_window.h"
@@ -333,6 +335,70 @@ TEST_F(ProjectionTest, HorizonChartsShowTheSkyOfTheDateWhateverTheChartsEquinox)
     int32_t xs = NoValueMark, ys = NoValueMark;
     ProjectSkyPoint(xs, ys, c.ra, c.dec);
     EXPECT_GE(std::abs(xs - x0) + std::abs(ys - y0), 2);
+  }
+}
+
+TEST_F(ProjectionTest, HorizonChartsFarFromTheChartsEquinoxPlaceEveryPointStepByStep) {
+  // Catalogues of 2000 kept (precession off) half a century before and a century after: every
+  // point lands where the catalogues' rotation to the date, the altitude and azimuth of the date
+  // and the chart's geometry put it, one step after the other.
+  InstallValues.starEquinox = 2451545;
+  constexpr double rad = std::numbers::pi / 180.0;
+  const ChartLayoutRecord& L = ChartLayout;
+  struct Case {
+    int kind, direction;
+    int32_t day;
+    double latitude, siderealTime;
+  };
+  for (const Case& c : {Case{5, 0, 2433282, 48.85, 6.0}, Case{5, 0, 2451545 + 36525, -33.9, 17.3},
+                        Case{-5, 0, 2433282, 20.0, 11.0}, Case{6, 1, 2451545 + 36525, 48.85, 2.5},
+                        Case{-6, 3, 2433282, 60.0, 21.0}, Case{6, 2, 2451545 + 36525, 89.5, 0.7}}) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " day " << c.day);
+    CurrentTime.julianDay = c.day;
+    CurrentTime.siderealTime = c.siderealTime;
+    setLatitude(c.latitude);
+    horizon(std::abs(c.kind), c.direction);  // the scale is that of the positive kind
+    CurrentChart.chartKind = static_cast<uint16_t>(c.kind);
+    const bool negative = c.kind < 0, round = c.kind == 5 || c.kind == -5;
+    const Precession toDate(2451545, c.day);
+    int compared = 0, wrong = 0;
+    for (double ra = 0.1; ra < 24; ra += 0.7) {
+      for (double dec = -85; dec <= 85; dec += 5) {
+        double r = ra, d = dec, alt = 0, az = 0;
+        toDate.Apply(r, d);
+        EquatorialToHorizontal(r, d, alt, az);
+        double x = 0, y = 0;
+        bool visible = alt > 0;
+        if (round) {
+          const double distance = (90 - alt) / 90 * L.radius;
+          x = L.roundCentreX + distance * std::sin(az * rad);  // west to the right
+          y = L.centreY + distance * std::cos(az * rad);       // south at the bottom
+        } else {
+          const double dA = std::remainder(az - c.direction * 90.0, 360.0);
+          x = L.centreX + CurrentChart.yScale * std::cos(alt * rad) * dA * rad;
+          y = L.bottom - CurrentChart.yScale * alt * rad;
+          visible = visible && std::fabs(dA) < 90 && x >= L.left && x < L.right;
+          if (std::fabs(std::fabs(dA) - 90) < 0.05 || std::fabs(x - L.left) < 1.5 ||
+              std::fabs(x - L.right) < 1.5)
+            continue;  // on a side of the view: either answer
+        }
+        if (std::fabs(alt) < 0.05) continue;  // on the horizon: either answer
+        int32_t px = NoValueMark, py = NoValueMark;
+        const int16_t answer = ProjectSkyPoint(px, py, ra, dec);
+        bool right = answer == (visible ? 1 : 0);
+        // The direction view's row is the integer part of value + 0.5: below the horizon up
+        // to 1.5 pixels from the exact place.
+        const double rowSlack = round ? 1.0 : 1.5;
+        if (visible || negative)
+          right = right && std::fabs(px - x) <= 1 && std::fabs(py - y) <= rowSlack;
+        ++compared;
+        if (!right && ++wrong <= 3)
+          ADD_FAILURE() << ra << "h " << dec << ": " << answer << " at " << px << " " << py
+                        << ", step by step " << visible << " at " << x << " " << y;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(compared, 300);
   }
 }
 
