@@ -21,6 +21,7 @@
 #include "skyatlas/model/info_files.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/startup.h"
+#include "skyatlas/model/testing/generated_atlas.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/text_format.h"
 #include "tools/catalogue/build.h"
@@ -33,20 +34,13 @@ namespace {
 class GeneratedFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("NOCTAR_DATA_DIR");
-    if (!dir || !std::filesystem::exists(std::string(dir) + "/NOCTAR.DAT"))
-      GTEST_SKIP() << "no generated catalogue data";
-    dir_ = dir;
-    ResetGlobalState();
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-    const uint16_t ok = InitialiseSkyData();
-    std::filesystem::current_path(previous);
-    ASSERT_EQ(ok, 1);
+    dir_ = testsupport::GeneratedDataFolder();
+    if (dir_.empty()) GTEST_SKIP() << "no generated catalogue data";
+    ASSERT_TRUE(atlas_.Load());
     for (const std::string& text : host_.Texts()) ADD_FAILURE() << text;
   }
   void TearDown() override {
-    FreeSkyTables();
+    atlas_.Free();
     ResetGlobalState();
   }
 
@@ -59,6 +53,7 @@ class GeneratedFolder : public ::testing::Test {
 
   std::string dir_;
   testsupport::RecordingHost host_;
+  testsupport::GeneratedAtlas atlas_;
 };
 
 TEST_F(GeneratedFolder, ClassCodesHaveDescriptions) {

@@ -7,15 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/object_access.h"
-#include "skyatlas/model/startup.h"
+#include "skyatlas/model/testing/generated_atlas.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/text_format.h"
 #include "skyatlas/window/shell/chart_window.h"
@@ -360,21 +358,14 @@ TEST_F(ConstellationTest, BlackFiguresInStyleFour) {
 class ConstellationsOnTheAtlas : public testing::Test {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("NOCTAR_DATA_DIR");
-    if (!dir || !std::filesystem::exists(std::string(dir) + "/NOCTAR.DAT"))
-      GTEST_SKIP() << "no generated catalogue data";
-    ResetGlobalState();
+    if (testsupport::GeneratedDataFolder().empty()) GTEST_SKIP() << "no generated catalogue data";
     SetModelHost(&host);
-    previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    loaded = InitialiseSkyData() == 1;
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(atlas.Load());
     CurrentChart.viewKind = ViewSky;
     CurrentMiscSettings.progressCursor = 0;
   }
   void TearDown() override {
-    if (loaded) FreeSkyTables();
-    if (!previous.empty()) std::filesystem::current_path(previous);
+    atlas.Free();
     SetModelHost(nullptr);
     ResetGlobalState();
   }
@@ -428,8 +419,7 @@ class ConstellationsOnTheAtlas : public testing::Test {
   }
 
   testsupport::RecordingHost host;
-  std::filesystem::path previous;
-  bool loaded = false;
+  testsupport::GeneratedAtlas atlas;
 };
 
 TEST_F(ConstellationsOnTheAtlas, EachStandsInTheMiddleOfItsStarsInEveryEquinox) {
