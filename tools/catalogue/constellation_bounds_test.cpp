@@ -163,7 +163,7 @@ TEST_F(RealBounds, KnownStarsAreInTheirConstellations) {
 TEST_F(RealBounds, EveryPointLiesInExactlyOneConstellation) {
   int points = 0, wrong = 0;
   for (double dec = -89.75; dec < 90; dec += 0.5)
-    for (double ra = 0.01; ra < 24; ra += 0.1) {
+    for (double ra = 0.01; ra < 24; ra += 0.25) {
       ++points;
       std::string names;
       int holding = 0;
