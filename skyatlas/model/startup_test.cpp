@@ -9,6 +9,7 @@
 
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/generated_atlas.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "tools/catalogue/writer.h"
 
@@ -162,16 +163,10 @@ namespace {
 
 // The full generated catalogue, when the build has prepared it, starts without any box.
 TEST(StartupFullData, LoadsWithoutWarning) {
-  const char* dir = std::getenv("NOCTAR_DATA_DIR");
-  if (!dir || !std::filesystem::exists(std::string(dir) + "/NOCTAR.DAT"))
-    GTEST_SKIP() << "no generated catalogue data";
+  if (testsupport::GeneratedDataFolder().empty()) GTEST_SKIP() << "no generated catalogue data";
   testsupport::RecordingHost host;
-  ResetGlobalState();
-  const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  const uint16_t ok = InitialiseSkyData();
-  std::filesystem::current_path(previous);
-  EXPECT_EQ(ok, 1);
+  testsupport::GeneratedAtlas atlas;
+  EXPECT_TRUE(atlas.Load());
   for (const std::string& text : host.Texts()) ADD_FAILURE() << text;
   EXPECT_EQ(ConstellationTable.figuresValid, 1);
   EXPECT_GT(StarTable.count, 2000);
@@ -179,7 +174,7 @@ TEST(StartupFullData, LoadsWithoutWarning) {
   int32_t linked = 0;
   for (int32_t i = 0; i < StarTable.count; ++i) linked += StarTable[size_t(i)].zstarLink >= 0;
   EXPECT_GT(linked, StarTable.count * 9 / 10);
-  FreeSkyTables();
+  atlas.Free();
   ResetGlobalState();
 }
 

@@ -158,17 +158,11 @@ CatalogueContent BuildContent(const SourcePaths& p) {
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (!main[i]) continue;
     const SourceStar& s = all[i];
-    int16_t con = -1;
-    auto it = con_index.find(s.constellation);
-    if (it != con_index.end()) {
-      con = it->second;
-    } else {
-      for (std::size_t ci = 0; ci < cons.size(); ++ci)
-        if (PointInBounds(cons[ci], s.ra_hours, s.dec_deg)) {
-          con = static_cast<int16_t>(ci);
-          break;
-        }
-    }
+    // A star belongs to the constellation whose boundary holds it. The few whose designation
+    // names a neighbouring constellation keep that one, as their name is spelt from it.
+    int16_t con = static_cast<int16_t>(ConstellationHolding(cons, s.ra_hours, s.dec_deg));
+    const auto designated = con_index.find(s.constellation);
+    if (designated != con_index.end()) con = designated->second;
     main_index[i] = static_cast<int>(c.stars.size());
     c.stars.push_back(MakeStar(s, con));
   }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "skyatlas/model/testing/generated_atlas.h"
 #include "tools/catalogue/sources.h"
 #include "tools/catalogue/writer.h"
 
@@ -241,10 +242,9 @@ TEST(Sources, CometMagnitudeLaw) {
 
 // Checks on the full generated data, when the build has prepared it.
 TEST(GeneratedData, FiguresLinksAndWellKnownObjects) {
-  const char* dir = std::getenv("NOCTAR_DATA_DIR");
-  if (!dir || !std::filesystem::exists(std::string(dir) + "/NOCTAR.DAT"))
-    GTEST_SKIP() << "no generated catalogue data";
-  std::vector<unsigned char> f = ReadFile(std::string(dir) + "/NOCTAR.DAT");
+  const std::string dir = noctar::testsupport::GeneratedDataFolder();
+  if (dir.empty()) GTEST_SKIP() << "no generated catalogue data";
+  std::vector<unsigned char> f = ReadFile(dir + "/NOCTAR.DAT");
   ASSERT_GE(f.size(), 456u);
   const int32_t ns = At<int32_t>(f, 108), nd = At<int32_t>(f, 112), nz = At<int32_t>(f, 116);
   const int32_t nb = At<int32_t>(f, 124), nc = At<int32_t>(f, 128);

@@ -1,10 +1,12 @@
 // Consistency of the full generated data folder, when the build has prepared it: the class
 // codes have descriptions, every info text is found by its object, names are unique, every
-// text field is terminated Latin-1, and the Messier objects' distances and visual magnitudes
-// are those their info texts give.
+// text field is terminated Latin-1, the Messier objects' distances and visual magnitudes
+// are those their info texts give, and every star lies in its constellation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "skyatlas/model/info_files.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/startup.h"
+#include "skyatlas/model/testing/generated_atlas.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/text_format.h"
 #include "tools/catalogue/build.h"
@@ -31,20 +34,13 @@ namespace {
 class GeneratedFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("NOCTAR_DATA_DIR");
-    if (!dir || !std::filesystem::exists(std::string(dir) + "/NOCTAR.DAT"))
-      GTEST_SKIP() << "no generated catalogue data";
-    dir_ = dir;
-    ResetGlobalState();
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-    const uint16_t ok = InitialiseSkyData();
-    std::filesystem::current_path(previous);
-    ASSERT_EQ(ok, 1);
+    dir_ = testsupport::GeneratedDataFolder();
+    if (dir_.empty()) GTEST_SKIP() << "no generated catalogue data";
+    ASSERT_TRUE(atlas_.Load());
     for (const std::string& text : host_.Texts()) ADD_FAILURE() << text;
   }
   void TearDown() override {
-    FreeSkyTables();
+    atlas_.Free();
     ResetGlobalState();
   }
 
@@ -57,6 +53,7 @@ class GeneratedFolder : public ::testing::Test {
 
   std::string dir_;
   testsupport::RecordingHost host_;
+  testsupport::GeneratedAtlas atlas_;
 };
 
 TEST_F(GeneratedFolder, ClassCodesHaveDescriptions) {
@@ -290,6 +287,129 @@ TEST_F(GeneratedFolder, PhotographicMagnitudesAreFainterThanVisualOnes) {
     EXPECT_LE(blue - visual, 1.3 + 1e-6) << d.name;
   }
   EXPECT_GT(pairs, 100);
+}
+
+// The constellation boundaries of kstars-data, drawn densely in the frame of 2000: a source
+// independent of the one the catalogue is built from, and a test of another kind. A point lies
+// inside a boundary that winds once round it, the bearings of the boundary's points as seen
+// from the point adding up to a full turn.
+class KstarsBoundaries {
+ public:
+  using Vec = std::array<double, 3>;
+  explicit KstarsBoundaries(const std::string& dir) {
+    std::map<std::string, std::string> abbreviations;  // upper-case Latin name
+    std::ifstream names(dir + "/cnames.dat");
+    std::string line;
+    int cultures = 0;
+    while (std::getline(names, line)) {
+      if (line.rfind("C ", 0) == 0 && ++cultures > 1) break;  // the western names come first
+      if (line.size() < 18 || line[0] == 'C' || line[0] == '#') continue;
+      std::string abbreviation = line.substr(13, 3);
+      if (abbreviation == "SCp" || abbreviation == "SCd") abbreviation = "Ser";
+      abbreviations[line.substr(17)] = abbreviation;
+    }
+    std::ifstream bounds(dir + "/cbounds.dat");
+    while (std::getline(bounds, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.rfind(":", 0) == 0) {
+        std::string name = line.substr(1);
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        rings_.push_back({abbreviations.count(name) ? abbreviations[name] : name, {}, {}, 0});
+        continue;
+      }
+      double ra = 0, dec = 0;
+      if (!rings_.empty() && std::sscanf(line.c_str(), "%lf %lf", &ra, &dec) == 2)
+        rings_.back().points.push_back(Unit(ra, dec));
+    }
+    for (Ring& r : rings_) {
+      Vec sum{};
+      for (const Vec& p : r.points)
+        for (int k = 0; k < 3; ++k) sum[k] += p[k];
+      r.centre = Normal(sum);
+      for (const Vec& p : r.points) r.reach = std::max(r.reach, Angle(r.centre, p));
+    }
+  }
+  std::size_t size() const { return rings_.size(); }
+  // The abbreviation of the constellation holding a position of 2000; "" for none, "?" for
+  // more than one.
+  std::string Holding(double ra_hours, double dec) const {
+    const Vec q = Unit(ra_hours, dec);
+    std::string found;
+    for (const Ring& r : rings_) {
+      if (Angle(q, r.centre) > r.reach + 0.01 || !Winds(r.points, q)) continue;
+      found = found.empty() || found == r.abbreviation ? r.abbreviation : "?";
+    }
+    return found;
+  }
+
+ private:
+  struct Ring {
+    std::string abbreviation;
+    std::vector<Vec> points;
+    Vec centre;
+    double reach;  // radians from the centre to the farthest point
+  };
+  static Vec Unit(double ra_hours, double dec) {
+    const double a = ra_hours * M_PI / 12, d = dec * M_PI / 180;
+    return {std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d)};
+  }
+  static Vec Normal(const Vec& v) {
+    const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    return {v[0] / n, v[1] / n, v[2] / n};
+  }
+  static double Dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+  static Vec Cross(const Vec& a, const Vec& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  }
+  static double Angle(const Vec& a, const Vec& b) {
+    return std::atan2(std::sqrt(Dot(Cross(a, b), Cross(a, b))), Dot(a, b));
+  }
+  // The turn of the bearing from q along the ring: a whole turn round q, or none.
+  static bool Winds(const std::vector<Vec>& ring, const Vec& q) {
+    double turn = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      const Vec& a = ring[i];
+      const Vec& b = ring[(i + 1) % ring.size()];
+      turn += std::atan2(Dot(q, Cross(a, b)), Dot(a, b) - Dot(a, q) * Dot(b, q));
+    }
+    return std::fabs(turn) > M_PI;
+  }
+  std::vector<Ring> rings_;
+};
+
+// Every star in the constellation whose boundary holds it; a star whose designation names a
+// neighbouring constellation keeps that one, which spells its name, and stands near it.
+TEST_F(GeneratedFolder, EveryStarLiesInItsConstellation) {
+  const std::string kstars = "/usr/share/kstars";
+  if (!std::filesystem::exists(kstars + "/cbounds.dat")) GTEST_SKIP() << "no kstars-data";
+  const KstarsBoundaries bounds(kstars);
+  ASSERT_EQ(bounds.size(), 89u);  // Serpens in two parts
+  int beside = 0;
+  for (int32_t i = 0; i < StarTable.count; ++i) {
+    const StarRecord& s = StarTable[static_cast<size_t>(i)];
+    ASSERT_TRUE(s.constellation >= 0 && s.constellation < ConstellationCount) << i;
+    const std::string own =
+        FieldText(ConstellationTable[static_cast<size_t>(s.constellation)].abbreviation);
+    const std::string holding = bounds.Holding(s.catalogueRa, s.catalogueDec);
+    if (holding == own) continue;
+    const std::string what = FieldText(s.designation) + " at " + std::to_string(s.catalogueRa) +
+                             " h " + std::to_string(s.catalogueDec) + " deg, " + own +
+                             ", lies in " + holding;
+    EXPECT_FALSE(FieldText(s.designation).empty()) << what;
+    ++beside;
+    // Within 6 degrees of its own constellation, in rings of 1.5 degrees.
+    bool near = false;
+    for (double step = 1.5; step <= 6 && !near; step += 1.5)
+      for (int k = 0; k < 16 && !near; ++k) {
+        const double a = k * M_PI / 8;
+        const double dec = std::clamp(s.catalogueDec + step * std::sin(a), -90.0, 90.0);
+        const double cos_dec = std::max(0.05, std::cos(s.catalogueDec * M_PI / 180));
+        const double ra = std::fmod(s.catalogueRa + step * std::cos(a) / 15 / cos_dec + 24, 24.0);
+        near = bounds.Holding(ra, dec) == own;
+      }
+    EXPECT_TRUE(near) << what << ", far from its own";
+  }
+  EXPECT_LE(beside, 20);
 }
 
 }  // namespace

@@ -61,14 +61,18 @@ struct DeepSkyMorphology {
   double bv = 99;   // 99: none
 };
 
+using BoundaryRing = std::vector<std::pair<double, double>>;
+
 struct SourceConstellation {
   std::string abbreviation;  // "And"
   std::string latin, genitive, french;
   double label_ra_hours = 0, label_dec_deg = 0;
   // Figure strokes: each a list of (ra hours, dec degrees).
   std::vector<std::vector<std::pair<double, double>>> strokes;
-  // Boundary polygons (ra hours, dec degrees), for membership by position.
-  std::vector<std::vector<std::pair<double, double>>> bounds;
+  // Boundary polygons, for membership by position: right ascension (hours) and declination
+  // (degrees) of the equinox of 1875, for which the boundaries run along meridians and
+  // parallels. Serpens has two.
+  std::vector<BoundaryRing> bounds;
 };
 
 // HIP-keyed Flamsteed numbers and constellations for bright stars, matched by position.

@@ -15,8 +15,14 @@
 #include <set>
 #include <stdexcept>
 
+#include "skyatlas/model/catalogue_upkeep.h"
+
 namespace catalogue {
 namespace {
+
+constexpr int32_t kJ2000Day = 2451545;
+// The boundaries were drawn for the equinox of 1875 (Julian day 2405889.26).
+constexpr int32_t kBoundaryEquinoxDay = 2405889;
 
 QByteArray ReadAll(const QString& path) {
   QFile f(path);
@@ -245,8 +251,36 @@ std::vector<std::pair<double, double>> Ring(const QJsonArray& pts) {
   return ring;
 }
 
-// The boundary polygons carry points in the order they were written; keep them in
-// degrees of right ascension around the first point, so that a ring over 0h stays whole.
+// Hours from one right ascension east to another: signed, in (-12, 12].
+double HoursEast(double from, double to) {
+  double d = std::fmod(to - from, 24.0);
+  if (d > 12) d -= 24;
+  if (d <= -12) d += 24;
+  return d;
+}
+
+// A boundary ring of the data package (degrees of 2000) in the boundaries' own equinox, where
+// every side runs along a meridian or a parallel. The package adds a few points of its own on
+// the long parallel round the north pole, off that parallel; a point with no such side on
+// either hand is one of them and is left out.
+BoundaryRing BoundaryRingOf(const QJsonArray& pts) {
+  BoundaryRing ring;
+  for (const QJsonValue& p : pts) {
+    QJsonArray xy = p.toArray();
+    ring.push_back(ToBoundaryEquinox(WrapRa(xy[0].toDouble()), xy[1].toDouble()));
+  }
+  if (ring.size() > 1 && ring.front() == ring.back()) ring.pop_back();
+  auto straight = [](const std::pair<double, double>& a, const std::pair<double, double>& b) {
+    return std::fabs(HoursEast(a.first, b.first)) < 1e-3 || std::fabs(a.second - b.second) < 1e-2;
+  };
+  BoundaryRing kept;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const auto& before = ring[(i + ring.size() - 1) % ring.size()];
+    const auto& after = ring[(i + 1) % ring.size()];
+    if (straight(before, ring[i]) || straight(ring[i], after)) kept.push_back(ring[i]);
+  }
+  return kept;
+}
 }  // namespace
 
 std::map<std::string, DeepSkyMorphology> ReadDeepSkyMorphology(const QString& dir) {
@@ -312,10 +346,10 @@ std::vector<SourceConstellation> ReadConstellations(const QString& dir) {
     QJsonObject g = f["geometry"].toObject();
     QJsonArray coords = g["coordinates"].toArray();
     if (g["type"].toString() == "Polygon") {
-      it->second.bounds.push_back(Ring(coords[0].toArray()));
+      it->second.bounds.push_back(BoundaryRingOf(coords[0].toArray()));
     } else {
       for (const QJsonValue& poly : coords)
-        it->second.bounds.push_back(Ring(poly.toArray()[0].toArray()));
+        it->second.bounds.push_back(BoundaryRingOf(poly.toArray()[0].toArray()));
     }
   }
   std::vector<SourceConstellation> out;
@@ -328,56 +362,56 @@ std::vector<SourceConstellation> ReadConstellations(const QString& dir) {
   return out;
 }
 
-bool PointInBounds(const SourceConstellation& c, double ra_hours, double dec_deg) {
-  for (const auto& ring : c.bounds) {
-    if (ring.size() < 3) continue;
-    // Unwrap the ring's right ascensions around the test point (degrees).
-    bool inside = false;
-    const double x0 = ra_hours * 15.0;
-    auto unwrap = [&](double h) {
-      double x = h * 15.0 - x0;
-      while (x > 180) x -= 360;
-      while (x < -180) x += 360;
-      return x;
-    };
-    // Polar caps: a ring that circles the pole covers everything beyond its edge.
-    double turn = 0;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-      double a = unwrap(ring[i].first), b = unwrap(ring[(i + 1) % ring.size()].first);
-      double d = b - a;
-      if (d > 180) d -= 360;
-      if (d < -180) d += 360;
-      turn += d;
-    }
-    if (std::fabs(turn) > 180) {
-      // Encloses a pole: inside when beyond the ring's latitude at this longitude.
-      bool north = false;
-      double lat_at = 0;
-      for (std::size_t i = 0; i < ring.size(); ++i) {
-        double xa = unwrap(ring[i].first), xb = unwrap(ring[(i + 1) % ring.size()].first);
-        if ((xa <= 0 && xb > 0) || (xb <= 0 && xa > 0)) {
-          if (std::fabs(xb - xa) > 180) continue;
-          double t = (0 - xa) / (xb - xa);
-          lat_at = ring[i].second + t * (ring[(i + 1) % ring.size()].second - ring[i].second);
-          north = lat_at > 0;
-          break;
-        }
-      }
-      if (north ? dec_deg >= lat_at : dec_deg <= lat_at) return true;
-      continue;
-    }
-    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-      double xi = unwrap(ring[i].first), yi = ring[i].second;
-      double xj = unwrap(ring[j].first), yj = ring[j].second;
-      if (std::fabs(xi - xj) > 180) continue;
-      if ((yi > dec_deg) != (yj > dec_deg)) {
-        double x = xj + (dec_deg - yj) * (xi - xj) / (yi - yj);
-        if (0 < x) inside = !inside;
-      }
-    }
-    if (inside) return true;
+namespace {
+
+// Whether a ring of the boundaries' equinox holds a position of that equinox. A ray from the
+// position north along its meridian crosses the ring's sides; it ends at the north pole, so
+// an odd count means inside unless the ring itself goes round that pole. Each side covers the
+// right ascensions from its western end up to, not including, its eastern end, so that a ray
+// through a corner is counted once.
+bool RingHolds(const BoundaryRing& ring, double ra_hours, double dec_deg) {
+  bool odd = false;
+  double turn = 0, dec_sum = 0;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const auto& a = ring[i];
+    const auto& b = ring[(i + 1) % ring.size()];
+    const double d = HoursEast(a.first, b.first);
+    turn += d;
+    dec_sum += a.second;
+    if (d == 0) continue;
+    const auto& west = d > 0 ? a : b;
+    const auto& east = d > 0 ? b : a;
+    double along = HoursEast(west.first, ra_hours);
+    if (along < 0) along += 24;
+    if (along >= std::fabs(d)) continue;
+    const double dec = west.second + (east.second - west.second) * along / std::fabs(d);
+    if (dec > dec_deg) odd = !odd;
   }
-  return false;
+  const bool round_north_pole = std::fabs(turn) > 12 && dec_sum > 0;
+  return odd != round_north_pole;
+}
+
+}  // namespace
+
+std::pair<double, double> ToBoundaryEquinox(double ra_hours, double dec_deg) {
+  static const noctar::Precession to_1875(kJ2000Day, kBoundaryEquinoxDay);
+  to_1875.Apply(ra_hours, dec_deg);
+  return {ra_hours, dec_deg};
+}
+
+bool PointInBounds(const SourceConstellation& c, double ra_hours, double dec_deg) {
+  const auto [ra, dec] = ToBoundaryEquinox(ra_hours, dec_deg);
+  return std::any_of(c.bounds.begin(), c.bounds.end(),
+                     [&](const BoundaryRing& r) { return RingHolds(r, ra, dec); });
+}
+
+int ConstellationHolding(const std::vector<SourceConstellation>& cons, double ra_hours,
+                         double dec_deg) {
+  const auto [ra, dec] = ToBoundaryEquinox(ra_hours, dec_deg);
+  for (std::size_t i = 0; i < cons.size(); ++i)
+    for (const BoundaryRing& r : cons[i].bounds)
+      if (RingHolds(r, ra, dec)) return static_cast<int>(i);
+  return -1;
 }
 
 std::vector<FlamsteedStar> ReadFlamsteed(const QString& dir) {

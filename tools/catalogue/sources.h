@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/catalogue/source_records.h"
@@ -34,6 +35,12 @@ std::vector<SourceBody> ReadComets(const QString& path, std::size_t wanted);
 std::vector<std::vector<std::pair<double, double>>> ReadLandOutline(const QString& topojson_path,
                                                                     std::size_t max_points);
 
+// A position of 2000 (hours, degrees) in the equinox of the constellation boundaries, 1875.
+std::pair<double, double> ToBoundaryEquinox(double ra_hours, double dec_deg);
+// Whether a constellation's boundary holds a position of 2000.
 bool PointInBounds(const SourceConstellation& c, double ra_hours, double dec_deg);
+// The index of the constellation whose boundary holds a position of 2000; -1 for none.
+int ConstellationHolding(const std::vector<SourceConstellation>& cons, double ra_hours,
+                         double dec_deg);
 
 }  // namespace catalogue

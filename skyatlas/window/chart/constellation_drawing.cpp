@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "skyatlas/model/sky_model.h"
-#include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/chart/star_drawing.h"
+#include "skyatlas/window/shell/chart_window.h"
 
 namespace noctar {
 
@@ -65,12 +65,31 @@ struct Extent {
   }
 };
 
-// The label position of every constellation from the positions of its member stars, the
-// right ascensions taken on the side of 0 h where the first member star stands.
+// The label position of every constellation: the middle of its member stars' extent. In right
+// ascension that is the middle of the shorter of two spans, one taken with right ascensions
+// from 0 to 24 h and one from -12 to 12 h, so that a constellation over 0 h (or whose longitudes
+// in the galactic system run over 0 h) has its middle among its stars, whichever star comes
+// first.
 void placeLabelPositions(int32_t slots, bool zstars) {
   struct Span {
     bool any = false;
-    double r0 = 0, minRa = 0, maxRa = 0, minDec = 0, maxDec = 0;
+    double minRa = 0, maxRa = 0, minShifted = 0, maxShifted = 0, minDec = 0, maxDec = 0;
+    void add(double ra, double dec) {
+      const double shifted = ra >= 12 ? ra - 24 : ra;
+      if (!any) {
+        any = true;
+        minRa = maxRa = ra;
+        minShifted = maxShifted = shifted;
+        minDec = maxDec = dec;
+        return;
+      }
+      minRa = std::min(minRa, ra);
+      maxRa = std::max(maxRa, ra);
+      minShifted = std::min(minShifted, shifted);
+      maxShifted = std::max(maxShifted, shifted);
+      minDec = std::min(minDec, dec);
+      maxDec = std::max(maxDec, dec);
+    }
   };
   std::vector<Span> spans(static_cast<size_t>(slots));
   const int32_t stars = std::min(StarTable.count, StarTable.SlotCount());
@@ -86,20 +105,7 @@ void placeLabelPositions(int32_t slots, bool zstars) {
       ra = ZStarTable[static_cast<size_t>(link)].currentRa;
       dec = ZStarTable[static_cast<size_t>(link)].currentDec;
     }
-    Span& s = spans[static_cast<size_t>(c)];
-    if (!s.any) {
-      s.any = true;
-      s.r0 = ra;
-      s.minRa = s.maxRa = ra;
-      s.minDec = s.maxDec = dec;
-      continue;
-    }
-    if (s.r0 > 18 && ra < 6) ra += 24;
-    if (s.r0 < 6 && ra > 18) ra -= 24;
-    s.minRa = std::min(s.minRa, ra);
-    s.maxRa = std::max(s.maxRa, ra);
-    s.minDec = std::min(s.minDec, dec);
-    s.maxDec = std::max(s.maxDec, dec);
+    spans[static_cast<size_t>(c)].add(ra, dec);
   }
   for (int32_t i = 0; i < slots; ++i) {
     ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];
@@ -109,7 +115,8 @@ void placeLabelPositions(int32_t slots, bool zstars) {
       c.labelDec = 0;
       continue;
     }
-    double ra = (s.minRa + s.maxRa) / 2;
+    double ra = s.maxShifted - s.minShifted < s.maxRa - s.minRa ? (s.minShifted + s.maxShifted) / 2
+                                                                : (s.minRa + s.maxRa) / 2;
     if (ra < 0) ra += 24 * std::ceil(-ra / 24);
     c.labelRa = std::fmod(ra, 24.0);
     c.labelDec = (s.minDec + s.maxDec) / 2;

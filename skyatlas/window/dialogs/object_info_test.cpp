@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -26,6 +25,7 @@
 #include "skyatlas/model/testing/recording_host.h"
 #ifdef NOCTAR_HAVE_ERFA
 #include "skyatlas/model/testing/erfa_sky.h"
+#include "skyatlas/model/testing/generated_atlas.h"
 #endif
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/model/text_format.h"
@@ -463,21 +463,14 @@ TEST_F(ObjectInfoTest, AnInfoTextReadInPartKeepsItsEncoding) {
 class ObjectInfoOnTheAtlas : public testing::Test {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("NOCTAR_DATA_DIR");
-    if (!dir || !std::filesystem::exists(std::string(dir) + "/NOCTAR.DAT"))
-      GTEST_SKIP() << "no generated catalogue data";
-    ResetGlobalState();
+    if (testsupport::GeneratedDataFolder().empty()) GTEST_SKIP() << "no generated catalogue data";
     SetModelHost(&host);
-    previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir);  // the info texts are found from the data folder
-    loaded = InitialiseSkyData() == 1;
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(atlas.Load());  // the info texts are found from the data folder
     RecomputeAllBodies();
   }
   void TearDown() override {
     desktop::setDialogHook({});
-    if (loaded) FreeSkyTables();
-    if (!previous.empty()) std::filesystem::current_path(previous);
+    atlas.Free();
     SetModelHost(nullptr);
     ResetGlobalState();
   }
@@ -488,8 +481,7 @@ class ObjectInfoOnTheAtlas : public testing::Test {
   }
 
   testsupport::RecordingHost host;
-  std::filesystem::path previous;
-  bool loaded = false;
+  testsupport::GeneratedAtlas atlas;
 };
 
 TEST_F(ObjectInfoOnTheAtlas, EveryLineIsShownWhole) {

@@ -325,6 +325,14 @@ void RunConstellationSearch() {
       if (starsSwitched) InvalidateChart();
       return;
     }
+    // The stars the new chart shows, set before the figure is looked for on it: a figure star
+    // fainter than the old limit (Mira in Cetus) would otherwise never be on the chart, and the
+    // place would be moved to a pole.
+    if (!identificationOn()) {
+      d.showZStars = 0;
+      d.showStars = 1;
+    }
+    if (d.limitingMagnitude < 7000) d.limitingMagnitude = 7000;
     ChartSettings& chart = CurrentChart;
     chart.viewKind = ViewSky;
     chart.chartKind = ChartVisibleSky;
@@ -353,11 +361,6 @@ void RunConstellationSearch() {
       SetUpChartScale();
       RunObjectPass();
     }
-    if (!identificationOn()) {
-      d.showZStars = 0;
-      d.showStars = 1;
-    }
-    if (d.limitingMagnitude < 7000) d.limitingMagnitude = 7000;
     Recompute.RaiseClassifyFlags();
     Recompute.RaiseProjectFlags();
     RunObjectPass();

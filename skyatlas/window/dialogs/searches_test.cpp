@@ -511,5 +511,52 @@ TEST_F(SearchTest, AConstellationWithItsLabelOnTheChartIsShownAtOnce) {
   EXPECT_EQ(infoTitles.size(), 1u);
 }
 
+// The figure is looked for with the stars the new chart shows (to magnitude 7): a figure star
+// fainter than the chart's limit is found where the constellation stands, without moving the
+// place toward a pole.
+TEST_F(SearchTest, AConstellationWithAFaintFigureStarIsShownFromThePlace) {
+  ChartLayout.width = 800;
+  ChartLayout.height = 600;
+  ChartLayout.right = 799;
+  ChartLayout.bottom = 599;
+  ChartLayout.centreX = ChartLayout.roundCentreX = 400;
+  ChartLayout.centreY = 300;
+  ChartLayout.radius = 290;
+  CurrentChart.chartKind = ChartVisibleSky;
+  CurrentMiscSettings.useIdentification = 0;
+  CurrentDisplayOptions.showZStars = 0;
+  CurrentDisplayOptions.limitingMagnitude = 6000;
+  for (int32_t i : {2, 3}) {
+    StarTable[static_cast<size_t>(i)].constellation = 1;
+    StarTable[static_cast<size_t>(i)].spectralCode = 20;
+  }
+  const auto place = [](int32_t i, double ra, double dec, int16_t magnitude) {
+    StarRecord& s = StarTable[static_cast<size_t>(i)];
+    s.currentRa = s.catalogueRa = static_cast<float>(ra);
+    s.currentDec = s.catalogueDec = static_cast<float>(dec);
+    s.magnitude = magnitude;
+  };
+  place(2, 18.6, 38.8, 30);
+  place(3, 18.9, 36.0, 6500);  // fainter than the chart's limit
+  ConstellationTable.figuresValid = 1;
+  ConstellationRecord& lyra = ConstellationTable[1];
+  lyra.flags = constellation_flags::FigureDefined | constellation_flags::FigureShown;
+  lyra.figure[0] = 2 | FigureNewStroke;
+  lyra.figure[1] = 3;
+  lyra.figure[2] = FigureEndMark;
+  lyra.labelState = 1;
+  lyra.labelRa = 18.75;  // as the last pass placed it
+  lyra.labelDec = 37.4;
+  const double latitude = ObserverPlace.latitude;
+  typed = "lyre";
+  RunConstellationSearch();  // Yes
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].caption, "Constellation absente de l'écran");
+  EXPECT_EQ(ObserverPlace.latitude, latitude);
+  EXPECT_EQ(lyra.labelState, 5);
+  EXPECT_EQ(CurrentDisplayOptions.limitingMagnitude, 7000);
+  EXPECT_EQ(infoTitles, std::vector<std::string>{"Constellation : Lyre"});
+}
+
 }  // namespace
 }  // namespace noctar
