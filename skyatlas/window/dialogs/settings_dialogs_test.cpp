@@ -419,6 +419,21 @@ TEST_F(SettingsDialogsTest, ZoneTwelveWithDaylightSavingIsStoredAsMinusEleven) {
   EXPECT_DOUBLE_EQ(+ObserverPlace.timeZone, -11.0);
 }
 
+// The place's name opens selected in the field that has the focus: a name typed replaces it.
+TEST_F(SettingsDialogsTest, ANameTypedIntoThePlaceDialogReplacesTheOneItOpensWith) {
+  int focused = 0;
+  std::string typed;
+  Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+    focused = d.focusedControl();
+    d.typeKeys("Parme");
+    typed = d.text(1055);
+    d.click(1);
+  });
+  EXPECT_EQ(focused, 1055);
+  EXPECT_EQ(typed, "Parme");
+  EXPECT_EQ(FieldText(ObserverPlace.name), "Parme");
+}
+
 TEST_F(SettingsDialogsTest, ALongPlaceNameIsCutAtFiftyCharactersAndTerminated) {
   std::string longName(45, 'a');
   longName.append("éééééééééé");
@@ -452,6 +467,33 @@ TEST_F(SettingsDialogsTest, TheTimeDialogOpensWithTheZoneTime) {
   EXPECT_FALSE(zoneChecked);
   EXPECT_FALSE(clockChecked);
   EXPECT_EQ(+CurrentTime.timeMode, 3) << "confirming sets zone time";
+}
+
+// The day opens selected in the field that has the focus: a day typed replaces it, and the
+// weekday is there from the start.
+TEST_F(SettingsDialogsTest, ADayTypedIntoTheTimeDialogReplacesTheOneItOpensWith) {
+  int focused = 0;
+  std::string weekday, day;
+  bool zoneChecked = false;
+  RunTimeCommand({[&](desktop::Dialog& d) {
+    focused = d.focusedControl();
+    weekday = d.text(1455);
+    d.typeKeys("20");
+    day = d.text(1200);
+    zoneChecked = d.checked(1204);
+    d.click(1);
+  }});
+  EXPECT_EQ(focused, 1200);
+  EXPECT_EQ(weekday, "Samedi,");
+  EXPECT_EQ(day, "20");
+  EXPECT_TRUE(zoneChecked) << "typing a day chooses zone time";
+  int32_t d = 0, m = 0, y = 0;
+  double hours = 0;
+  JulianDayToDate(d, m, y, hours, 2);
+  EXPECT_EQ(d, 20);
+  EXPECT_EQ(m, 1);
+  EXPECT_EQ(y, 2000);
+  EXPECT_EQ(static_cast<int>(hours * 60), 12 * 60) << "the time as it was";
 }
 
 // The date of the current instant in universal time.
