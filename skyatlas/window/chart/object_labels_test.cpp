@@ -79,6 +79,7 @@ class LabelTest : public testing::Test {
     ConstellationTable.count = ConstellationCount;
     ASSERT_TRUE(BodyTable.Allocate(20));
     BodyTable.count = 13;
+    ForgetDrawnLabels();
   }
   void TearDown() override {
     ChartDeviceContext = nullptr;
@@ -225,31 +226,44 @@ TEST_F(LabelTest, ALinkedAdditionalStarCarriesTheMainStarsNameAtItsOwnPoint) {
   EXPECT_TRUE(same(bitmap, expected({{&starFont(), 33, 60 - h / 2, "Sirius"}})));
 }
 
-TEST_F(LabelTest, SwitchingALabelRepaintsOnlyItsAreaWithMargins) {
+// Switching a label on asks for a paint (which copies the whole label to the window, see the
+// window's tests); switching it off repaints the area it was drawn in, with a margin of a tenth
+// of its width, however far off its symbol's size put it.
+TEST_F(LabelTest, SwitchingALabelRepaintsTheAreaItIsDrawnIn) {
   makeWindow();
   const int i = addStar(40, 50, "Aldebaran");
-  ChartDeviceContext = nullptr;  // measured on its own surface, as outside a paint
-  desktop::Surface s = window->surface();
-  ChartDeviceContext = &s;
   ShowObjectLabel(1, i, 1);
   EXPECT_EQ(IsObjectLabelled(1, i), 1);
+  EXPECT_TRUE(window->hasUpdateRect());
   const desktop::Size e = extent(starFont(), "Aldebaran");
   const int m = e.width / 10, top = 50 - e.height / 2;
-  EXPECT_EQ(window->updateRect(),
-            (desktop::Rect{40 - m, top - m, 40 + e.width + 20 + m + 1, top + e.height + m + 1}));
+  for (int size : {0, 3, 44}) {
+    ForgetDrawnLabels();
+    DrawObjectLabel(1, i, size);
+    window->validate();
+    ShowObjectLabel(1, i, 0);
+    EXPECT_EQ(IsObjectLabelled(1, i), 0);
+    const int left = 40 + size + 1;
+    EXPECT_EQ(window->updateRect(),
+              (desktop::Rect{left - m, top - m, left + e.width + m, top + e.height + m}))
+        << size;
+    SetObjectLabelled(1, i, 1);
+  }
 
-  window->validate();
   ConstellationRecord& c = constellation(5, "Lyra");
   c.labelPoint[0] = 30, c.labelPoint[2] = 20;
   c.labelPoint[1] = 160, c.labelPoint[3] = 80;
+  SetObjectLabelled(4, 5, 1);
+  DrawObjectLabel(4, 5, 0);
+  window->validate();
   ShowObjectLabel(4, 5, 0);
   const desktop::Font& f = DrawingObjects.chartFonts[FontConstellationLabels - 1];
   const desktop::Size ce = extent(f, "Lyra");
   const int cm = ce.width / 10;
   // Both label areas; the repaint region's bounds reach from the one to the other.
   EXPECT_EQ(window->updateRect(), (desktop::Rect{30 - ce.width / 2 - cm, 20 - ce.height / 2 - cm,
-                                                 160 - ce.width / 2 + ce.width + cm + 1,
-                                                 80 - ce.height / 2 + ce.height + cm + 1}));
+                                                 160 - ce.width / 2 + ce.width + cm,
+                                                 80 - ce.height / 2 + ce.height + cm}));
 }
 
 TEST_F(LabelTest, TheHighlightCrossReachesFromFiveToFiftyPixels) {
