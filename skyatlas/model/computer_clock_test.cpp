@@ -35,13 +35,13 @@ TEST(ComputerClock, TheModelTimeIsTheInstantToTheMinute) {
   testsupport::ScopedComputerClock clock(testsupport::UtInstant(2024, 1, 15, 23, 26, 40));
   ObserverPlace.timeZone = 1.0;  // Paris: the zone does not enter the instant
   ASSERT_EQ(SetTimeToComputerClock(0), 1);
+  const testsupport::UtDate u = testsupport::CurrentUtDate();
+  EXPECT_EQ(u.day, 15);
+  EXPECT_EQ(u.month, 1);
+  EXPECT_EQ(u.year, 2024);
+  EXPECT_NEAR(u.hours, 23 + 26 / 60.0, 1.0 / 60 / 2);  // the seconds left out
   int32_t day = 0, month = 0, year = 0;
   double hours = 0;
-  JulianDayToDate(day, month, year, hours, 2);
-  EXPECT_EQ(day, 15);
-  EXPECT_EQ(month, 1);
-  EXPECT_EQ(year, 2024);
-  EXPECT_NEAR(hours, 23 + 26 / 60.0, 1.0 / 60 / 2);  // the seconds left out
   JulianDayToDate(day, month, year, hours, 3);
   EXPECT_EQ(day, 16);
   EXPECT_EQ(std::lround(std::floor(hours * 60)), 26);

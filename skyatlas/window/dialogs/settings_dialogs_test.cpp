@@ -487,24 +487,11 @@ TEST_F(SettingsDialogsTest, ADayTypedIntoTheTimeDialogReplacesTheOneItOpensWith)
   EXPECT_EQ(weekday, "Samedi,");
   EXPECT_EQ(day, "20");
   EXPECT_TRUE(zoneChecked) << "typing a day chooses zone time";
-  int32_t d = 0, m = 0, y = 0;
-  double hours = 0;
-  JulianDayToDate(d, m, y, hours, 2);
-  EXPECT_EQ(d, 20);
-  EXPECT_EQ(m, 1);
-  EXPECT_EQ(y, 2000);
-  EXPECT_EQ(static_cast<int>(hours * 60), 12 * 60) << "the time as it was";
-}
-
-// The date of the current instant in universal time.
-struct UtDate {
-  int32_t day = 0, month = 0, year = 0;
-  double hours = 0;
-};
-UtDate CurrentUt() {
-  UtDate u;
-  JulianDayToDate(u.day, u.month, u.year, u.hours, 2);
-  return u;
+  const testsupport::UtDate u = testsupport::CurrentUtDate();
+  EXPECT_EQ(u.day, 20);
+  EXPECT_EQ(u.month, 1);
+  EXPECT_EQ(u.year, 2000);
+  EXPECT_EQ(static_cast<int>(u.hours * 60), 12 * 60) << "the time as it was";
 }
 
 TEST_F(SettingsDialogsTest, TypingADateChoosesZoneTimeAndOkAppliesIt) {
@@ -523,7 +510,7 @@ TEST_F(SettingsDialogsTest, TypingADateChoosesZoneTimeAndOkAppliesIt) {
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(+CurrentTime.timeMode, 3);
   EXPECT_EQ(+CurrentTime.realTimeClock, 1);
-  const UtDate u = CurrentUt();  // zone 2: 18.30 UT
+  const testsupport::UtDate u = testsupport::CurrentUtDate();  // zone 2: 18.30 UT
   EXPECT_EQ(u.day, 24);
   EXPECT_EQ(u.month, 12);
   EXPECT_EQ(u.year, 1999);
@@ -597,7 +584,7 @@ TEST_F(SettingsDialogsTest, TheOneWrongFieldCorrectedTheDateIsApplied) {
                                      }});
   EXPECT_EQ(opened, 2);
   EXPECT_EQ(dayShown, "31");
-  const UtDate u = CurrentUt();  // zone 2: 18.30 UT
+  const testsupport::UtDate u = testsupport::CurrentUtDate();  // zone 2: 18.30 UT
   EXPECT_EQ(u.day, 28);
   EXPECT_EQ(u.month, 2);
   EXPECT_EQ(u.year, 1999);
@@ -641,7 +628,7 @@ TEST_F(SettingsDialogsTest, TheComputerClockModeTakesTheComputersInstant) {
     d.click(1);
   }});
   EXPECT_EQ(+CurrentTime.timeMode, 5);
-  const UtDate u = CurrentUt();  // the seconds left out
+  const testsupport::UtDate u = testsupport::CurrentUtDate();  // the seconds left out
   EXPECT_EQ(u.day, 15);
   EXPECT_EQ(u.month, 6);
   EXPECT_EQ(u.year, 2010);

@@ -1133,13 +1133,12 @@ TEST(Program, TheRealTimeClockOfAStartFileKeepsTheComputersMinute) {
   EXPECT_TRUE(boxes.empty()) << boxes.front().text;
   EXPECT_TRUE(*ticked);
   EXPECT_EQ(+CurrentTime.realTimeClock, 1);
-  int32_t day = 0, month = 0, year = 0;
-  double hours = 0;
-  JulianDayToDate(day, month, year, hours, 2);
-  EXPECT_EQ(day, 6);
-  EXPECT_EQ(month, 5);
-  EXPECT_EQ(year, 2024);
-  EXPECT_EQ(static_cast<int>(hours * 60), 21 * 60 + 31) << "the computer's minute, not one behind";
+  const testsupport::UtDate u = testsupport::CurrentUtDate();
+  EXPECT_EQ(u.day, 6);
+  EXPECT_EQ(u.month, 5);
+  EXPECT_EQ(u.year, 2024);
+  EXPECT_EQ(static_cast<int>(u.hours * 60), 21 * 60 + 31)
+      << "the computer's minute, not one behind";
   ResetGlobalState();
 }
 
