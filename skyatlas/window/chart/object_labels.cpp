@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/object_names.h"
@@ -64,36 +65,26 @@ uint32_t slotColour(int slot) {
                                               : FontSlotColours[static_cast<size_t>(slot - 1)];
 }
 
-// An object as the callers name it (a linked additional star by its own kind and index).
-using LabelKey = std::pair<int32_t, int32_t>;
+// An object whose label is drawn: a linked additional star is named by its main star.
+using LabelKey = std::pair<int32_t, int32_t>;  // kind, index
 
-// The areas the labels stand in on the chart as last drawn (a constellation's two names apart),
-// and the labels switched on that no drawing has placed yet.
-struct DrawnLabel {
-  desktop::Rect area[2];
-};
-std::map<LabelKey, DrawnLabel> drawnLabels;
+// The areas the labels stand in on the chart as last drawn (a constellation's two names, a star
+// drawn from both catalogues), and the labels switched on that no paint has drawn yet.
+std::map<LabelKey, std::vector<desktop::Rect>> drawnLabels;
 std::set<LabelKey> labelsToShow;
-
-// A label's area with the margin of a tenth of its width.
-desktop::Rect withMargin(const desktop::Rect& r) {
-  const int32_t m = r.width() / 10;
-  return {r.left - m, r.top - m, r.right + m, r.bottom + m};
-}
 
 void invalidate(const desktop::Rect& r) {
   if (!r.empty()) InvalidateChartArea(r.left, r.top, r.right - 1, r.bottom - 1);
 }
 
-// Notes where a label was drawn; one just switched on is copied to the window with the paint
-// that draws it, also where the paint was not asked for.
-void noteDrawnLabel(const LabelKey& key, const desktop::Rect& first, const desktop::Rect& second) {
-  DrawnLabel& d = drawnLabels[key];
-  d.area[0] = withMargin(first);
-  d.area[1] = second.empty() ? desktop::Rect{} : withMargin(second);
-  if (labelsToShow.erase(key) == 0) return;
-  for (const desktop::Rect& r : d.area)
-    if (!r.empty()) RevealChartArea(r);
+// Notes where a label was drawn, with the margin of a tenth of its width; one just switched on
+// is copied to the window with the paint that draws it, also where the paint was not asked for.
+void noteDrawnLabel(const LabelKey& key, const desktop::Rect& r) {
+  if (r.empty()) return;
+  const int32_t m = r.width() / 10;
+  const desktop::Rect area{r.left - m, r.top - m, r.right + m, r.bottom + m};
+  drawnLabels[key].push_back(area);
+  if (labelsToShow.count(key)) RevealChartArea(area);
 }
 
 desktop::Rect textBox(desktop::Surface& s, int32_t x, int32_t y, const std::string& text) {
@@ -113,6 +104,8 @@ bool rightLabelPoint(int32_t index, int32_t& x, int32_t& y) {
 }  // namespace
 
 void ForgetDrawnLabels() {
+  // The labels the last paint drew are on the window, whole.
+  for (const auto& [key, areas] : drawnLabels) labelsToShow.erase(key);
   drawnLabels.clear();
 }
 
@@ -120,7 +113,6 @@ void DrawObjectLabel(int32_t kind, int32_t index, int32_t size) {
   if (!ChartDeviceContext || ChartDeviceContext->isNull()) return;
   const int slot = labelSlot(kind);
   if (slot == 0) return;
-  const LabelKey key{kind, index};
   int32_t x = 0, y = 0;
   GetObjectScreenPoint(kind, index, x, y);
   if (kind == 3 && CurrentMiscSettings.useIdentification && ZStarTable.IsValidIndex(index)) {
@@ -130,6 +122,7 @@ void DrawObjectLabel(int32_t kind, int32_t index, int32_t size) {
       index = link;
     }
   }
+  const LabelKey key{kind, index};
   const std::string text = FormatObjectLabel(kind, index, 0);
   desktop::Surface& s = *ChartDeviceContext;
   s.setBackgroundColour(BackgroundColour);
@@ -153,7 +146,7 @@ void DrawObjectLabel(int32_t kind, int32_t index, int32_t size) {
       s.textOut(gx + gw, y - h / 2, rest);
       area = area.united(textBox(s, gx + gw, y - h / 2, rest));
     }
-    noteDrawnLabel(key, area, {});
+    noteDrawnLabel(key, area);
     return;
   }
 
@@ -161,20 +154,18 @@ void DrawObjectLabel(int32_t kind, int32_t index, int32_t size) {
   if (text.empty()) return;
   const desktop::Size ext = s.textExtent(text);
   if (kind == 4) {
-    desktop::Rect left, right;
     if (x != NoValueMark) {
       s.textOut(x - ext.width / 2, y - ext.height / 2, text);
-      left = textBox(s, x - ext.width / 2, y - ext.height / 2, text);
+      noteDrawnLabel(key, textBox(s, x - ext.width / 2, y - ext.height / 2, text));
     }
     int32_t rx = 0, ry = 0;
     if (rightLabelPoint(index, rx, ry)) {
       s.textOut(rx - ext.width / 2, ry - ext.height / 2, text);
-      right = textBox(s, rx - ext.width / 2, ry - ext.height / 2, text);
+      noteDrawnLabel(key, textBox(s, rx - ext.width / 2, ry - ext.height / 2, text));
     }
-    noteDrawnLabel(key, left.empty() ? right : left, left.empty() ? desktop::Rect{} : right);
   } else {
     s.textOut(x + size + 1, y - ext.height / 2, text);
-    noteDrawnLabel(key, textBox(s, x + size + 1, y - ext.height / 2, text), {});
+    noteDrawnLabel(key, textBox(s, x + size + 1, y - ext.height / 2, text));
   }
 }
 
@@ -190,7 +181,7 @@ void ShowObjectLabel(int32_t kind, int32_t index, uint16_t show) {
     labelsToShow.erase(key);
     const auto drawn = drawnLabels.find(key);
     if (drawn != drawnLabels.end()) {
-      for (const desktop::Rect& r : drawn->second.area) invalidate(r);
+      for (const desktop::Rect& r : drawn->second) invalidate(r);
       drawnLabels.erase(drawn);
       return;
     }

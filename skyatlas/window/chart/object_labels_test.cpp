@@ -250,6 +250,22 @@ TEST_F(LabelTest, SwitchingALabelRepaintsTheAreaItIsDrawnIn) {
     SetObjectLabelled(1, i, 1);
   }
 
+  // The main star's label drawn at its linked additional star, which the click names by the
+  // main star.
+  ZStarRecord& z = ZStarTable[0];
+  ZStarTable.count = 1;
+  z.screenX = 150;
+  z.screenY = 20;
+  z.starLink = i;
+  CurrentMiscSettings.useIdentification = 1;
+  ForgetDrawnLabels();
+  DrawObjectLabel(3, 0, 2);
+  window->validate();
+  ShowObjectLabel(1, i, 0);
+  EXPECT_EQ(window->updateRect(), (desktop::Rect{153 - m, 20 - e.height / 2 - m, 153 + e.width + m,
+                                                 20 - e.height / 2 + e.height + m}));
+
+  window->validate();
   ConstellationRecord& c = constellation(5, "Lyra");
   c.labelPoint[0] = 30, c.labelPoint[2] = 20;
   c.labelPoint[1] = 160, c.labelPoint[3] = 80;
