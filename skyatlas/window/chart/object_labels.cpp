@@ -87,8 +87,8 @@ void noteDrawnLabel(const LabelKey& key, const desktop::Rect& r) {
   if (labelsToShow.count(key)) RevealChartArea(area);
 }
 
-desktop::Rect textBox(desktop::Surface& s, int32_t x, int32_t y, const std::string& text) {
-  const desktop::Size e = s.textExtent(text);
+// The box of a text of extent e drawn at (x, y).
+desktop::Rect textBox(int32_t x, int32_t y, const desktop::Size& e) {
   return {x, y, x + e.width, y + e.height};
 }
 
@@ -140,11 +140,11 @@ void DrawObjectLabel(int32_t kind, int32_t index, int32_t size) {
     const int32_t h = s.textExtent(rest.empty() ? std::string("a") : rest).height;
     const int32_t gx = x + size + 2, gy = y - h / 2 - h / 11;
     s.textOut(gx, gy, letter);
-    desktop::Rect area = textBox(s, gx, gy, letter);
+    desktop::Rect area = textBox(gx, gy, s.textExtent(letter));
     s.selectFont(slotFont(slot));
     if (!rest.empty()) {
       s.textOut(gx + gw, y - h / 2, rest);
-      area = area.united(textBox(s, gx + gw, y - h / 2, rest));
+      area = area.united(textBox(gx + gw, y - h / 2, s.textExtent(rest)));
     }
     noteDrawnLabel(key, area);
     return;
@@ -156,16 +156,16 @@ void DrawObjectLabel(int32_t kind, int32_t index, int32_t size) {
   if (kind == 4) {
     if (x != NoValueMark) {
       s.textOut(x - ext.width / 2, y - ext.height / 2, text);
-      noteDrawnLabel(key, textBox(s, x - ext.width / 2, y - ext.height / 2, text));
+      noteDrawnLabel(key, textBox(x - ext.width / 2, y - ext.height / 2, ext));
     }
     int32_t rx = 0, ry = 0;
     if (rightLabelPoint(index, rx, ry)) {
       s.textOut(rx - ext.width / 2, ry - ext.height / 2, text);
-      noteDrawnLabel(key, textBox(s, rx - ext.width / 2, ry - ext.height / 2, text));
+      noteDrawnLabel(key, textBox(rx - ext.width / 2, ry - ext.height / 2, ext));
     }
   } else {
     s.textOut(x + size + 1, y - ext.height / 2, text);
-    noteDrawnLabel(key, textBox(s, x + size + 1, y - ext.height / 2, text));
+    noteDrawnLabel(key, textBox(x + size + 1, y - ext.height / 2, ext));
   }
 }
 
