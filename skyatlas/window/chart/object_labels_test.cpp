@@ -103,6 +103,16 @@ class LabelTest : public testing::Test {
     s.constellation = -1;
     return i;
   }
+  // The first additional star, at (x, y) and linked to a main star, with identification on.
+  static void addLinkedZStar(int x, int y, int mainStar) {
+    ZStarRecord& z = ZStarTable[0];
+    ZStarTable.count = 1;
+    z.screenX = static_cast<int16_t>(x);
+    z.screenY = static_cast<int16_t>(y);
+    z.starLink = mainStar;
+    z.magnitude = 1500;
+    CurrentMiscSettings.useIdentification = 1;
+  }
   ConstellationRecord& constellation(int i, const char* latin) {
     ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];
     std::strncpy(c.latinName, latin, sizeof c.latinName - 1);
@@ -213,14 +223,7 @@ TEST_F(LabelTest, ASplitConstellationShowsItsNameTwiceCentredOnBothPoints) {
 }
 
 TEST_F(LabelTest, ALinkedAdditionalStarCarriesTheMainStarsNameAtItsOwnPoint) {
-  const int main = addStar(150, 20, "Sirius");
-  ZStarRecord& z = ZStarTable[0];
-  ZStarTable.count = 1;
-  z.screenX = 30;
-  z.screenY = 60;
-  z.starLink = main;
-  z.magnitude = 1500;
-  CurrentMiscSettings.useIdentification = 1;
+  addLinkedZStar(30, 60, addStar(150, 20, "Sirius"));
   DrawObjectLabel(3, 0, 2);
   const int h = extent(starFont(), "Sirius").height;
   EXPECT_TRUE(same(bitmap, expected({{&starFont(), 33, 60 - h / 2, "Sirius"}})));
@@ -252,12 +255,7 @@ TEST_F(LabelTest, SwitchingALabelRepaintsTheAreaItIsDrawnIn) {
 
   // The main star's label drawn at its linked additional star, which the click names by the
   // main star.
-  ZStarRecord& z = ZStarTable[0];
-  ZStarTable.count = 1;
-  z.screenX = 150;
-  z.screenY = 20;
-  z.starLink = i;
-  CurrentMiscSettings.useIdentification = 1;
+  addLinkedZStar(150, 20, i);
   ForgetDrawnLabels();
   DrawObjectLabel(3, 0, 2);
   window->validate();
