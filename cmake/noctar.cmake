@@ -36,6 +36,20 @@ function(noctar_add_test)
     TIMEOUT 300)
 endfunction()
 
+# noctar_use_erfa(target)
+# ERFA serves the sky atlas's tests as an independent oracle of the real sky; the programs
+# themselves do not use it. Links the test program to it where it is installed and tells its
+# sources so (NOCTAR_HAVE_ERFA); without it the tests that need it are left out.
+function(noctar_use_erfa target)
+  find_library(ERFA_LIBRARY erfa)
+  find_path(ERFA_INCLUDE_DIR erfa.h)
+  if(TARGET ${target} AND ERFA_LIBRARY AND ERFA_INCLUDE_DIR)
+    target_include_directories(${target} PRIVATE ${ERFA_INCLUDE_DIR})
+    target_link_libraries(${target} PRIVATE ${ERFA_LIBRARY})
+    target_compile_definitions(${target} PRIVATE NOCTAR_HAVE_ERFA=1)
+  endif()
+endfunction()
+
 # add_simulation(NAME ribosyn SOURCES a.cpp b.cpp [MAIN main.cpp] [TESTS x_test.cpp]
 #                [RESOURCES r.qrc] [LIBS extra])
 # Builds <name>_lib from SOURCES (form, handlers, model), the program bin/<name>

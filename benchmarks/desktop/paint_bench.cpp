@@ -21,9 +21,7 @@ void BM_PaintEmptySkyChart(benchmark::State& state) {
   CaptionFont = MakeFont(FontSlots[FontCaptionBar - 1].description);
   DrawingObjects.blackBrush = desktop::stockBrush(desktop::Stock::BlackBrush);
   DrawingObjects.whiteBrush = desktop::stockBrush(desktop::Stock::WhiteBrush);
-  RegisterCursorArt();
-  Cursors.computing = desktop::loadCursor("CursorRechner");
-  Cursors.crosshair = desktop::loadCursor("CursorFadenkreuz");
+  LoadCursors();
   desktop::Window window("bench", MainWindowProc, 1920, 1080);
   MainWindowHandle = &window;
   window.show(state.range(0) ? desktop::ShowState::Normal : desktop::ShowState::Hidden);

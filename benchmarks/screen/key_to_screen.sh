@@ -14,12 +14,7 @@ for a in "$@"; do
 done
 [ "$programs" -gt 0 ] || args+=("noctar=$NOCTAR_ROOT/build/bin/noctar")
 
-for d in $(seq 140 199); do
-  [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ] || break
-done
-Xvfb ":$d" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-for _ in $(seq 100); do xdpyinfo -display ":$d" >/dev/null 2>&1 && break; sleep 0.1; done
-DISPLAY=":$d" "$NOCTAR_ROOT/build/benchmarks/key_to_screen" --data "$NOCTAR_ROOT/build/noctar" \
-  "${args[@]}"
+source "$NOCTAR_ROOT/tools/virtual_screen.sh"
+noctar_start_virtual_screen
+trap 'kill $NOCTAR_XVFB_PID 2>/dev/null' EXIT
+"$NOCTAR_ROOT/build/benchmarks/key_to_screen" --data "$NOCTAR_ROOT/build/noctar" "${args[@]}"

@@ -213,6 +213,11 @@ std::int64_t shownCursorChanges() {
   return state().changes;
 }
 
+Cursor shownCursor() {
+  const CursorState& s = state();
+  return s.shownBlank ? Cursor::standard(StandardCursor::Blank) : s.shown;
+}
+
 Cursor progressCursorFrame(int k) {
   static std::array<Cursor, 10> frames;
   k = std::clamp(k, 0, 9);

@@ -64,8 +64,14 @@ class DeferredCursorChanges {
   DeferredCursorChanges& operator=(const DeferredCursorChanges&) = delete;
 };
 
-// How often the cursor shown over the main window has changed on the screen (tests,
-// measurements).
+// Shows the change that long work holds back once its time has come. The loops of long work
+// call it now and then, so that a held change reaches the screen also when no further change
+// and no message pump follow (a long paint without progress cursor shows its calculator).
+void showDeferredCursor();
+
+// How often the cursor shown over the main window has changed on the screen, and the one it
+// shows now (the blank cursor while hidden) (tests, measurements).
 std::int64_t shownCursorChanges();
+Cursor shownCursor();
 
 }  // namespace desktop

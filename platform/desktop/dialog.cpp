@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 
 #include "platform/desktop/internal.h"
 #include "platform/desktop/window_internal.h"
+#include "platform/utf16_cut.h"
 
 namespace desktop {
 
@@ -38,13 +40,10 @@ DialogHook& dialogHook() {
   return h;
 }
 
-// A text for an edit field, cut to the field's greatest length at a character: Qt counts the
-// length in UTF-16 units and would keep half of a character beyond the basic plane.
+// A text for an edit field, cut to the field's greatest length at a character (Qt would keep
+// half of a character beyond the basic plane).
 QString fitToField(const QLineEdit& e, QString text) {
-  qsizetype n = e.maxLength();
-  if (text.size() <= n) return text;
-  if (n > 0 && text.at(n - 1).isHighSurrogate()) --n;
-  text.truncate(n);
+  platform::CutToUtf16Units(text, e.maxLength());
   return text;
 }
 
@@ -146,6 +145,24 @@ struct Dialog::Impl {
     m.control = id;
     m.notification = n;
     send(m);
+  }
+
+  // As a dialog opens: the field that gets the focus (the one the procedure chose, else the
+  // first in the tab order) has its whole text selected, so that typing replaces it.
+  void takeOpeningFocus() {
+    if (!widget) return;
+    QWidget* f = widget->focusWidget();
+    if (f == nullptr) {
+      for (QWidget* w = widget->nextInFocusChain(); w != widget; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(widget)) {
+          f = w;
+          break;
+        }
+      }
+    }
+    if (f == nullptr) return;
+    f->setFocus(Qt::TabFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(f)) e->selectAll();
   }
 
   void paintBackground() {
@@ -502,6 +519,30 @@ void Dialog::typeText(int id, const std::string& utf8) {
     impl_->command(id, Notification::Changed);
   }
 }
+void Dialog::typeKeys(const std::string& utf8) {
+  QWidget* f = impl_->widget ? impl_->widget->focusWidget() : nullptr;
+  if (f == nullptr) return;
+  const QString text = QString::fromUtf8(utf8.c_str());
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString one = text.mid(i, n);
+    // Qt names the keys of letters by their capital.
+    const int key = n == 1 ? one.at(0).toUpper().unicode() : 0;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, one);
+    QCoreApplication::sendEvent(f, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, one);
+    QCoreApplication::sendEvent(f, &release);
+    i += n;
+  }
+}
+
+int Dialog::focusedControl() const {
+  QWidget* f = impl_->widget ? impl_->widget->focusWidget() : nullptr;
+  for (const auto& [id, c] : impl_->controls)
+    if (c == f && f != nullptr) return id;
+  return 0;
+}
+
 void Dialog::mouse(DialogMessageKind kind, Point p) {
   DialogMessage m;
   m.kind = kind;
@@ -534,7 +575,10 @@ int runModalDialog(const std::string& templateName, DialogProcedure procedure, D
   DialogMessage init;
   init.kind = DialogMessageKind::Init;
   impl->send(init);
-  if (!impl->ended) impl->paintBackground();
+  if (!impl->ended) {
+    impl->paintBackground();
+    impl->takeOpeningFocus();
+  }
   if (!impl->ended && dialogHook()) dialogHook()(*d);
   if (!impl->ended && impl->widget) {
     impl->widget->exec();
@@ -557,6 +601,7 @@ std::unique_ptr<Dialog> openModelessDialog(const std::string& templateName,
   init.kind = DialogMessageKind::Init;
   impl->send(init);
   if (!impl->ended) {
+    impl->takeOpeningFocus();
     impl->widget->show();
     impl->paintBackground();
   }

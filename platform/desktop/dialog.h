@@ -85,6 +85,10 @@ class Dialog {
   void click(int id);
   void doubleClick(int id);
   void typeText(int id, const std::string& utf8);
+  // Types the text key by key into the control that has the focus, as the user's keyboard.
+  void typeKeys(const std::string& utf8);
+  // The number of the control that has the focus; 0 when none.
+  int focusedControl() const;
   void choose(int id, int index);
   void mouse(DialogMessageKind kind, Point p);
 

@@ -243,6 +243,62 @@ TEST_F(DialogTest, AFieldsLengthCutsTextAtACharacter) {
   EXPECT_EQ(changes.size(), 4u) << "typed twice, pasted twice";
 }
 
+// As a dialog opens, the field that gets the focus has its whole text selected, so that what
+// the user types replaces it: the first field of the tab order, or the one the procedure chose.
+TEST_F(DialogTest, TypingReplacesTheTextTheFocusedFieldOpensWith) {
+  struct Case {
+    int chosen;  // the field the procedure gives the focus; 0 none
+    int focused;
+    std::string first, second;  // the two fields after typing "12"
+  } cases[] = {{0, 1101, "12", "ab"}, {1102, 1102, "48,51", "12"}};
+  for (const Case& c : cases) {
+    std::string first, second;
+    int focused = 0;
+    setDialogHook([&](Dialog& d) {
+      focused = d.focusedControl();
+      d.typeKeys("12");
+      first = d.text(1101);
+      second = d.text(1102);
+      d.end(2);
+    });
+    runModalDialog("DialogEssaiOrt", [&](Dialog& d, const DialogMessage& m) {
+      if (m.kind != DialogMessageKind::Init) return false;
+      d.setText(1101, "48,51");
+      d.setText(1102, "ab");
+      if (c.chosen) d.setFocus(c.chosen);
+      return true;
+    });
+    EXPECT_EQ(focused, c.focused) << c.chosen;
+    EXPECT_EQ(first, c.first) << c.chosen;
+    EXPECT_EQ(second, c.second) << c.chosen;
+  }
+}
+
+// On the screen: the selection is there when the dialog shows; a click puts the caret where it
+// is, and what is typed then goes in there.
+TEST_F(DialogTest, AClickInTheOpeningSelectionPutsTheCaret) {
+  QString selected, afterClick;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    auto* field = w->findChild<QLineEdit*>("c1101");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(w->focusWidget(), field);
+    selected = field->selectedText();
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(1, field->height() / 2));
+    EXPECT_FALSE(field->hasSelectedText());
+    QTest::keyClicks(field, "1");
+    afterClick = field->text();
+    w->close();
+  });
+  runModalDialog("DialogEssaiOrt", [&](Dialog& d, const DialogMessage& m) {
+    if (m.kind == DialogMessageKind::Init) d.setText(1101, "48,51");
+    return false;
+  });
+  EXPECT_EQ(selected, QStringLiteral("48,51"));
+  EXPECT_EQ(afterClick, QStringLiteral("148,51"));
+}
+
 TEST_F(DialogTest, ListsAndRadioButtonsKeepTheirState) {
   setDialogHook([](Dialog& d) {
     d.clearList(1266);

@@ -21,6 +21,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/desktop/cursor.h"
 #include "platform/desktop/internal.h"
 #include "platform/desktop/window_internal.h"
 
@@ -190,7 +191,7 @@ Window::Impl::Impl(Window* w, MessageHandler h) : window(w), handler(std::move(h
   front->isBitmap = false;
   front->changed = [this](const Rect& r) {
     if (!widget) return;
-    drawn.add(r);
+    if (collectDrawn) drawn.add(r);
     widget->update(QRect(r.left, r.top, r.width(), r.height()));
   };
 }
@@ -532,6 +533,7 @@ Bitmap Window::frontImage() const {
 }
 
 std::vector<Rect> Window::takeDrawnAreas() {
+  impl_->collectDrawn = true;
   return impl_->drawn.take();
 }
 

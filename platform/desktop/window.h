@@ -113,7 +113,8 @@ class Window {
   // The picture the window shows now (tests, screenshots).
   Bitmap frontImage() const;
   // The areas drawn on the window since the last call, joined where they overlap: only these
-  // go to the screen (tests).
+  // go to the screen (tests). They are collected from the first call on, so a program that never
+  // asks keeps no list of them.
   std::vector<Rect> takeDrawnAreas();
 
   void setTimer(int id, int milliseconds);

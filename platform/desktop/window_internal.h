@@ -27,7 +27,9 @@ struct Window::Impl {
   QPointer<QWidget> widget;
   std::shared_ptr<SurfaceTarget> front;
   Rect updateRect;
-  AreaList drawn;  // drawn on the front picture since tests last asked
+  // Drawn on the front picture since tests last asked; collected once they have asked.
+  AreaList drawn;
+  bool collectDrawn = false;
   bool paintPosted = false;
   bool destroyed = false;
   bool acceptFiles = false;
@@ -38,9 +40,6 @@ struct Window::Impl {
 
 // The main window that cursors and boxes belong to (the last one created).
 QWidget* mainWidget();
-// Shows a cursor change that long work held back, once its time has come (the pump of long
-// drawings calls it).
-void showDeferredCursor();
 
 // The virtual-key code of a Qt key event (0 for keys without one), and the modifier keys of
 // an event into a message.

@@ -131,8 +131,9 @@ TEST(Window, OnlyTheAreasDrawnOnGoToTheScreen) {
   Window w("a", nullptr, 300, 200);
   w.show(ShowState::Normal);
   waitFor([&] { return false; }, 50);
-  w.takeDrawnAreas();
   Surface s = w.surface();
+  s.setPixel(1, 1, 0x00FF00);
+  EXPECT_TRUE(w.takeDrawnAreas().empty()) << "collected only once asked for";
   s.selectPen({PenStyle::Solid, 0, 0xFFFFFF});
   s.line(10, 10, 20, 10);
   s.line(15, 5, 15, 15);  // crosses the first: one area for both

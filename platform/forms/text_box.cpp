@@ -7,6 +7,7 @@
 
 #include "platform/forms/detail.h"
 #include "platform/forms/form.h"
+#include "platform/utf16_cut.h"
 
 namespace forms {
 
@@ -15,12 +16,6 @@ QLineEdit* edit(const Control& c) {
   return static_cast<QLineEdit*>(c.widget());
 }
 
-// Cuts to at most n UTF-16 units (the box's length counts them), never inside a character.
-void cutToLength(QString& q, int n) {
-  if (q.size() <= n) return;
-  if (n > 0 && q.at(n - 1).isHighSurrogate()) --n;
-  q.truncate(n);
-}
 }  // namespace
 
 TextBox::TextBox(Container& parent, std::string name, const Props& props)
@@ -48,7 +43,7 @@ TextBox::TextBox(Container& parent, std::string name, std::int16_t index, const 
   std::string t = props.text;
   text_ = t;
   QString q = detail::toQString(t);
-  if (maxLength_ > 0) cutToLength(q, maxLength_);
+  if (maxLength_ > 0) platform::CutToUtf16Units(q, maxLength_);
   text_ = detail::fromQString(q);
   le->setText(q);
   le->setCursorPosition(0);
@@ -85,7 +80,7 @@ QString TextBox::current() const {
 
 void TextBox::setText(const std::string& text) {
   QString q = detail::toQString(text);
-  if (maxLength_ > 0) cutToLength(q, maxLength_);
+  if (maxLength_ > 0) platform::CutToUtf16Units(q, maxLength_);
   std::string cut = detail::fromQString(q);
   if (cut == text_) return;  // the same text: no Change, the caret stays
   QLineEdit* le = edit(*this);
@@ -169,7 +164,7 @@ void TextBox::editChar(std::int16_t keyAscii) {
     paste = paste.section(QChar('\n'), 0, 0);
     if (maxLength_ > 0) {
       int room = maxLength_ - static_cast<int>(le->text().size()) + selLength();
-      cutToLength(paste, std::max(0, room));
+      platform::CutToUtf16Units(paste, std::max(0, room));
     }
     if (!paste.isEmpty() || le->hasSelectedText()) replaceSelection(paste.toStdU16String());
     return;

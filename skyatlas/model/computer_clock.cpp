@@ -24,9 +24,8 @@ ComputerClockSource SetComputerClockSource(ComputerClockSource source) {
 ComputerClockReading ReadComputerClock() {
   const ClockInstant now = Source() ? Source()() : std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm ut{}, local{};
+  std::tm ut{};
   gmtime_r(&seconds, &ut);
-  localtime_r(&seconds, &local);
   ComputerClockReading r;
   r.year = ut.tm_year + 1900;
   r.month = ut.tm_mon + 1;
@@ -34,9 +33,6 @@ ComputerClockReading ReadComputerClock() {
   r.hour = ut.tm_hour;
   r.minute = ut.tm_min;
   r.second = ut.tm_sec;
-  r.localYear = local.tm_year + 1900;
-  r.localMonth = local.tm_mon + 1;
-  r.localDay = local.tm_mday;
   return r;
 }
 

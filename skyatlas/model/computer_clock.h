@@ -14,11 +14,9 @@ using ComputerClockSource = std::function<ClockInstant()>;
 // Replaces the clock (an empty source restores the real one); returns the previous source.
 ComputerClockSource SetComputerClockSource(ComputerClockSource source);
 
-// A reading of the computer's clock: the date and time in universal time, and the date on the
-// computer's own calendar (its zone).
+// A reading of the computer's clock: the date and time in universal time.
 struct ComputerClockReading {
   int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  int32_t localYear = 0, localMonth = 0, localDay = 0;
 };
 ComputerClockReading ReadComputerClock();
 

@@ -13,24 +13,18 @@
 namespace noctar {
 namespace {
 
-TEST(ComputerClock, ReadsUniversalTimeInEveryZoneAndTheLocalDateInTheComputersOwn) {
+TEST(ComputerClock, ReadsUniversalTimeInEveryZone) {
   // 23:26 UT on 15 January 2024: already the 16th in Paris, still the 15th in New York.
   testsupport::ScopedComputerClock clock(testsupport::UtInstant(2024, 1, 15, 23, 26, 40));
-  struct Case {
-    const char* zone;
-    int localDay;
-  };
-  for (const Case& c : {Case{"UTC", 15}, Case{"America/New_York", 15}, Case{"Europe/Paris", 16},
-                        Case{"Asia/Kolkata", 16}}) {
-    testsupport::ScopedComputerZone zone(c.zone);
+  for (const char* z : {"UTC", "America/New_York", "Europe/Paris", "Asia/Kolkata"}) {
+    testsupport::ScopedComputerZone zone(z);
     const ComputerClockReading r = ReadComputerClock();
-    EXPECT_EQ(r.year, 2024) << c.zone;
-    EXPECT_EQ(r.month, 1) << c.zone;
-    EXPECT_EQ(r.day, 15) << c.zone;
-    EXPECT_EQ(r.hour, 23) << c.zone;
-    EXPECT_EQ(r.minute, 26) << c.zone;
-    EXPECT_EQ(r.second, 40) << c.zone;
-    EXPECT_EQ(r.localDay, c.localDay) << c.zone;
+    EXPECT_EQ(r.year, 2024) << z;
+    EXPECT_EQ(r.month, 1) << z;
+    EXPECT_EQ(r.day, 15) << z;
+    EXPECT_EQ(r.hour, 23) << z;
+    EXPECT_EQ(r.minute, 26) << z;
+    EXPECT_EQ(r.second, 40) << z;
   }
 }
 
@@ -41,13 +35,13 @@ TEST(ComputerClock, TheModelTimeIsTheInstantToTheMinute) {
   testsupport::ScopedComputerClock clock(testsupport::UtInstant(2024, 1, 15, 23, 26, 40));
   ObserverPlace.timeZone = 1.0;  // Paris: the zone does not enter the instant
   ASSERT_EQ(SetTimeToComputerClock(0), 1);
+  const testsupport::UtDate u = testsupport::CurrentUtDate();
+  EXPECT_EQ(u.day, 15);
+  EXPECT_EQ(u.month, 1);
+  EXPECT_EQ(u.year, 2024);
+  EXPECT_NEAR(u.hours, 23 + 26 / 60.0, 1.0 / 60 / 2);  // the seconds left out
   int32_t day = 0, month = 0, year = 0;
   double hours = 0;
-  JulianDayToDate(day, month, year, hours, 2);
-  EXPECT_EQ(day, 15);
-  EXPECT_EQ(month, 1);
-  EXPECT_EQ(year, 2024);
-  EXPECT_NEAR(hours, 23 + 26 / 60.0, 1.0 / 60 / 2);  // the seconds left out
   JulianDayToDate(day, month, year, hours, 3);
   EXPECT_EQ(day, 16);
   EXPECT_EQ(std::lround(std::floor(hours * 60)), 26);

@@ -585,7 +585,7 @@ struct MiscSettings {
   uint16_t progressCursor;
   uint16_t labelOption;
   int32_t cameraField[3];  // focal length, film width, film height (micrometres)
-  uint16_t startDate[3];   // day, month, year
+  uint16_t startDate[3];   // kept for the file layout: the program reads no start date
   uint16_t deepSkyNameOption;
   int16_t windowPlacement[4];  // left, top, width, height
   uint8_t carried400[268];

@@ -22,20 +22,14 @@ done
 [ "${1:-}" = "--" ] && shift
 [ $# -gt 0 ] || { echo "usage: cpu_share.sh [--settle S] [--span S] [--click X,Y]... -- PROGRAM [ARGS...]" >&2; exit 2; }
 
-# A free display number of our own.
-for _ in $(seq 50); do
-  d=$((600 + RANDOM % 300))
-  [ -e /tmp/.X11-unix/X$d ] || [ -e /tmp/.X$d-lock ] || break
-done
-Xvfb :$d -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
+source "$(dirname "$0")/../virtual_screen.sh"
+noctar_start_virtual_screen
 cleanup() {
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  kill "$xpid" 2>/dev/null
+  kill "$NOCTAR_XVFB_PID" 2>/dev/null
 }
 trap cleanup EXIT
-for _ in $(seq 50); do xdpyinfo -display :$d >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY=:$d QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb
 
 "$@" >/dev/null 2>&1 &
 pid=$!

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "skyatlas/model/calendar.h"
 #include "skyatlas/model/computer_clock.h"
 
 namespace noctar::testsupport {
@@ -22,6 +23,17 @@ inline ClockInstant UtInstant(int year, int month, int day, int hour, int minute
   t.tm_min = minute;
   t.tm_sec = second;
   return std::chrono::system_clock::from_time_t(timegm(&t));
+}
+
+// The model's current time as a date and a time of day in universal time.
+struct UtDate {
+  int32_t day = 0, month = 0, year = 0;
+  double hours = 0;
+};
+inline UtDate CurrentUtDate() {
+  UtDate u;
+  JulianDayToDate(u.day, u.month, u.year, u.hours, 2);
+  return u;
 }
 
 // The computer's zone for the length of a scope (the process reads TZ again through tzset).

@@ -1,11 +1,15 @@
 #include "skyatlas/window/chart/object_labels.h"
 
 #include <cstring>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "skyatlas/model/object_access.h"
 #include "skyatlas/model/object_names.h"
-#include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/chart/star_drawing.h"
+#include "skyatlas/window/shell/chart_window.h"
 
 namespace noctar {
 
@@ -61,6 +65,33 @@ uint32_t slotColour(int slot) {
                                               : FontSlotColours[static_cast<size_t>(slot - 1)];
 }
 
+// An object whose label is drawn: a linked additional star is named by its main star.
+using LabelKey = std::pair<int32_t, int32_t>;  // kind, index
+
+// The areas the labels stand in on the chart as last drawn (a constellation's two names, a star
+// drawn from both catalogues), and the labels switched on that no paint has drawn yet.
+std::map<LabelKey, std::vector<desktop::Rect>> drawnLabels;
+std::set<LabelKey> labelsToShow;
+
+void invalidate(const desktop::Rect& r) {
+  if (!r.empty()) InvalidateChartArea(r.left, r.top, r.right - 1, r.bottom - 1);
+}
+
+// Notes where a label was drawn, with the margin of a tenth of its width; one just switched on
+// is copied to the window with the paint that draws it, also where the paint was not asked for.
+void noteDrawnLabel(const LabelKey& key, const desktop::Rect& r) {
+  if (r.empty()) return;
+  const int32_t m = r.width() / 10;
+  const desktop::Rect area{r.left - m, r.top - m, r.right + m, r.bottom + m};
+  drawnLabels[key].push_back(area);
+  if (labelsToShow.count(key)) RevealChartArea(area);
+}
+
+// The box of a text of extent e drawn at (x, y).
+desktop::Rect textBox(int32_t x, int32_t y, const desktop::Size& e) {
+  return {x, y, x + e.width, y + e.height};
+}
+
 // A constellation's right label point, or false when it has none.
 bool rightLabelPoint(int32_t index, int32_t& x, int32_t& y) {
   if (!ConstellationTable.IsValidIndex(index)) return false;
@@ -71,6 +102,12 @@ bool rightLabelPoint(int32_t index, int32_t& x, int32_t& y) {
 }
 
 }  // namespace
+
+void ForgetDrawnLabels() {
+  // The labels the last paint drew are on the window, whole.
+  for (const auto& [key, areas] : drawnLabels) labelsToShow.erase(key);
+  drawnLabels.clear();
+}
 
 void DrawObjectLabel(int32_t kind, int32_t index, int32_t size) {
   if (!ChartDeviceContext || ChartDeviceContext->isNull()) return;
@@ -85,6 +122,7 @@ void DrawObjectLabel(int32_t kind, int32_t index, int32_t size) {
       index = link;
     }
   }
+  const LabelKey key{kind, index};
   const std::string text = FormatObjectLabel(kind, index, 0);
   desktop::Surface& s = *ChartDeviceContext;
   s.setBackgroundColour(BackgroundColour);
@@ -96,12 +134,19 @@ void DrawObjectLabel(int32_t kind, int32_t index, int32_t size) {
   std::string rest;
   if (slot == FontStarLabels && CurrentMiscSettings.greekSymbols &&
       SplitGreekLabel(text, symbol, rest)) {
+    const std::string letter(1, symbol);
     s.selectFont(DrawingObjects.greekFont);
-    const int32_t gw = s.textExtent(std::string(1, symbol)).width;
+    const int32_t gw = s.textExtent(letter).width;
     const int32_t h = s.textExtent(rest.empty() ? std::string("a") : rest).height;
-    s.textOut(x + size + 2, y - h / 2 - h / 11, std::string(1, symbol));
+    const int32_t gx = x + size + 2, gy = y - h / 2 - h / 11;
+    s.textOut(gx, gy, letter);
+    desktop::Rect area = textBox(gx, gy, s.textExtent(letter));
     s.selectFont(slotFont(slot));
-    if (!rest.empty()) s.textOut(x + size + 2 + gw, y - h / 2, rest);
+    if (!rest.empty()) {
+      s.textOut(gx + gw, y - h / 2, rest);
+      area = area.united(textBox(gx + gw, y - h / 2, s.textExtent(rest)));
+    }
+    noteDrawnLabel(key, area);
     return;
   }
 
@@ -109,11 +154,18 @@ void DrawObjectLabel(int32_t kind, int32_t index, int32_t size) {
   if (text.empty()) return;
   const desktop::Size ext = s.textExtent(text);
   if (kind == 4) {
-    if (x != NoValueMark) s.textOut(x - ext.width / 2, y - ext.height / 2, text);
+    if (x != NoValueMark) {
+      s.textOut(x - ext.width / 2, y - ext.height / 2, text);
+      noteDrawnLabel(key, textBox(x - ext.width / 2, y - ext.height / 2, ext));
+    }
     int32_t rx = 0, ry = 0;
-    if (rightLabelPoint(index, rx, ry)) s.textOut(rx - ext.width / 2, ry - ext.height / 2, text);
+    if (rightLabelPoint(index, rx, ry)) {
+      s.textOut(rx - ext.width / 2, ry - ext.height / 2, text);
+      noteDrawnLabel(key, textBox(rx - ext.width / 2, ry - ext.height / 2, ext));
+    }
   } else {
     s.textOut(x + size + 1, y - ext.height / 2, text);
+    noteDrawnLabel(key, textBox(x + size + 1, y - ext.height / 2, ext));
   }
 }
 
@@ -121,6 +173,21 @@ void ShowObjectLabel(int32_t kind, int32_t index, uint16_t show) {
   SetObjectLabelled(kind, index, show);
   const int slot = labelSlot(kind);
   if (slot == 0) return;
+  const LabelKey key{kind, index};
+  if (show) {
+    // The paint that draws it copies the whole label to the window.
+    labelsToShow.insert(key);
+  } else {
+    labelsToShow.erase(key);
+    const auto drawn = drawnLabels.find(key);
+    if (drawn != drawnLabels.end()) {
+      for (const desktop::Rect& r : drawn->second) invalidate(r);
+      drawnLabels.erase(drawn);
+      return;
+    }
+  }
+  // Not drawn yet: where the label goes beside a symbol of up to 20 pixels. The paint this asks
+  // for draws a label switched on and copies all of it to the window.
   int32_t x = 0, y = 0;
   GetObjectScreenPoint(kind, index, x, y);
   const std::string text = FormatObjectLabel(kind, index, 0);

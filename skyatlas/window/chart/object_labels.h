@@ -31,8 +31,10 @@ extern const std::array<GreekLetterEntry, 24> GreekLetterNames;
 // letter's symbol character and the rest of the text (from the blank on, or empty).
 bool SplitGreekLabel(const std::string& text, char& symbol, std::string& rest);
 
-// Sets or clears the object's label bit and gets the label's area repainted.
+// Sets or clears the object's label bit and gets the area the label is drawn in repainted.
 void ShowObjectLabel(int32_t kind, int32_t index, uint16_t show);
+// A drawing of the whole chart begins: the labels it draws say anew where they stand.
+void ForgetDrawnLabels();
 // show 1 records the object and draws its highlight on the window at once; show 0 removes it.
 void SetObjectHighlight(int32_t kind, int32_t index, uint16_t show);
 // Draws the recorded highlight on the chart surface.

@@ -79,6 +79,7 @@ class LabelTest : public testing::Test {
     ConstellationTable.count = ConstellationCount;
     ASSERT_TRUE(BodyTable.Allocate(20));
     BodyTable.count = 13;
+    ForgetDrawnLabels();
   }
   void TearDown() override {
     ChartDeviceContext = nullptr;
@@ -101,6 +102,16 @@ class LabelTest : public testing::Test {
     s.zstarLink = -1;
     s.constellation = -1;
     return i;
+  }
+  // The first additional star, at (x, y) and linked to a main star, with identification on.
+  static void addLinkedZStar(int x, int y, int mainStar) {
+    ZStarRecord& z = ZStarTable[0];
+    ZStarTable.count = 1;
+    z.screenX = static_cast<int16_t>(x);
+    z.screenY = static_cast<int16_t>(y);
+    z.starLink = mainStar;
+    z.magnitude = 1500;
+    CurrentMiscSettings.useIdentification = 1;
   }
   ConstellationRecord& constellation(int i, const char* latin) {
     ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];
@@ -212,44 +223,61 @@ TEST_F(LabelTest, ASplitConstellationShowsItsNameTwiceCentredOnBothPoints) {
 }
 
 TEST_F(LabelTest, ALinkedAdditionalStarCarriesTheMainStarsNameAtItsOwnPoint) {
-  const int main = addStar(150, 20, "Sirius");
-  ZStarRecord& z = ZStarTable[0];
-  ZStarTable.count = 1;
-  z.screenX = 30;
-  z.screenY = 60;
-  z.starLink = main;
-  z.magnitude = 1500;
-  CurrentMiscSettings.useIdentification = 1;
+  addLinkedZStar(30, 60, addStar(150, 20, "Sirius"));
   DrawObjectLabel(3, 0, 2);
   const int h = extent(starFont(), "Sirius").height;
   EXPECT_TRUE(same(bitmap, expected({{&starFont(), 33, 60 - h / 2, "Sirius"}})));
 }
 
-TEST_F(LabelTest, SwitchingALabelRepaintsOnlyItsAreaWithMargins) {
+// Switching a label on asks for a paint (which copies the whole label to the window, see the
+// window's tests); switching it off repaints the area it was drawn in, with a margin of a tenth
+// of its width, however far off its symbol's size put it.
+TEST_F(LabelTest, SwitchingALabelRepaintsTheAreaItIsDrawnIn) {
   makeWindow();
   const int i = addStar(40, 50, "Aldebaran");
-  ChartDeviceContext = nullptr;  // measured on its own surface, as outside a paint
-  desktop::Surface s = window->surface();
-  ChartDeviceContext = &s;
   ShowObjectLabel(1, i, 1);
   EXPECT_EQ(IsObjectLabelled(1, i), 1);
+  EXPECT_TRUE(window->hasUpdateRect());
   const desktop::Size e = extent(starFont(), "Aldebaran");
   const int m = e.width / 10, top = 50 - e.height / 2;
-  EXPECT_EQ(window->updateRect(),
-            (desktop::Rect{40 - m, top - m, 40 + e.width + 20 + m + 1, top + e.height + m + 1}));
+  for (int size : {0, 3, 44}) {
+    ForgetDrawnLabels();
+    DrawObjectLabel(1, i, size);
+    window->validate();
+    ShowObjectLabel(1, i, 0);
+    EXPECT_EQ(IsObjectLabelled(1, i), 0);
+    const int left = 40 + size + 1;
+    EXPECT_EQ(window->updateRect(),
+              (desktop::Rect{left - m, top - m, left + e.width + m, top + e.height + m}))
+        << size;
+    SetObjectLabelled(1, i, 1);
+  }
+
+  // The main star's label drawn at its linked additional star, which the click names by the
+  // main star.
+  addLinkedZStar(150, 20, i);
+  ForgetDrawnLabels();
+  DrawObjectLabel(3, 0, 2);
+  window->validate();
+  ShowObjectLabel(1, i, 0);
+  EXPECT_EQ(window->updateRect(), (desktop::Rect{153 - m, 20 - e.height / 2 - m, 153 + e.width + m,
+                                                 20 - e.height / 2 + e.height + m}));
 
   window->validate();
   ConstellationRecord& c = constellation(5, "Lyra");
   c.labelPoint[0] = 30, c.labelPoint[2] = 20;
   c.labelPoint[1] = 160, c.labelPoint[3] = 80;
+  SetObjectLabelled(4, 5, 1);
+  DrawObjectLabel(4, 5, 0);
+  window->validate();
   ShowObjectLabel(4, 5, 0);
   const desktop::Font& f = DrawingObjects.chartFonts[FontConstellationLabels - 1];
   const desktop::Size ce = extent(f, "Lyra");
   const int cm = ce.width / 10;
   // Both label areas; the repaint region's bounds reach from the one to the other.
   EXPECT_EQ(window->updateRect(), (desktop::Rect{30 - ce.width / 2 - cm, 20 - ce.height / 2 - cm,
-                                                 160 - ce.width / 2 + ce.width + cm + 1,
-                                                 80 - ce.height / 2 + ce.height + cm + 1}));
+                                                 160 - ce.width / 2 + ce.width + cm,
+                                                 80 - ce.height / 2 + ce.height + cm}));
 }
 
 TEST_F(LabelTest, TheHighlightCrossReachesFromFiveToFiftyPixels) {

@@ -25,7 +25,8 @@ constexpr int32_t UnknownSpectralClass = 0x100;
 // Sizes of this many pixels or more are not drawn at size.
 constexpr double LargestDrawnSize = 10000.0;
 
-// One catalogue loop's progress cursor.
+// One catalogue loop's progress cursor; every 64 items it lets out a cursor change held back
+// for long work.
 struct Progress {
   bool on = false;
   int32_t next = 0;
@@ -35,6 +36,7 @@ struct Progress {
     if (on) StepProgressCursor(1, next, total);
   }
   void Step(int32_t index) {
+    if ((index & 63) == 0) desktop::showDeferredCursor();
     if (on && index == next) StepProgressCursor(0, next, total);
   }
 };

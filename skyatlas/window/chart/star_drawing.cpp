@@ -433,6 +433,7 @@ ProgressSteps::ProgressSteps(int32_t total)
 }
 
 void ProgressSteps::visitUpTo(int32_t count) {
+  desktop::showDeferredCursor();
   if (!on_) return;
   // From one cursor step to the next, not item by item: a sweep covers ten thousands.
   while (visited_ < count) {

@@ -32,12 +32,13 @@ int32_t DrawStarSymbol(uint32_t value, int32_t x, int32_t y, uint16_t isDouble,
 uint32_t ColourForSpectralCode(int32_t code, int32_t brightness);
 
 // Steps the ten-frame progress cursor over the items a drawing visits, when the setting asks for
-// it and no time-lapse runs.
+// it and no time-lapse runs; every 64 items it lets out a cursor change held back for long work.
 class ProgressSteps {
  public:
   explicit ProgressSteps(int32_t total);
   void visit() {
-    if (on_ && ++visited_ == next_) StepProgressCursor(0, next_, total_);
+    if ((visited_ & 63) == 0) desktop::showDeferredCursor();
+    if (++visited_ == next_ && on_) StepProgressCursor(0, next_, total_);
   }
   // Counts the items visited up to the given number.
   void visitUpTo(int32_t count);

@@ -42,10 +42,7 @@ class StarDrawingTest : public testing::Test {
   }
   // The ten frames of the progress cursor loaded, and the setting on.
   static void UseProgressCursor() {
-    RegisterCursorArt();
-    for (int k = 0; k < 10; ++k)
-      Cursors.progress[static_cast<size_t>(k)] =
-          desktop::loadCursor("CursorRechner" + std::to_string(k));
+    LoadCursors();
     CurrentMiscSettings.progressCursor = 1;
   }
   void fill(uint32_t c) { surface.fillRect({0, 0, 100, 100}, desktop::Brush::solid(c)); }

@@ -84,7 +84,12 @@ class SearchTest : public testing::Test {
           d.click(2);
           return;
         }
-        d.setText(field, typed);
+        if (byKeyboard) {
+          focusedField = d.focusedControl();
+          d.typeKeys(typed);
+        } else {
+          d.setText(field, typed);
+        }
         d.click(1);
         return;
       }
@@ -150,6 +155,8 @@ class SearchTest : public testing::Test {
   std::string typed;  // what the search dialogs get typed into them
   bool cancelSearch = false;
   std::string fieldBefore;  // the search text the dialog was filled with
+  bool byKeyboard = false;  // typed key by key where the focus is, not set into the field
+  int focusedField = 0;
   std::vector<std::string> infoTitles;
   uint16_t highlightWhileOpen = 0;
 };
@@ -436,6 +443,30 @@ TEST_F(SearchTest, AFoundObjectOnTheChartIsHighlightedInItsInformationWindow) {
   EXPECT_EQ(fieldBefore, "véga");
   EXPECT_EQ(FieldText(CurrentMiscSettings.objectSearch), "RIGEL");
   EXPECT_EQ(infoTitles.size(), 2u);
+}
+
+// The search dialogs open with the last text, selected: what the user types replaces it.
+TEST_F(SearchTest, TypingInASearchDialogReplacesTheLastSearchText) {
+  byKeyboard = true;
+  put(1, 1, 40, 40);
+  SetField(CurrentMiscSettings.objectSearch, "véga");
+  typed = "rigel";
+  RunObjectSearch(1, "");
+  EXPECT_EQ(fieldBefore, "véga");
+  EXPECT_EQ(focusedField, 1221);
+  EXPECT_EQ(FieldText(CurrentMiscSettings.objectSearch), "rigel");
+  EXPECT_EQ(infoTitles, std::vector<std::string>{"Etoile : Rigel (Beta Orionis)"});
+
+  ConstellationTable[1].labelState = 5;
+  SetField(CurrentMiscSettings.constellationSearch, "Orion");
+  typed = "lyr*";
+  RunConstellationSearch();
+  EXPECT_EQ(fieldBefore, "Orion");
+  EXPECT_EQ(focusedField, 1223);
+  EXPECT_EQ(FieldText(CurrentMiscSettings.constellationSearch), "lyr*");
+  ASSERT_EQ(infoTitles.size(), 2u);
+  EXPECT_EQ(infoTitles[1], "Constellation : Lyre");
+  EXPECT_TRUE(host.boxes.empty());
 }
 
 TEST_F(SearchTest, MissesEmptyTextsAndCancelsChangeNothing) {

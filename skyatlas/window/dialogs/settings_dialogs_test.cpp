@@ -414,6 +414,21 @@ TEST_F(SettingsDialogsTest, ThePlaceDialogReopensWithTheZoneInForce) {
   EXPECT_DOUBLE_EQ(+ObserverPlace.timeZone, 2.0);
 }
 
+// The place's name opens selected in the field that has the focus: a name typed replaces it.
+TEST_F(SettingsDialogsTest, ANameTypedIntoThePlaceDialogReplacesTheOneItOpensWith) {
+  int focused = 0;
+  std::string typed;
+  Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
+    focused = d.focusedControl();
+    d.typeKeys("Parme");
+    typed = d.text(1055);
+    d.click(1);
+  });
+  EXPECT_EQ(focused, 1055);
+  EXPECT_EQ(typed, "Parme");
+  EXPECT_EQ(FieldText(ObserverPlace.name), "Parme");
+}
+
 TEST_F(SettingsDialogsTest, ALongPlaceNameIsCutAtFiftyCharactersAndTerminated) {
   std::string longName(45, 'a');
   longName.append("éééééééééé");
@@ -449,15 +464,29 @@ TEST_F(SettingsDialogsTest, TheTimeDialogOpensWithTheZoneTime) {
   EXPECT_EQ(+CurrentTime.timeMode, 3) << "confirming sets zone time";
 }
 
-// The date of the current instant in universal time.
-struct UtDate {
-  int32_t day = 0, month = 0, year = 0;
-  double hours = 0;
-};
-UtDate CurrentUt() {
-  UtDate u;
-  JulianDayToDate(u.day, u.month, u.year, u.hours, 2);
-  return u;
+// The day opens selected in the field that has the focus: a day typed replaces it, and the
+// weekday is there from the start.
+TEST_F(SettingsDialogsTest, ADayTypedIntoTheTimeDialogReplacesTheOneItOpensWith) {
+  int focused = 0;
+  std::string weekday, day;
+  bool zoneChecked = false;
+  RunTimeCommand({[&](desktop::Dialog& d) {
+    focused = d.focusedControl();
+    weekday = d.text(1455);
+    d.typeKeys("20");
+    day = d.text(1200);
+    zoneChecked = d.checked(1204);
+    d.click(1);
+  }});
+  EXPECT_EQ(focused, 1200);
+  EXPECT_EQ(weekday, "Samedi,");
+  EXPECT_EQ(day, "20");
+  EXPECT_TRUE(zoneChecked) << "typing a day chooses zone time";
+  const testsupport::UtDate u = testsupport::CurrentUtDate();
+  EXPECT_EQ(u.day, 20);
+  EXPECT_EQ(u.month, 1);
+  EXPECT_EQ(u.year, 2000);
+  EXPECT_EQ(static_cast<int>(u.hours * 60), 12 * 60) << "the time as it was";
 }
 
 TEST_F(SettingsDialogsTest, TypingADateChoosesZoneTimeAndOkAppliesIt) {
@@ -476,7 +505,7 @@ TEST_F(SettingsDialogsTest, TypingADateChoosesZoneTimeAndOkAppliesIt) {
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(+CurrentTime.timeMode, 3);
   EXPECT_EQ(+CurrentTime.realTimeClock, 1);
-  const UtDate u = CurrentUt();  // zone 2: 18.30 UT
+  const testsupport::UtDate u = testsupport::CurrentUtDate();  // zone 2: 18.30 UT
   EXPECT_EQ(u.day, 24);
   EXPECT_EQ(u.month, 12);
   EXPECT_EQ(u.year, 1999);
@@ -522,7 +551,7 @@ TEST_F(SettingsDialogsTest, ZoneTwelveWithDaylightSavingKeepsThePlacesDate) {
     d.typeText(1203, "22.15");
     d.click(1);
   }});
-  const UtDate u = CurrentUt();
+  const testsupport::UtDate u = testsupport::CurrentUtDate();
   EXPECT_EQ(u.day, 15);
   EXPECT_EQ(u.month, 1);
   EXPECT_NEAR(u.hours, 9.25, 0.01);
@@ -595,7 +624,7 @@ TEST_F(SettingsDialogsTest, TheOneWrongFieldCorrectedTheDateIsApplied) {
                                      }});
   EXPECT_EQ(opened, 2);
   EXPECT_EQ(dayShown, "31");
-  const UtDate u = CurrentUt();  // zone 2: 18.30 UT
+  const testsupport::UtDate u = testsupport::CurrentUtDate();  // zone 2: 18.30 UT
   EXPECT_EQ(u.day, 28);
   EXPECT_EQ(u.month, 2);
   EXPECT_EQ(u.year, 1999);
@@ -639,7 +668,7 @@ TEST_F(SettingsDialogsTest, TheComputerClockModeTakesTheComputersInstant) {
     d.click(1);
   }});
   EXPECT_EQ(+CurrentTime.timeMode, 5);
-  const UtDate u = CurrentUt();  // the seconds left out
+  const testsupport::UtDate u = testsupport::CurrentUtDate();  // the seconds left out
   EXPECT_EQ(u.day, 15);
   EXPECT_EQ(u.month, 6);
   EXPECT_EQ(u.year, 2010);

@@ -165,14 +165,15 @@ TEST_F(KeyboardCommandsTest, TimeStepsByModifiersCarryIntoTheDayNumber) {
 
 TEST_F(KeyboardCommandsTest, ZSwitchesTheRealTimeClockAndStepsEitherWay) {
   testsupport::ScopedComputerClock clock(testsupport::UtInstant(2024, 3, 20, 23, 54, 30));
-  LastClockReading = ClockReading{};
+  LastClockReading.reset();
   CurrentTime.realTimeClock = 0;
   Press('Z', 0, 1);
   EXPECT_EQ(+CurrentTime.realTimeClock, 1);
   // The clock's minutes count from the moment it was switched on.
-  EXPECT_EQ(LastClockReading.day, 20);
-  EXPECT_EQ(LastClockReading.hour, 23);
-  EXPECT_EQ(LastClockReading.minute, 54);
+  ASSERT_TRUE(LastClockReading.has_value());
+  EXPECT_EQ(LastClockReading->day, 20);
+  EXPECT_EQ(LastClockReading->hour, 23);
+  EXPECT_EQ(LastClockReading->minute, 54);
   EXPECT_NEAR(+CurrentTime.dayFraction, 0.25 + 1.0 / 24, 1e-12);
   Press('Z', 0, 1);
   EXPECT_EQ(+CurrentTime.realTimeClock, 0);

@@ -5,11 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/desktop/cursor.h"
 #include "platform/desktop/surface.h"
 #include "platform/desktop/window.h"
+#include "skyatlas/model/computer_clock.h"
 #include "skyatlas/model/descriptions.h"  // StatusLineText
 #include "skyatlas/model/sky_model.h"
 
@@ -134,6 +136,8 @@ ChartGeometry CurrentChartGeometry();
 // Runs the program: returns the exit code.
 int WinMain(const std::string& commandLine, desktop::ShowState show);
 int InitInstance(desktop::ShowState show);
+// Registers the cursors' art and loads every cursor of Cursors by its name.
+void LoadCursors();
 void ReleaseCursorsAndInterfaceFonts();
 void ShutdownApplication();
 // Deletes the main window object (after shutdown, while the application still exists) and
@@ -161,14 +165,12 @@ extern int32_t CaptionBarState;
 void ForgetStatusLine();
 extern uint16_t CloseDeferred;  // a close or session end met a paint under way
 
-// The last clock reading of the real-time mode, in universal time; day NoValueMark until the
-// first, which the first tick takes without a step.
-struct ClockReading {
-  int32_t minute = 0, hour = 0, day = NoValueMark, month = 0, year = 0;
-};
-extern ClockReading LastClockReading;
-// Takes the reading when the real-time mode is switched on: the model steps a minute each time
-// the computer's minute changes from then on, never for the minute it was switched on in.
+// The last clock reading of the real-time mode; none until start-up takes the first (a tick
+// without one only takes it).
+extern std::optional<ComputerClockReading> LastClockReading;
+// Takes the reading at start-up and when the real-time mode is switched on: the model steps a
+// minute each time the computer's minute changes from then on, never for the minute it was
+// switched on in.
 void TakeClockReading();
 
 // Pan mode's mouse state.
@@ -240,6 +242,10 @@ extern int32_t RingCentreY;
 
 void PaintMainWindow(const desktop::Rect& repaint);
 void DispatchPendingMessages();
+// The paint under way copies this part of its off-screen bitmap to the window too, beyond the
+// area it was asked to repaint (a label just switched on, drawn farther than foreseen); outside
+// such a paint nothing happens.
+void RevealChartArea(const desktop::Rect& area);
 
 extern desktop::Bitmap OffscreenBitmap;
 extern int32_t OffscreenBitmapWidth;

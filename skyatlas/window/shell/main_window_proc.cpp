@@ -3,6 +3,7 @@
 // settings files.
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "platform/desktop/message_box.h"
 #include "skyatlas/model/body_positions.h"
@@ -36,7 +37,7 @@ int32_t LastObjectKind = NoValueMark;
 int32_t LastObjectIndex = 0;
 int32_t CaptionBarState = 1;
 uint16_t CloseDeferred = 0;
-ClockReading LastClockReading;
+std::optional<ComputerClockReading> LastClockReading;
 PanState Pan;
 RunRestoreState RunRestore;
 
@@ -329,21 +330,14 @@ void panHandler(const desktop::Message& m) {
   }
 }
 
-ClockReading clockReadingNow() {
-  const ComputerClockReading now = ReadComputerClock();
-  return ClockReading{now.minute, now.hour, now.day, now.month, now.year};
-}
-
 void realTimeTick() {
-  const ClockReading r = clockReadingNow();
-  const ClockReading& l = LastClockReading;
-  if (r.minute == l.minute && r.hour == l.hour && r.day == l.day && r.month == l.month &&
-      r.year == l.year)
-    return;
-  const bool first = l.day == NoValueMark;
-  LastClockReading = r;
+  const ComputerClockReading r = ReadComputerClock();
+  const std::optional<ComputerClockReading> last = std::exchange(LastClockReading, r);
   // The minutes count from the first reading: the model keeps the computer's minute.
-  if (first) return;
+  if (!last) return;
+  if (r.minute == last->minute && r.hour == last->hour && r.day == last->day &&
+      r.month == last->month && r.year == last->year)
+    return;
   AdvanceTime(0, 1.0 / 1440.0);
   precessWhenDue();
   ForgetStatusLine();
@@ -391,7 +385,7 @@ void mouseMove(const desktop::Message& m) {
 }  // namespace
 
 void TakeClockReading() {
-  LastClockReading = clockReadingNow();
+  LastClockReading = ReadComputerClock();
 }
 
 void ForgetStatusLine() {

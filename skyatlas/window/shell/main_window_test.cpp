@@ -1,11 +1,14 @@
 // The window procedure, the paint and the start view.
 #include <gtest/gtest.h>
 
+#include <QThread>
+#include <QTimer>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/desktop/clock.h"
 #include "platform/desktop/dialog.h"
@@ -16,16 +19,20 @@
 #include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/numeric.h"
+#include "skyatlas/model/object_names.h"
 #include "skyatlas/model/testing/computer_clock.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/text_format.h"
+#include "skyatlas/window/chart/bodies.h"
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/dialogs/dialog_framework.h"
 #include "skyatlas/window/interaction/keyboard_commands.h"
 #include "skyatlas/window/interaction/run_restore.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/testing/chart_setup.h"
 #include "skyatlas/window/views/trail_marks.h"
+#include "tools/catalogue/settings_files.h"
 #include "tools/catalogue/writer.h"
 
 namespace noctar {
@@ -60,10 +67,7 @@ class WindowProcTest : public testing::Test {
     DrawingObjects.blackBrush = desktop::stockBrush(desktop::Stock::BlackBrush);
     DrawingObjects.whiteBrush = desktop::stockBrush(desktop::Stock::WhiteBrush);
     DrawingObjects.blackPen = desktop::stockPen(desktop::Stock::BlackPen);
-    RegisterCursorArt();
-    Cursors.computing = desktop::loadCursor("CursorRechner");
-    Cursors.crosshair = desktop::loadCursor("CursorFadenkreuz");
-    Cursors.move = desktop::loadCursor("CursorMove");
+    LoadCursors();
     CurrentRunState = RunState{};
     KeyboardEnabled = 1;
     CursorRingSuppression = 0;
@@ -72,7 +76,7 @@ class WindowProcTest : public testing::Test {
     OffscreenBitmapCreations = 0;
     CloseDeferred = 0;
     ShutdownDone = 0;
-    LastClockReading = ClockReading{};
+    LastClockReading.reset();
     Pan = PanState{};
     RunRestore = RunRestoreState{};
     window = std::make_unique<desktop::Window>("t", MainWindowProc, 400, 300);
@@ -193,8 +197,6 @@ TEST_F(WindowProcTest, ThePaintDrawsThroughOneOffscreenBitmapPerWindowSize) {
 TEST_F(WindowProcTest, AQuickPaintChangesNoCursorASlowOneShowsItsOwn) {
   CurrentRunState.initialised = 1;
   CurrentMiscSettings.progressCursor = 1;
-  for (int k = 0; k < 10; ++k)
-    Cursors.progress[size_t(k)] = desktop::loadCursor("CursorRechner" + std::to_string(k));
   std::int64_t now = 1000;
   const desktop::ElapsedSource kept = desktop::setElapsedSource([&] { return now; });
   desktop::setCursor(desktop::Cursor::standard(desktop::StandardCursor::Arrow));
@@ -221,6 +223,106 @@ TEST_F(WindowProcTest, AQuickPaintChangesNoCursorASlowOneShowsItsOwn) {
   EXPECT_EQ(desktop::shownCursorChanges(), base + 2);
   EXPECT_TRUE(desktop::currentCursor().sameAs(Cursors.crosshair));
   desktop::setElapsedSource(kept);
+}
+
+// Without the progress cursor (a settings file may say so) nothing changes the cursor while a
+// repaint draws its stars; the drawing loop lets the held calculator out once the paint is
+// slow, with no message pump and no further cursor change to carry it.
+TEST_F(WindowProcTest, ASlowPaintShowsTheCalculatorAlsoWithoutTheProgressCursor) {
+  CurrentRunState.initialised = 1;
+  CurrentMiscSettings.progressCursor = 0;
+  ASSERT_TRUE(StarTable.Allocate(200));
+  StarTable.count = 200;
+  for (int32_t i = 0; i < StarTable.count; ++i) {
+    StarTable[size_t(i)].zstarLink = -1;
+    StarTable[size_t(i)].constellation = -1;
+  }
+  CurrentDisplayOptions.showStars = 1;
+  paint();  // projects the stars; the first paint's crosshair
+  ASSERT_EQ(Recompute.projectStars, 0) << "the repaint below only draws";
+  // Each look at the clock finds it 30 ms later: the paint is as slow as it looks. The looks
+  // also see what the screen shows.
+  std::int64_t now = 1000;
+  int calculatorSeen = 0, looks = 0;
+  const desktop::ElapsedSource kept = desktop::setElapsedSource([&] {
+    ++looks;
+    calculatorSeen += desktop::shownCursor().sameAs(Cursors.computing);
+    return now += 30;
+  });
+  paint();
+  desktop::setElapsedSource(kept);
+  EXPECT_GT(calculatorSeen, 0) << "on the screen while the stars are drawn";
+  EXPECT_LT(calculatorSeen, looks) << "not from the start: a quick paint would not show it";
+  EXPECT_TRUE(desktop::shownCursor().sameAs(Cursors.crosshair)) << "and the crosshair after";
+}
+
+// Star style 5 with a symbol size of 4 puts a planet's label 44 pixels off the planet: Shift+click
+// brings all of the label to the window, Ctrl+click takes all of it away.
+TEST_F(WindowProcTest, ALabelFortyFourPixelsOffIsShownAndHiddenWhole) {
+  showSkySection();
+  testsupport::MakeDefaultChartFonts();
+  SkyCatalogueFlags.bodies = 1;
+  CurrentDisplayOptions.starStyle = 5;
+  CurrentDisplayOptions.minSymbolSize2 = 4;
+  CurrentDisplayOptions.bodyPictureSet = 1;
+  CurrentDisplayOptions.anyBodyShown = 1;
+  CurrentDisplayOptions.gridShown = 0;
+  CurrentChart.displayFlags &= ~chart_flags::Legend;
+  Recompute = RecomputeFlags{};  // the planet stays where it is put
+  BodyRecord& mars = BodyTable[BodyMars];
+  mars.flags = body_flags::Shown | body_flags::InsideChart;
+  mars.screenX = 120;
+  mars.screenY = 200;
+  ASSERT_EQ(BodyLabelOffset(BodyMars), 44);
+  const std::string text = FormatObjectLabel(5, BodyMars, 0);
+  ASSERT_FALSE(text.empty());
+  desktop::Bitmap measuring = desktop::Bitmap::create(1, 1);
+  desktop::Surface measure = desktop::Surface::onBitmap(measuring);
+  measure.selectFont(DrawingObjects.chartFonts[FontBodyLabels - 1]);
+  const int32_t w = measure.textExtent(text).width, h = measure.textExtent(text).height;
+  // The label's own box, right of the planet's symbol; nothing else is drawn there.
+  const desktop::Rect label{120 + 45, 200 - h / 2, 120 + 45 + w, 200 - h / 2 + h};
+  auto screenShowsTheChart = [&] {
+    const desktop::Bitmap front = window->frontImage();
+    int differing = 0;
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 400; ++x) differing += front.pixel(x, y) != OffscreenBitmap.pixel(x, y);
+    return differing;
+  };
+  auto labelInk = [&] {
+    const desktop::Bitmap front = window->frontImage();
+    int ink = 0;
+    for (int y = label.top; y < label.bottom; ++y)
+      for (int x = label.left; x < label.right; ++x) ink += front.pixel(x, y) != 0xFFFFFFu;
+    return ink;
+  };
+  // The first paint finds the chart's size new and projects the planet again: put back.
+  paint();
+  mars.flags = body_flags::Shown | body_flags::InsideChart;
+  mars.screenX = 120;
+  mars.screenY = 200;
+  window->invalidate();
+  window->paintNow();
+  ASSERT_NE(mars.flags & body_flags::Drawn, 0u);
+  ASSERT_EQ(labelInk(), 0);
+  ASSERT_EQ(screenShowsTheChart(), 0);
+  auto click = [&](bool shift, bool control) {
+    Message m;
+    m.kind = MessageKind::LeftButtonDown;
+    m.point = {120, 200};
+    m.shift = shift;
+    m.control = control;
+    window->send(m);
+    window->paintNow();
+  };
+  click(true, false);
+  EXPECT_NE(mars.flags & body_flags::Label, 0u);
+  EXPECT_GT(labelInk(), 0) << "shown";
+  EXPECT_EQ(screenShowsTheChart(), 0) << "all of it, its right end included";
+  click(false, true);
+  EXPECT_EQ(mars.flags & body_flags::Label, 0u);
+  EXPECT_EQ(labelInk(), 0) << "hidden, nothing left";
+  EXPECT_EQ(screenShowsTheChart(), 0);
 }
 
 // A part of the window asked to be repainted changes only there: the rest keeps what the screen
@@ -906,13 +1008,15 @@ TEST(Program, WithoutAnInstallationFileTheFatalBoxEndsTheStart) {
   EXPECT_TRUE(Cursors.disk.isNull()) << "cursors and interface fonts released";
 }
 
-TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
-  const std::filesystem::path dir = testing::TempDir() + "noctar_small_start";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const auto kept = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  {
+// The working folder of a program run on a small catalogue of one star, for the length of a
+// test.
+class SmallCatalogueFolder {
+ public:
+  explicit SmallCatalogueFolder(const std::string& name)
+      : dir_(testing::TempDir() + name), kept_(std::filesystem::current_path()) {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
     catalogue::CatalogueContent c;
     StarRecord star{};
     star.catalogueRa = 6;
@@ -925,6 +1029,21 @@ TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
     catalogue::WriteCatalogueFile("NOCTAR.DAT", c);
     catalogue::WriteInstallationFile("NOCTAR.INS", c, "NOCTAR.DAT");
   }
+  ~SmallCatalogueFolder() {
+    std::filesystem::current_path(kept_);
+    std::filesystem::remove_all(dir_);
+  }
+  SmallCatalogueFolder(const SmallCatalogueFolder&) = delete;
+  SmallCatalogueFolder& operator=(const SmallCatalogueFolder&) = delete;
+
+ private:
+  std::filesystem::path dir_;
+  std::filesystem::path kept_;
+};
+
+TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
+  std::optional<SmallCatalogueFolder> folder;
+  folder.emplace("noctar_small_start");
   // The start-up reads the clock last, with everything made. Then the window system asks for
   // the first paint and the user closes the window.
   int closes = 0;
@@ -951,8 +1070,7 @@ TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
   EXPECT_EQ(WinMain("OU", desktop::ShowState::Normal), 0);
   desktop::setMessageBoxHook(previousBox);
   SetComputerClockSource({});
-  std::filesystem::current_path(kept);
-  std::filesystem::remove_all(dir);
+  folder.reset();
   EXPECT_TRUE(boxes.empty()) << boxes.front().text;
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(OffscreenBitmapCreations, 1) << "the chart painted once";
@@ -962,6 +1080,65 @@ TEST(Program, RunsUntilItsWindowIsClosedAndReleasesEverything) {
   EXPECT_TRUE(OffscreenBitmap.isNull());
   EXPECT_EQ(MainWindowHandle, nullptr);
   EXPECT_FALSE(desktop::quitPosted());
+  ResetGlobalState();
+}
+
+bool MessageLoopRuns() {
+  return QThread::currentThread()->loopLevel() > 0;
+}
+
+// Once the program's message loop runs: the timer's tick, then the user closes the window.
+// Asks again until then; stops asking once the run is over.
+void TickThenCloseOnceTheLoopRuns(std::shared_ptr<bool> over, std::shared_ptr<bool> ticked) {
+  if (*over) return;
+  if (!MessageLoopRuns() || !MainWindowHandle) {
+    QTimer::singleShot(0, [over, ticked] { TickThenCloseOnceTheLoopRuns(over, ticked); });
+    return;
+  }
+  *ticked = true;
+  desktop::Message m;
+  m.kind = desktop::MessageKind::Timer;
+  m.timerId = 1;
+  MainWindowHandle->post(m);
+  m.kind = desktop::MessageKind::Close;
+  MainWindowHandle->post(m);
+}
+
+// A start file that switches the real-time clock on: start-up takes the clock's reading, so the
+// minute the computer's clock turns right after it is a minute of the model's time too.
+TEST(Program, TheRealTimeClockOfAStartFileKeepsTheComputersMinute) {
+  SmallCatalogueFolder folder("noctar_clock_start");
+  catalogue::SettingsContent start;
+  start.time.realTimeClock = 1;
+  start.time.timeMode = TimeComputerClock;
+  catalogue::WriteSettingsFile("START.EIN", start);
+  // The clock reads 21:30:59 while the program starts (the start file sets the time by it) and
+  // 21:31 once its message loop runs; there the first tick comes, then the user closes the
+  // window.
+  SetComputerClockSource([] {
+    const bool running = MessageLoopRuns();
+    return testsupport::UtInstant(2024, 5, 6, 21, running ? 31 : 30, running ? 0 : 59);
+  });
+  const auto over = std::make_shared<bool>(false), ticked = std::make_shared<bool>(false);
+  TickThenCloseOnceTheLoopRuns(over, ticked);
+  std::vector<desktop::MessageBoxRequest> boxes;
+  auto previousBox = desktop::setMessageBoxHook([&](const desktop::MessageBoxRequest& r) {
+    boxes.push_back(r);
+    return desktop::Answer::Ok;
+  });
+  EXPECT_EQ(WinMain("", desktop::ShowState::Normal), 0);
+  *over = true;
+  desktop::setMessageBoxHook(previousBox);
+  SetComputerClockSource({});
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  EXPECT_TRUE(*ticked);
+  EXPECT_EQ(+CurrentTime.realTimeClock, 1);
+  const testsupport::UtDate u = testsupport::CurrentUtDate();
+  EXPECT_EQ(u.day, 6);
+  EXPECT_EQ(u.month, 5);
+  EXPECT_EQ(u.year, 2024);
+  EXPECT_EQ(static_cast<int>(u.hours * 60), 21 * 60 + 31)
+      << "the computer's minute, not one behind";
   ResetGlobalState();
 }
 

@@ -1,10 +1,12 @@
 // The paint of the main window: through the off-screen bitmap, background by star style,
 // drawing by view, the copy to the window, the title; the start picture before the data exist.
 #include <algorithm>
+#include <vector>
 
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/text_format.h"
 #include "skyatlas/model/value_format.h"
+#include "skyatlas/window/chart/object_labels.h"
 #include "skyatlas/window/chart/sky_chart.h"
 #include "skyatlas/window/shell/art.h"
 #include "skyatlas/window/shell/chart_window.h"
@@ -23,6 +25,11 @@ uint16_t FirstPaintPending = 1;
 std::string CaptionText;
 
 namespace {
+
+// While a paint draws through the off-screen bitmap: the parts beyond its repaint area that it
+// copies to the window too.
+bool revealing = false;
+std::vector<desktop::Rect> revealed;
 
 // The window's own surface; the chart surface points at it outside the off-screen passes.
 desktop::Surface& windowSurface() {
@@ -50,6 +57,10 @@ void paintStartPicture(const desktop::Rect& repaint) {
 
 void DispatchPendingMessages() {
   desktop::dispatchPendingMessages();
+}
+
+void RevealChartArea(const desktop::Rect& area) {
+  if (revealing) revealed.push_back(area);
 }
 
 std::string ComposeWindowTitle() {
@@ -134,6 +145,9 @@ void PaintMainWindow(const desktop::Rect& repaint) {
     DispatchPendingMessages();
 
     KeyboardEnabled = 0;
+    ForgetDrawnLabels();
+    revealed.clear();
+    revealing = throughMemory;
     switch (CurrentChart.viewKind) {
       case ViewSky:
         DrawSkyChart();
@@ -147,15 +161,22 @@ void PaintMainWindow(const desktop::Rect& repaint) {
       default:
         break;
     }
+    revealing = false;
     if (CurrentChart.viewKind != ViewSky) CaptionText.clear();
     KeyboardEnabled = 1;
 
     if (throughMemory) {
       HideMouseCursor();
-      // Only the repaint area changes on the window (a whole paint lends it the bitmap's pixels).
-      const desktop::Rect part = repaint.intersected({0, 0, L.width, L.fullHeight});
-      window.copyFrom(part.left, part.top, part.width(), part.height(), OffscreenBitmap, part.left,
-                      part.top);
+      // Only the repaint area changes on the window (a whole paint lends it the bitmap's pixels),
+      // and the labels switched on, whole.
+      revealed.push_back(repaint);
+      for (const desktop::Rect& r : revealed) {
+        const desktop::Rect part = r.intersected({0, 0, L.width, L.fullHeight});
+        if (part.empty()) continue;
+        window.copyFrom(part.left, part.top, part.width(), part.height(), OffscreenBitmap,
+                        part.left, part.top);
+      }
+      revealed.clear();
       ChartDeviceContext = &window;
     }
     --CursorRingSuppression;

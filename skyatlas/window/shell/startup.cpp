@@ -373,16 +373,7 @@ int InitInstance(desktop::ShowState show) {
   ToolbarFont = desktop::Font::create({"MS Sans Serif", 10, 400, false, false, 0});
   CaptionFont = MakeFont(FontSlots[FontCaptionBar - 1].description);
 
-  RegisterCursorArt();
-  Cursors.crosshair = desktop::loadCursor("CursorFadenkreuz");
-  Cursors.move = desktop::loadCursor("CursorMove");
-  Cursors.disk = desktop::loadCursor("CursorDisk");
-  Cursors.computing = desktop::loadCursor("CursorRechner");
-  for (int k = 0; k < 10; ++k)
-    Cursors.progress[static_cast<size_t>(k)] =
-        desktop::loadCursor("CursorRechner" + std::to_string(k));
-  Cursors.search = desktop::loadCursor("CursorSuchen");
-  Cursors.telescope = desktop::loadCursor("CursorTeleskop");
+  LoadCursors();
 
   if (!InitialiseSkyData(InstallationFileName)) {
     ReleaseCursorsAndInterfaceFonts();
@@ -398,11 +389,22 @@ int InitInstance(desktop::ShowState show) {
   MainWindowHandle->setTimer(1, 1000);
   DrawingObjectsCreated = 1;
   RefreshToolbar();
-  const ComputerClockReading now = ReadComputerClock();
-  CurrentMiscSettings.startDate[0] = static_cast<uint16_t>(now.localDay);
-  CurrentMiscSettings.startDate[1] = static_cast<uint16_t>(now.localMonth);
-  CurrentMiscSettings.startDate[2] = static_cast<uint16_t>(now.localYear);
+  // The real-time clock of a start file counts the computer's minutes from here.
+  TakeClockReading();
   return 1;
+}
+
+void LoadCursors() {
+  RegisterCursorArt();
+  Cursors.crosshair = desktop::loadCursor("CursorFadenkreuz");
+  Cursors.move = desktop::loadCursor("CursorMove");
+  Cursors.disk = desktop::loadCursor("CursorDisk");
+  Cursors.computing = desktop::loadCursor("CursorRechner");
+  for (int k = 0; k < 10; ++k)
+    Cursors.progress[static_cast<size_t>(k)] =
+        desktop::loadCursor("CursorRechner" + std::to_string(k));
+  Cursors.search = desktop::loadCursor("CursorSuchen");
+  Cursors.telescope = desktop::loadCursor("CursorTeleskop");
 }
 
 void ReleaseCursorsAndInterfaceFonts() {
