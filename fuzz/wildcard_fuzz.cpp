@@ -1,5 +1,6 @@
 // MatchWildcard against a plain table-driven matcher: '*' any run (the empty one and runs
-// holding '*' too), '?' one character, anything else itself.
+// holding '*' too), '?' one character, anything else itself; and MatchWildcardOverBlanks, where
+// anything else is itself after any blanks, and blanks may end the text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,6 +29,33 @@ bool Reference(const std::string& text, const std::string& pattern) {
   return matches[text.size()] != 0;
 }
 
+bool ReferenceOverBlanks(const std::string& text, const std::string& pattern) {
+  std::vector<char> matches(text.size() + 1, 0), next(text.size() + 1, 0);
+  matches[0] = 1;
+  for (char p : pattern) {
+    next.assign(text.size() + 1, 0);
+    if (p == '*') {
+      char any = 0;
+      for (size_t j = 0; j <= text.size(); ++j) next[j] = any = any || matches[j];
+    } else if (p == '?') {
+      for (size_t j = 1; j <= text.size(); ++j) next[j] = matches[j - 1];
+    } else {
+      // Reached with only blanks passed since a place the pattern so far matched.
+      char reached = 0;
+      for (size_t j = 1; j <= text.size(); ++j) {
+        reached = matches[j - 1] || (reached && text[j - 2] == ' ');
+        next[j] = reached && text[j - 1] == p;
+      }
+    }
+    matches.swap(next);
+  }
+  for (size_t j = text.size() + 1; j-- > 0;) {
+    if (matches[j]) return true;
+    if (j > 0 && text[j - 1] != ' ') break;
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -39,5 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string pattern = zero == std::string::npos ? input : input.substr(zero + 1);
   if (text.size() > 4096 || pattern.size() > 4096) return 0;
   FUZZ_CHECK(noctar::MatchWildcard(text, pattern) == (Reference(text, pattern) ? 1 : 0));
+  // Search patterns hold no blanks.
+  std::string blankless = pattern;
+  std::erase(blankless, ' ');
+  FUZZ_CHECK(noctar::MatchWildcardOverBlanks(text, blankless) ==
+             (ReferenceOverBlanks(text, blankless) ? 1 : 0));
   return 0;
 }

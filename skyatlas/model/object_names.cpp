@@ -1,6 +1,5 @@
 #include "skyatlas/model/object_names.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "skyatlas/model/sky_model.h"
@@ -175,6 +174,30 @@ uint16_t MatchWildcard(const std::string& text, const std::string& pattern) {
   return p == pattern.size() ? 1 : 0;
 }
 
+uint16_t MatchWildcardOverBlanks(const std::string& text, const std::string& pattern) {
+  // As MatchWildcard; passing over a blank leaves nothing to choose, so returning to the last
+  // '*' still finds every match.
+  size_t t = 0, p = 0, star = std::string::npos, mark = 0;
+  while (t < text.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      mark = t;
+    } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
+      ++t;
+      ++p;
+    } else if (text[t] == ' ') {
+      ++t;
+    } else if (star != std::string::npos) {
+      p = star + 1;
+      t = ++mark;
+    } else {
+      return 0;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size() ? 1 : 0;
+}
+
 namespace {
 
 // U+00C0 to U+00FF in search form: base letters, and the signs and letters without one kept
@@ -234,20 +257,12 @@ std::string SearchForm(const std::string& text) {
   return searchForm(text, false);
 }
 
-SearchPattern::SearchPattern(const std::string& typed)
-    : withBlanks(searchForm(typed, true)), withoutBlanks(searchForm(typed, false)) {}
-
 uint16_t MatchSearchName(const std::string& name, const SearchPattern& pattern) {
   if (name.empty()) return 0;
   thread_local std::string form;  // the searches look at every name: one buffer for all
   form.clear();
   appendSearchForm(name, form, true);
-  if (MatchWildcard(form, pattern.withBlanks)) return 1;
-  const size_t blanks = static_cast<size_t>(std::count(form.begin(), form.end(), ' '));
-  // Without blanks on either side the second comparison would be the first again.
-  if (blanks == 0 && pattern.withBlanks.size() == pattern.withoutBlanks.size()) return 0;
-  form.erase(std::remove(form.begin(), form.end(), ' '), form.end());
-  return MatchWildcard(form, pattern.withoutBlanks) ? 1 : 0;
+  return MatchWildcardOverBlanks(form, pattern.form);
 }
 
 std::string FormatStarName(int32_t index, int32_t variant) {

@@ -23,14 +23,18 @@ uint16_t MatchWildcard(const std::string& text, const std::string& pattern);
 // base letter ("Æ" and "ß" to two), one byte per character otherwise (a character beyond
 // Latin-1 becomes one mark). '*' and '?' stay. The text may be UTF-8 or Latin-1.
 std::string SearchForm(const std::string& text);
-// A typed pattern in the two forms a name is compared in: the search form with the blanks kept
-// (each as one ' '), so that "M?42" finds "M 42", and without them, so that "m31" finds "M 31".
+// 1 when text matches pattern as MatchWildcard does, but for the text's blanks: a blank that
+// no '?' or '*' of the pattern takes is passed over. So "M?42" finds "M 42" (the '?' stands for
+// the blank) and "M42" and "M4?" find it too, while "M?2" finds "M 2" and not "M 12". The
+// pattern holds no blanks. Never exponential, as MatchWildcard.
+uint16_t MatchWildcardOverBlanks(const std::string& text, const std::string& pattern);
+// A typed pattern in search form (SearchForm).
 struct SearchPattern {
-  explicit SearchPattern(const std::string& typed);
-  std::string withBlanks;
-  std::string withoutBlanks;
+  explicit SearchPattern(const std::string& typed) : form(SearchForm(typed)) {}
+  std::string form;
 };
-// 1 when the pattern matches the name's search form with its blanks or without them.
+// 1 when the name, in search form with its blanks kept, matches the pattern
+// (MatchWildcardOverBlanks).
 uint16_t MatchSearchName(const std::string& name, const SearchPattern& pattern);
 
 // Variants 1 to 5, or 11 to 15 for the short forms without the constellation.

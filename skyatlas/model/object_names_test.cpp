@@ -118,27 +118,42 @@ TEST(SearchForm, BlanksOutAccentsFoldedUpperCaseOneBytePerCharacter) {
     EXPECT_EQ(SearchForm(c.text), c.form) << c.text;
 }
 
-// A name matches when the pattern matches it with its blanks or without them.
-TEST(SearchPattern, MatchesANameWithItsBlanksOrWithoutThem) {
+// What people type matches a name whether they leave its blanks out, type them, or put a '?'
+// where one stands; a '?' at a blank stands for the blank.
+TEST(SearchPattern, ANameMatchesWithItsBlanksTypedLeftOutOrTakenByAQuestionMark) {
   struct C {
     const char* name;
     const char* typed;
     uint16_t expected;
   };
   for (const C& c : {
-           C{"M 31", "m31", 1}, C{"M 31", "M 31", 1}, C{"M 31", "m 3 1", 1},
+           C{"M 31", "m31", 1},
+           C{"M 31", "M 31", 1},
+           C{"M 31", "m 3 1", 1},
            C{"Véga", "v?ga", 1},  // '?' stands for an accented letter
-           C{"M 42", "M?42", 1}, C{"M 13", "m?13", 1}, C{"NGC 7000", "NGC?7000", 1},
-           C{"NGC 7000", "ngc*7000", 1}, C{"NGC 7000", "NGC7*", 1}, C{"M 2", "M?2", 1},
-           C{"M 31", "m3", 0}, C{"M 42", "M??42", 0},  // the whole name must match
-           C{"Paris", "p aris", 1}, C{"Paris", "par?is", 0},
+           C{"M 42", "M?42", 1},
+           C{"M 13", "m?13", 1},
+           C{"NGC 7000", "NGC?7000", 1},
+           C{"NGC 7000", "ngc*7000", 1},
+           C{"NGC 7000", "NGC7*", 1},
+           C{"M 31", "M3?", 1},
+           C{"M 2", "M?2", 1},
+           C{"M 12", "M?2", 0},  // the '?' takes the blank
+           C{"M 92", "M?2", 0},
+           C{"M 42", "M??42", 0},
+           C{"M 31", "m3", 0},
+           C{"M 31 ", "m31", 1},  // the whole name must match
+           C{"Paris", "p aris", 1},
+           C{"Paris", "par?is", 0},
+           C{"Gamma Orionis", "gamma*", 1},
+           C{"Gamma Orionis", "*orionis", 1},
            C{"", "*", 0},  // an empty name never matches
        })
     EXPECT_EQ(MatchSearchName(c.name, SearchPattern(c.typed)), c.expected)
         << c.name << " / " << c.typed;
-  const SearchPattern p("  m\t?42 ");
-  EXPECT_EQ(p.withBlanks, "  M ?42 ");
-  EXPECT_EQ(p.withoutBlanks, "M?42");
+  EXPECT_EQ(SearchPattern("  m\t?42 ").form, "M?42");
+  const std::string hostile = std::string(5000, ' ') + std::string(5000, 'a');
+  EXPECT_EQ(MatchWildcardOverBlanks(hostile, "*a*a*a*a*a*a*a*a*b"), 0);
 }
 
 TEST_F(ObjectNamesTest, StarNameVariants) {
