@@ -11,7 +11,9 @@
 
 namespace {
 
-bool Reference(const std::string& text, const std::string& pattern) {
+// With passOverBlanks, a character other than '*' and '?' matches itself after any blanks, and
+// blanks may end the text.
+bool Reference(const std::string& text, const std::string& pattern, bool passOverBlanks) {
   // matches[j]: pattern[0, i) matches text[0, j).
   std::vector<char> matches(text.size() + 1, 0), next(text.size() + 1, 0);
   matches[0] = 1;
@@ -21,37 +23,18 @@ bool Reference(const std::string& text, const std::string& pattern) {
       char any = 0;
       for (size_t j = 0; j <= text.size(); ++j) next[j] = any = any || matches[j];
     } else {
-      for (size_t j = 1; j <= text.size(); ++j)
-        next[j] = matches[j - 1] && (p == '?' || p == text[j - 1]);
-    }
-    matches.swap(next);
-  }
-  return matches[text.size()] != 0;
-}
-
-bool ReferenceOverBlanks(const std::string& text, const std::string& pattern) {
-  std::vector<char> matches(text.size() + 1, 0), next(text.size() + 1, 0);
-  matches[0] = 1;
-  for (char p : pattern) {
-    next.assign(text.size() + 1, 0);
-    if (p == '*') {
-      char any = 0;
-      for (size_t j = 0; j <= text.size(); ++j) next[j] = any = any || matches[j];
-    } else if (p == '?') {
-      for (size_t j = 1; j <= text.size(); ++j) next[j] = matches[j - 1];
-    } else {
-      // Reached with only blanks passed since a place the pattern so far matched.
+      // Reached with only blanks passed over since a place the pattern so far matched.
       char reached = 0;
       for (size_t j = 1; j <= text.size(); ++j) {
-        reached = matches[j - 1] || (reached && text[j - 2] == ' ');
-        next[j] = reached && text[j - 1] == p;
+        reached = matches[j - 1] || (passOverBlanks && p != '?' && reached && text[j - 2] == ' ');
+        next[j] = reached && (p == '?' || p == text[j - 1]);
       }
     }
     matches.swap(next);
   }
   for (size_t j = text.size() + 1; j-- > 0;) {
     if (matches[j]) return true;
-    if (j > 0 && text[j - 1] != ' ') break;
+    if (!passOverBlanks || (j > 0 && text[j - 1] != ' ')) break;
   }
   return false;
 }
@@ -66,11 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = zero == std::string::npos ? input : input.substr(0, zero);
   const std::string pattern = zero == std::string::npos ? input : input.substr(zero + 1);
   if (text.size() > 4096 || pattern.size() > 4096) return 0;
-  FUZZ_CHECK(noctar::MatchWildcard(text, pattern) == (Reference(text, pattern) ? 1 : 0));
+  FUZZ_CHECK(noctar::MatchWildcard(text, pattern) == (Reference(text, pattern, false) ? 1 : 0));
   // Search patterns hold no blanks.
   std::string blankless = pattern;
   std::erase(blankless, ' ');
   FUZZ_CHECK(noctar::MatchWildcardOverBlanks(text, blankless) ==
-             (ReferenceOverBlanks(text, blankless) ? 1 : 0));
+             (Reference(text, blankless, true) ? 1 : 0));
   return 0;
 }

@@ -152,8 +152,11 @@ int32_t SpectralClassCode(const std::string& text) {
   return -1;
 }
 
-uint16_t MatchWildcard(const std::string& text, const std::string& pattern) {
-  // Greedy match that returns to the last '*' only: no exponential backtracking.
+namespace {
+
+// Greedy match that returns to the last '*' only: no exponential backtracking. Passing over a
+// blank leaves nothing to choose, so the return to the last '*' still finds every match.
+uint16_t matchWildcard(const std::string& text, const std::string& pattern, bool passOverBlanks) {
   size_t t = 0, p = 0, star = std::string::npos, mark = 0;
   while (t < text.size()) {
     // A '*' of the pattern is always a wildcard, also where the text holds a '*'.
@@ -163,6 +166,8 @@ uint16_t MatchWildcard(const std::string& text, const std::string& pattern) {
     } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
       ++t;
       ++p;
+    } else if (passOverBlanks && text[t] == ' ') {
+      ++t;
     } else if (star != std::string::npos) {
       p = star + 1;
       t = ++mark;
@@ -174,28 +179,14 @@ uint16_t MatchWildcard(const std::string& text, const std::string& pattern) {
   return p == pattern.size() ? 1 : 0;
 }
 
+}  // namespace
+
+uint16_t MatchWildcard(const std::string& text, const std::string& pattern) {
+  return matchWildcard(text, pattern, false);
+}
+
 uint16_t MatchWildcardOverBlanks(const std::string& text, const std::string& pattern) {
-  // As MatchWildcard; passing over a blank leaves nothing to choose, so returning to the last
-  // '*' still finds every match.
-  size_t t = 0, p = 0, star = std::string::npos, mark = 0;
-  while (t < text.size()) {
-    if (p < pattern.size() && pattern[p] == '*') {
-      star = p++;
-      mark = t;
-    } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
-      ++t;
-      ++p;
-    } else if (text[t] == ' ') {
-      ++t;
-    } else if (star != std::string::npos) {
-      p = star + 1;
-      t = ++mark;
-    } else {
-      return 0;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size() ? 1 : 0;
+  return matchWildcard(text, pattern, true);
 }
 
 namespace {
