@@ -40,6 +40,12 @@ void CarryDays(int64_t& dayNumber, double& fraction) {
 
 }  // namespace
 
+void CarryWholeDays(int32_t& dayNumber, double& fraction) {
+  int64_t n = dayNumber;
+  CarryDays(n, fraction);
+  dayNumber = ClampToInt32(n);
+}
+
 bool IsLeapYear(int32_t year) {
   if (year > 1582) return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   if (year > 0) return year % 4 == 0;

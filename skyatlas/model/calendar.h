@@ -27,6 +27,9 @@ void JulianDayToDateOf(int32_t dayNumber, double fraction, int32_t& day, int32_t
 // 1 Monday to 7 Sunday; mode 1 local mean time, 3 zone time, other universal time.
 int32_t DayOfWeek(int32_t mode);
 
+// Carries whole days of a fraction into the day number: the fraction lies in [0, 1) afterwards.
+void CarryWholeDays(int32_t& dayNumber, double& fraction);
+
 // Moves the current time; 1 while the day number stays within 10 to 9999990.
 uint16_t AdvanceTime(int32_t days, double fraction);
 uint16_t IsTimeInRange();

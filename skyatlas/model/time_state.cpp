@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "skyatlas/model/calendar.h"
 #include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/mean_elements.h"
 #include "skyatlas/model/model_host.h"
@@ -31,9 +32,21 @@ struct Remembered {
 };
 Remembered remembered;
 
-// Day number whose + 0.5 is 0h UT of the current civil day.
+// Day number whose + 0.5 is 0h UT of the civil day of an instant.
+int32_t CivilDayStart(int32_t day, double fraction) {
+  return fraction < 0.5 ? day - 1 : day;
+}
 int32_t CivilDayStart() {
-  return CurrentTime.dayFraction < 0.5 ? CurrentTime.julianDay - 1 : CurrentTime.julianDay;
+  return CivilDayStart(CurrentTime.julianDay, CurrentTime.dayFraction);
+}
+
+// Local sidereal time (hours) at an instant, with the given delta T (hours).
+double LocalSiderealTimeAt(int32_t day, double fraction, double deltaT) {
+  const double d = CivilDayStart(day, fraction);
+  const double g0 = WrapModulo((d - kSiderealReferenceDay) * kDailyGain, 24.0);
+  const double ut = std::fmod((fraction + 0.5) * 24.0, 24.0);
+  return WrapHours((ut + deltaT) * kSiderealRatio + ObserverPlace.longitude / 15.0 + g0 +
+                   kSiderealAtReference);
 }
 
 void InvalidateAllBodies() {
@@ -62,12 +75,9 @@ double UpdateDeltaT() {
 }
 
 void UpdateLocalSiderealTime() {
-  double d = CivilDayStart();
-  double g0 = WrapModulo((d - kSiderealReferenceDay) * kDailyGain, 24.0);
-  double deltaT = UpdateDeltaT();
-  double ut = std::fmod((CurrentTime.dayFraction + 0.5) * 24.0, 24.0);
-  CurrentTime.siderealTime = WrapHours((ut + deltaT) * kSiderealRatio +
-                                       ObserverPlace.longitude / 15.0 + g0 + kSiderealAtReference);
+  const double deltaT = UpdateDeltaT();
+  CurrentTime.siderealTime =
+      LocalSiderealTimeAt(CurrentTime.julianDay, CurrentTime.dayFraction, deltaT);
 }
 
 void UpdateObserverVector() {
@@ -92,6 +102,22 @@ double SiderealToSolarTime(int32_t mode, double siderealTime) {
     u = u - ObserverPlace.longitude / 15.0;
   if (u >= 0.0 && u < 24.0) return u;
   return WrapModulo(u, kSiderealDay);
+}
+
+void SiderealTimeInNight(double siderealTime, int32_t& day, double& fraction) {
+  // The night begins at noon of the zone's clock: a day number's noon in zone time is that day
+  // number at the fraction -zone / 24.
+  const double zone = ObserverPlace.timeZone / 24.0;
+  day = CurrentTime.julianDay;
+  // Noon itself begins a night, also where the sum rounds just below it.
+  double f = CurrentTime.dayFraction + zone + 1e-9;
+  CarryWholeDays(day, f);
+  fraction = -zone;
+  CarryWholeDays(day, fraction);
+  const double start = LocalSiderealTimeAt(day, fraction, UpdateDeltaT());
+  // The sidereal hours after the night's start, in solar hours: less than one day.
+  fraction += WrapModulo(siderealTime - start, 24.0) * kInverseSiderealRatio / 24.0;
+  CarryWholeDays(day, fraction);
 }
 
 int32_t UpdateSkyState(int32_t reason) {

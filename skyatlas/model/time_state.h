@@ -26,5 +26,9 @@ void UpdateObserverVector();
 // Mode 2 universal time at the observer's longitude, 3 zone time there, other universal time
 // for Greenwich sidereal time.
 double SiderealToSolarTime(int32_t mode, double siderealTime);
+// The instant (day number and day fraction from noon UT) when the local sidereal time is
+// siderealTime, in the night that holds the current time: from noon to noon of the place's zone
+// time. Every instant of one night gives the same answer.
+void SiderealTimeInNight(double siderealTime, int32_t& day, double& fraction);
 
 }  // namespace noctar

@@ -54,6 +54,55 @@ TEST(SiderealTime, SolarTimeOfASiderealTime) {
   }
 }
 
+// The instant of a sidereal time in the night that holds the current time: from noon to noon
+// of the zone's clock, whatever the hour in it, on either side of noon and midnight UT; and
+// the sidereal time there is the one asked for.
+TEST(SiderealTime, ASiderealTimeInTheNightOfTheCurrentTime) {
+  struct Place {
+    double longitude, zone;
+  };
+  // Paris in winter, New Zealand in summer, Hawaii: zones on both sides of Greenwich.
+  const Place places[] = {{2.35, 1.0}, {174.78, 13.0}, {-155.5, -10.0}};
+  // Day 2461390 at noon UT is 15.12.2026 12:00 UT.
+  const int32_t day = 2461390;
+  for (const Place& p : places) {
+    // The zone's noon that begins the night holding 15.12.2026 20:00 zone time.
+    const double nightStart = day + 0.0 - p.zone / 24.0;
+    for (double sidereal : {0.0, 5.5, 12.0, 18.25, 23.99}) {
+      int32_t firstDay = 0;
+      double firstFraction = 0;
+      // From 12:00 to 11:59 the next day of the zone's clock, in steps of 2 h 53 min.
+      for (double hours = 0; hours < 24; hours += 2.0 + 53.0 / 60) {
+        SetUpSky(day, 0.0);
+        ObserverPlace.longitude = p.longitude;
+        ObserverPlace.timeZone = p.zone;
+        double f = nightStart - day + hours / 24.0;
+        int32_t n = day;
+        while (f < 0) f += 1, --n;
+        while (f >= 1) f -= 1, ++n;
+        CurrentTime.julianDay = n;
+        CurrentTime.dayFraction = f;
+        int32_t foundDay = 0;
+        double foundFraction = 0;
+        SiderealTimeInNight(sidereal, foundDay, foundFraction);
+        const double found = foundDay + foundFraction;
+        EXPECT_GE(found, nightStart - 1e-9) << p.zone << " " << sidereal << " " << hours;
+        EXPECT_LT(found, nightStart + 1) << p.zone << " " << sidereal << " " << hours;
+        if (hours == 0) {
+          firstDay = foundDay;
+          firstFraction = foundFraction;
+        }
+        EXPECT_EQ(foundDay, firstDay);
+        EXPECT_NEAR(foundFraction, firstFraction, 1e-12);
+        CurrentTime.julianDay = foundDay;
+        CurrentTime.dayFraction = foundFraction;
+        UpdateLocalSiderealTime();
+        EXPECT_NEAR(std::remainder(CurrentTime.siderealTime - sidereal, 24.0), 0.0, 1e-7);
+      }
+    }
+  }
+}
+
 TEST(SkyStateUpdate, ReasonsAndFlags) {
   SetUpSky();
   EXPECT_EQ(UpdateSkyState(0), 0);  // nothing changed since the set-up

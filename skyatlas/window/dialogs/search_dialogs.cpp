@@ -340,18 +340,17 @@ void RunConstellationSearch() {
     Recompute.RaiseClassifyFlags();
     Recompute.RaiseProjectFlags();
     SetUpChartScale();
-    // The time of day when the constellation's label crosses the meridian.
+    // When the constellation crosses the meridian in this night: searches one after another
+    // stay in the night they started from.
     double ra = 0, dec = 0;
     ChartPositionToDate(c.labelRa, c.labelDec, ra, dec);
-    const double solar = SiderealToSolarTime(3, ra);
-    CurrentTime.dayFraction = (solar + 12.0) / 24.0;
-    AdvanceTime(0, -ObserverPlace.timeZone / 24.0);
+    SiderealTimeInNight(ra, CurrentTime.julianDay, CurrentTime.dayFraction);
     UpdateSkyState(ReasonFindOut);
     RunObjectPass();
     // Toward the constellation's hemisphere in 5-degree steps; at a pole the latitude stays
     // and the search ends.
     for (int32_t step = 0; c.labelState != 5 && step < 37; ++step) {
-      double latitude = ObserverPlace.latitude + (c.labelDec < 0 ? -5.0 : 5.0);
+      double latitude = ObserverPlace.latitude + (dec < 0 ? -5.0 : 5.0);
       const bool held = ClampLatitude(latitude) != 0;
       if (held && latitude == ObserverPlace.latitude) break;
       ObserverPlace.latitude = latitude;

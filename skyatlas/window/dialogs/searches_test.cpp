@@ -16,6 +16,16 @@
 #include "skyatlas/window/chart/object_pass.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/testing/sky_records.h"
+#ifdef NOCTAR_HAVE_ERFA
+#include "skyatlas/model/calendar.h"
+#include "skyatlas/model/testing/erfa_sky.h"
+#include "skyatlas/model/testing/generated_atlas.h"
+#include "skyatlas/model/text_format.h"
+#include "skyatlas/model/time_state.h"
+#include "skyatlas/window/dialogs/object_info.h"
+#include "skyatlas/window/shell/object_kinds.h"
+#include "skyatlas/window/testing/chart_setup.h"
+#endif
 
 namespace noctar {
 namespace {
@@ -588,6 +598,132 @@ TEST_F(SearchTest, AConstellationWithAFaintFigureStarIsShownFromThePlace) {
   EXPECT_EQ(CurrentDisplayOptions.limitingMagnitude, 7000);
   EXPECT_EQ(infoTitles, std::vector<std::string>{"Constellation : Lyre"});
 }
+
+#ifdef NOCTAR_HAVE_ERFA
+// The constellation search on the generated atlas, over Paris (zone +1): a constellation that
+// is not wholly on the visible sky is shown when it crosses the meridian in the night the chart
+// is in, from noon to noon of the zone's clock, so that a series of searches stays in that
+// night. Where it stands is checked by ERFA.
+class ConstellationSearchOnTheAtlas : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (testsupport::GeneratedDataFolder().empty()) GTEST_SKIP() << "no generated catalogue data";
+    SetModelHost(&host);
+    ASSERT_TRUE(atlas.Load());
+    testsupport::SetRoundChartLayout800By600();
+    CurrentChart.viewKind = ViewSky;
+    CurrentChart.chartKind = ChartVisibleSky;
+    CurrentChart.sectionDefined = 0;
+    CurrentMiscSettings.progressCursor = 0;
+    previousHook = desktop::setDialogHook([this](desktop::Dialog& d) {
+      if (d.templateName() == "DialogSuchSternbild") {
+        d.setText(1223, typed);
+        d.click(1);
+      } else if (d.templateName() == "DialogInfo") {
+        position = d.text(ObjectInfoLineControls[8]);
+        horizon = d.text(ObjectInfoLineControls[11]);
+        d.click(1317);
+      } else {
+        d.end(2);
+      }
+    });
+  }
+  void TearDown() override {
+    desktop::setDialogHook(previousHook);
+    atlas.Free();
+    SetModelHost(nullptr);
+    ResetGlobalState();
+  }
+  // Sets the chart to a time of the zone's clock over Paris and draws it.
+  void StartAt(int year, int month, int day, int hour, int minute) {
+    ObserverPlace.latitude = 48.0 + 51.0 / 60;
+    ObserverPlace.longitude = 2.0 + 21.0 / 60;
+    ObserverPlace.timeZone = 1;
+    const testsupport::erfa::Instant t =
+        testsupport::erfa::UtcInstant(year, month, day, hour - 1, minute);
+    testsupport::erfa::ModelDay(t, CurrentTime.julianDay, CurrentTime.dayFraction);
+    UpdateSkyState(ReasonEverything);
+    Recompute.RaiseClassifyFlags();
+    Recompute.RaiseProjectFlags();
+    RunObjectPass();
+  }
+  // The chart's instant in the zone's time, as ERFA's Julian date.
+  static double ZoneJulianDate() {
+    return CurrentTime.julianDay + CurrentTime.dayFraction + ObserverPlace.timeZone / 24.0;
+  }
+  // The hour angle (arc minutes, within ±180°) of a position of 2000 at the chart's instant,
+  // from ERFA.
+  static double HourAngleArcmin(double raHours, double dec) {
+    double aob, zob, hob, dob, rob, eo;
+    eraAtco13(raHours * 15 * ERFA_DD2R, dec * ERFA_DD2R, 0, 0, 0, 0, CurrentTime.julianDay,
+              CurrentTime.dayFraction, 0.0, ObserverPlace.longitude * ERFA_DD2R,
+              ObserverPlace.latitude * ERFA_DD2R, 0, 0, 0, 0, 0, 0, 0.55, &aob, &zob, &hob, &dob,
+              &rob, &eo);
+    return eraAnpm(hob) * ERFA_DR2D * 60;
+  }
+
+  testsupport::RecordingHost host;
+  testsupport::GeneratedAtlas atlas;
+  desktop::DialogHook previousHook;
+  std::string typed, position, horizon;
+};
+
+TEST_F(ConstellationSearchOnTheAtlas, EachStandsOnTheMeridianInTheNightItWasLookedForIn) {
+  struct Start {
+    const char* what;
+    int day, hour, minute;
+    double nightStart;  // the zone's noon that begins the night, as a Julian date
+  };
+  double jd0 = 0, jd1 = 0;
+  eraCal2jd(2026, 12, 15, &jd0, &jd1);
+  const double noon15 = jd0 + jd1 + 0.5;  // noon of 15.12.2026
+  const Start starts[] = {
+      {"an evening past noon UT", 15, 19, 30, noon15},
+      {"a morning", 16, 8, 10, noon15},
+      {"just after noon", 16, 12, 5, noon15 + 1},
+  };
+  const char* const searched[] = {"orion",  "sagittaire", "scorpion",    "toucan",
+                                  "octant", "table",      "cygne",       "petite ourse",
+                                  "lion",   "baleine",    "croix du sud"};
+  for (const Start& start : starts) {
+    SCOPED_TRACE(start.what);
+    StartAt(2026, 12, start.day, start.hour, start.minute);
+    int retimed = 0;
+    for (const char* name : searched) {
+      SCOPED_TRACE(name);
+      const int32_t dayBefore = CurrentTime.julianDay;
+      const double fractionBefore = CurrentTime.dayFraction;
+      typed = name;
+      host.Clear();
+      position.clear();
+      horizon.clear();
+      RunConstellationSearch();
+      ASSERT_FALSE(horizon.empty()) << "its window opened";
+      if (host.boxes.empty()) {  // on the chart: the time stays
+        EXPECT_EQ(CurrentTime.julianDay, dayBefore);
+        EXPECT_EQ(CurrentTime.dayFraction, fractionBefore);
+        continue;
+      }
+      ++retimed;
+      const double zone = ZoneJulianDate();
+      EXPECT_GE(zone, start.nightStart);
+      EXPECT_LT(zone, start.nightStart + 1);
+      int32_t index = -1;
+      ASSERT_EQ(FindConstellationByName(name, index), kConstellation);
+      const double hourAngle = HourAngleArcmin(ConstellationTable.catalogueLabelRa[index],
+                                               ConstellationTable.catalogueLabelDec[index]);
+      // Off the meridian on the sky, in arc minutes.
+      const double off =
+          hourAngle * std::cos(ConstellationTable.catalogueLabelDec[index] * ERFA_DD2R);
+      EXPECT_LT(std::fabs(off), 1.0) << "hour angle " << hourAngle << "'";
+      EXPECT_TRUE(horizon.find("Azimut : 0°00'") != std::string::npos ||
+                  horizon.find("Azimut : 180°00'") != std::string::npos)
+          << horizon;
+    }
+    EXPECT_GE(retimed, 5);
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace noctar
