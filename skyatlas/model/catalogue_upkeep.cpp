@@ -1,5 +1,6 @@
 #include "skyatlas/model/catalogue_upkeep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -290,6 +291,16 @@ void SetCatalogueCoordinates(uint16_t system, int32_t targetDay) {
     zstars.Apply(ra, dec);
     z.currentRa = static_cast<float>(ra);
     z.currentDec = static_cast<float>(dec);
+  }
+  // The constellations' label points go with the stars.
+  const int32_t constellations = std::min(ConstellationTable.count, ConstellationTable.SlotCount());
+  for (int32_t i = 0; i < constellations && i < ConstellationCount; ++i) {
+    double ra = ConstellationTable.catalogueLabelRa[i],
+           dec = ConstellationTable.catalogueLabelDec[i];
+    stars.Apply(ra, dec);
+    ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];
+    c.labelRa = ra;
+    c.labelDec = dec;
   }
 
   lastTarget = targetDay;

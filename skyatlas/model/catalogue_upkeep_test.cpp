@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/numeric.h"
@@ -185,6 +186,38 @@ TEST_F(Upkeep, EclipticStaysEclipticNearTheCatalogueEquinox) {
   CurrentTime.julianDay = 2451544 + 10;  // back within the tolerance of the catalogue equinox
   PrecessCatalogues();
   EXPECT_NEAR(+StarTable[0].currentDec, -CurrentTime.obliquity, 1e-9);  // still ecliptic
+}
+
+// A constellation's label point stands where a star at the same catalogue place stands, in
+// every equinox and system.
+TEST_F(Upkeep, ConstellationLabelPointsGoWithTheStars) {
+  Sky(2, 0);
+  Star(0, 23.95f, 62.0f, 0);
+  Star(1, 5.5f, -70.0f, 0);
+  ConstellationTable.catalogueLabelRa[7] = StarTable[0].catalogueRa;
+  ConstellationTable.catalogueLabelDec[7] = StarTable[0].catalogueDec;
+  ConstellationTable.catalogueLabelRa[87] = StarTable[1].catalogueRa;
+  ConstellationTable.catalogueLabelDec[87] = StarTable[1].catalogueDec;
+  struct Case {
+    uint16_t system, precession;
+    int32_t day;
+  };
+  const Case cases[] = {{CoordEquatorial, 0, 2451545}, {CoordEquatorial, 1, 2451545 + 30000},
+                        {CoordEcliptic, 0, 2451545},   {CoordEcliptic, 1, 2451545 - 20000},
+                        {CoordGalactic, 0, 2451545},   {CoordGalactic, 1, 2451545 + 9000}};
+  for (const Case& c : cases) {
+    CurrentChart.coordinateSystem = c.system;
+    CurrentTime.precessionOn = c.precession;
+    CurrentTime.precessToDate = 1;
+    CurrentTime.julianDay = c.day;
+    MarkCataloguesNotPrecessed();
+    PrecessCatalogues();
+    for (auto [constellation, star] : {std::pair{7, 0}, std::pair{87, 1}}) {
+      const ConstellationRecord& r = ConstellationTable[static_cast<size_t>(constellation)];
+      EXPECT_NEAR(+r.labelRa, +StarTable[star].currentRa, 1e-9) << c.system << " " << c.day;
+      EXPECT_NEAR(+r.labelDec, +StarTable[star].currentDec, 1e-9) << c.system << " " << c.day;
+    }
+  }
 }
 
 TEST_F(Upkeep, BodyFlags) {

@@ -224,6 +224,16 @@ uint16_t LoadCatalogueDataFile(bool reportMissing, const std::string& fileName) 
     ConstellationTable.count = ConstellationCount;
     for (auto& c : ConstellationTable.records) TerminateTexts(c);
     ConstellationTable.figuresValid = 1;
+    // The label points are given with the stars, in the star catalogue's equinox.
+    const int32_t fileEquinox = HeaderInt32(h, 158);
+    const Precession precession(fileEquinox, InstallValues.starEquinox);
+    for (int32_t i = 0; i < ConstellationCount; ++i) {
+      const ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];
+      double ra = c.labelRa, dec = c.labelDec;
+      if (fileEquinox != InstallValues.starEquinox) precession.Apply(ra, dec);
+      ConstellationTable.catalogueLabelRa[i] = ra;
+      ConstellationTable.catalogueLabelDec[i] = dec;
+    }
   } else if (!Skip(f.get(), constellationBytes)) {
     return readFailed();
   }

@@ -1,5 +1,8 @@
 #include "skyatlas/model/sky_model.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace noctar {
 
 RecordTable<StarRecord> StarTable;
@@ -279,6 +282,10 @@ void ResetGlobalState() {
   ZStarTable.Free();
   ConstellationTable.Free();
   ConstellationTable.figuresValid = 0;
+  std::fill(std::begin(ConstellationTable.catalogueLabelRa),
+            std::end(ConstellationTable.catalogueLabelRa), 0.0);
+  std::fill(std::begin(ConstellationTable.catalogueLabelDec),
+            std::end(ConstellationTable.catalogueLabelDec), 0.0);
   BodyTable.Free();
   CityTable.Free();
   EarthOutline.Free();

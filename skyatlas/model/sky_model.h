@@ -719,6 +719,11 @@ struct RecordTable {
 
 struct ConstellationTableType : RecordTable<ConstellationRecord> {
   uint16_t figuresValid = 0;  // cleared when the figures are absent or inconsistent
+  // Each constellation's label point as the data file gives it (inside the constellation), in
+  // the star catalogue's equinox. The records' label position is this point in the chart's
+  // equinox and system, set with the stars' current coordinates.
+  double catalogueLabelRa[ConstellationCount] = {};
+  double catalogueLabelDec[ConstellationCount] = {};
 };
 
 struct TrajectoryTableType : RecordTable<TrajectoryPoint> {

@@ -1,15 +1,29 @@
 // Membership of a constellation by its boundary: rings over 0 h and round the poles on small
 // rings of our own, and the real boundaries of the data package (when it is installed) against
-// stars whose constellation is known.
+// stars whose constellation is known and against where the atlas says each constellation
+// stands, in every chart frame.
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/mean_elements.h"
+#include "skyatlas/model/object_access.h"
+#include "skyatlas/model/sky_model.h"
+#include "skyatlas/model/testing/generated_atlas.h"
+#include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/model/text_format.h"
 #include "tools/catalogue/sources.h"
+
+#ifdef NOCTAR_HAVE_ERFA
+#include <erfa.h>
+#include <erfam.h>
+#endif
 
 using catalogue::BoundaryRing;
 using catalogue::SourceConstellation;
@@ -177,5 +191,108 @@ TEST_F(RealBounds, EveryPointLiesInExactlyOneConstellation) {
     }
   EXPECT_EQ(wrong, 0) << "of " << points << " points";
 }
+
+#ifdef NOCTAR_HAVE_ERFA
+// Where the atlas says a constellation stands (its window's coordinates, its label, the time the
+// constellation search sets) lies inside that constellation, whatever the chart's frame: the
+// position the atlas gives in the frame is taken back to 2000 by ERFA and tested against the
+// boundaries. Serpens counts when it is inside either of its parts.
+class ConstellationPositions : public RealBounds {
+ protected:
+  void SetUp() override {
+    RealBounds::SetUp();
+    if (IsSkipped()) return;
+    if (noctar::testsupport::GeneratedDataFolder().empty())
+      GTEST_SKIP() << "no generated catalogue data";
+    noctar::SetModelHost(&host_);
+    ASSERT_TRUE(atlas_.Load());
+    noctar::CurrentChart.viewKind = noctar::ViewSky;
+  }
+  void TearDown() override {
+    atlas_.Free();
+    noctar::SetModelHost(nullptr);
+    noctar::ResetGlobalState();
+  }
+  static double DayOfYear(int year) {
+    double jd0 = 0, jd1 = 0;
+    eraCal2jd(year, 1, 1, &jd0, &jd1);
+    return jd0 + jd1 + 0.5;
+  }
+  noctar::testsupport::RecordingHost host_;
+  noctar::testsupport::GeneratedAtlas atlas_;
+};
+
+TEST_F(ConstellationPositions, EachStandsInsideItselfInEveryFrame) {
+  using namespace noctar;
+  enum Frame { kEquatorial, kEcliptic, kGalactic };
+  struct Case {
+    const char* what;
+    Frame frame;
+    bool precession, toDate;
+    int year;  // of the chart's equinox, or of the date
+  };
+  const Case cases[] = {
+      {"equinox 2000, precession off", kEquatorial, false, false, 2026},
+      {"equinox 1950", kEquatorial, true, false, 1950},
+      {"equinox 2050", kEquatorial, true, false, 2050},
+      {"the date's equinox, 2500", kEquatorial, true, true, 2500},
+      {"ecliptic, precession off", kEcliptic, false, false, 2026},
+      {"ecliptic of 1950", kEcliptic, true, false, 1950},
+      {"galactic, precession off", kGalactic, false, false, 2026},
+      {"galactic, precession to 2050", kGalactic, true, false, 2050},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double day = DayOfYear(c.year);
+    CurrentChart.coordinateSystem = c.frame == kEcliptic   ? CoordEcliptic
+                                    : c.frame == kGalactic ? CoordGalactic
+                                                           : CoordEquatorial;
+    CurrentTime.precessionOn = c.precession;
+    CurrentTime.precessToDate = c.toDate;
+    CurrentTime.julianDay = static_cast<int32_t>(day);
+    CurrentTime.equinoxJulianDay = static_cast<int32_t>(day);
+    UpdateMeanElements(-1, nullptr);  // the ecliptic is the date's
+    MarkCataloguesNotPrecessed();
+    ResetCurrentCoordinates();
+    PrecessCatalogues();
+    const double equinox = c.precession ? day : 2451545.0;
+    for (int32_t i = 0; i < ConstellationCount; ++i) {
+      const std::string name = FieldText(ConstellationTable[static_cast<size_t>(i)].abbreviation);
+      double first = 0, second = 0;
+      GetObjectPosition(4, i, first, second);
+      // Back to equatorial coordinates of the frame's equinox, then to 2000.
+      double v[3], w[3];
+      eraS2c(first * 15 * ERFA_DD2R, second * ERFA_DD2R, v);
+      if (c.frame == kEcliptic) {
+        double r[3][3];
+        eraIr(r);
+        eraRx(-eraObl06(day, 0.0), r);
+        eraRxp(r, v, w);
+        eraCp(w, v);
+      }
+      double a = 0, d = 0;
+      if (c.frame == kGalactic) {
+        eraC2s(v, &a, &d);
+        eraG2icrs(eraAnp(a), d, &a, &d);
+      } else {
+        double p[3][3];
+        eraPmat76(equinox, 0.0, p);
+        eraTrxp(p, v, w);
+        eraC2s(w, &a, &d);
+      }
+      const double ra = eraAnp(a) * ERFA_DR2D / 15, dec = d * ERFA_DR2D;
+      bool inside = false, known = false;
+      for (const SourceConstellation& s : *cons_)
+        if (s.abbreviation == name) {
+          known = true;
+          inside = catalogue::PointInBounds(s, ra, dec);
+        }
+      EXPECT_TRUE(known) << name;
+      EXPECT_TRUE(inside) << name << " stands at " << ra << " h " << dec << " deg (2000), in "
+                          << Holding(ra, dec);
+    }
+  }
+}
+#endif
 
 }  // namespace

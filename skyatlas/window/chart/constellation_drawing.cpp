@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/window/chart/star_drawing.h"
@@ -65,64 +64,6 @@ struct Extent {
   }
 };
 
-// The label position of every constellation: the middle of its member stars' extent. In right
-// ascension that is the middle of the shorter of two spans, one taken with right ascensions
-// from 0 to 24 h and one from -12 to 12 h, so that a constellation over 0 h (or whose longitudes
-// in the galactic system run over 0 h) has its middle among its stars, whichever star comes
-// first.
-void placeLabelPositions(int32_t slots, bool zstars) {
-  struct Span {
-    bool any = false;
-    double minRa = 0, maxRa = 0, minShifted = 0, maxShifted = 0, minDec = 0, maxDec = 0;
-    void add(double ra, double dec) {
-      const double shifted = ra >= 12 ? ra - 24 : ra;
-      if (!any) {
-        any = true;
-        minRa = maxRa = ra;
-        minShifted = maxShifted = shifted;
-        minDec = maxDec = dec;
-        return;
-      }
-      minRa = std::min(minRa, ra);
-      maxRa = std::max(maxRa, ra);
-      minShifted = std::min(minShifted, shifted);
-      maxShifted = std::max(maxShifted, shifted);
-      minDec = std::min(minDec, dec);
-      maxDec = std::max(maxDec, dec);
-    }
-  };
-  std::vector<Span> spans(static_cast<size_t>(slots));
-  const int32_t stars = std::min(StarTable.count, StarTable.SlotCount());
-  const int32_t zcount = std::min(ZStarTable.count, ZStarTable.SlotCount());
-  for (int32_t i = 0; i < stars; ++i) {
-    const StarRecord& st = StarTable[static_cast<size_t>(i)];
-    const int32_t c = st.constellation;
-    if (c < 0 || c >= slots) continue;
-    double ra = st.currentRa, dec = st.currentDec;
-    if (zstars) {
-      const int32_t link = st.zstarLink;
-      if (link < 0 || link >= zcount) continue;
-      ra = ZStarTable[static_cast<size_t>(link)].currentRa;
-      dec = ZStarTable[static_cast<size_t>(link)].currentDec;
-    }
-    spans[static_cast<size_t>(c)].add(ra, dec);
-  }
-  for (int32_t i = 0; i < slots; ++i) {
-    ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];
-    const Span& s = spans[static_cast<size_t>(i)];
-    if (!s.any) {
-      c.labelRa = 0;
-      c.labelDec = 0;
-      continue;
-    }
-    double ra = s.maxShifted - s.minShifted < s.maxRa - s.minRa ? (s.minShifted + s.maxShifted) / 2
-                                                                : (s.minRa + s.maxRa) / 2;
-    if (ra < 0) ra += 24 * std::ceil(-ra / 24);
-    c.labelRa = std::fmod(ra, 24.0);
-    c.labelDec = (s.minDec + s.maxDec) / 2;
-  }
-}
-
 }  // namespace
 
 void PlaceConstellationLabels() {
@@ -140,8 +81,6 @@ void PlaceConstellationLabels() {
   const int32_t q3 = 3 * q;
   const bool zstars = viaZStars();
   const int32_t slots = constellationSlots();
-
-  placeLabelPositions(slots, zstars);
 
   ProgressSteps progress(ConstellationCount);
   for (int32_t i = 0; i < slots; ++i) {

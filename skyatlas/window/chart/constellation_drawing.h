@@ -5,9 +5,10 @@
 
 namespace noctar {
 
-// Works out, after the stars have been projected, each constellation's label position, label
-// points, label rectangles and label state (1 not defined, 2 empty figure, 3 no figure star on
-// the chart, 4 some, 5 all).
+// Works out, after the stars have been projected, each constellation's label points, label
+// rectangles and label state (1 not defined, 2 empty figure, 3 no figure star on the chart, 4
+// some, 5 all). The label position (where the constellation stands) is the data file's label
+// point, carried to the chart's equinox and system with the stars' coordinates.
 void PlaceConstellationLabels();
 // Draws the dotted figures of all 88 constellations.
 void DrawConstellationFigures();

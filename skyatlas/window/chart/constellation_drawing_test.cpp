@@ -1,6 +1,6 @@
-// Constellation figures and label placement: label positions, states, split figures on a chart
-// that runs round the sky, broken figure lines, dotted lines on the background; on the
-// generated atlas, every constellation's position in the middle of its stars in every equinox.
+// Constellation figures and label placement: label states, split figures on a chart that runs
+// round the sky, broken figure lines, dotted lines on the background. Where each constellation
+// stands is tested in every frame with the catalogue builder's boundaries.
 #include "skyatlas/window/chart/constellation_drawing.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "skyatlas/model/catalogue_upkeep.h"
-#include "skyatlas/model/object_access.h"
-#include "skyatlas/model/testing/generated_atlas.h"
-#include "skyatlas/model/testing/recording_host.h"
-#include "skyatlas/model/text_format.h"
 #include "skyatlas/window/shell/chart_window.h"
-#include "skyatlas/window/shell/object_kinds.h"
-#ifdef NOCTAR_HAVE_ERFA
-#include <erfa.h>
-#include <erfam.h>
-#endif
 
 namespace noctar {
 namespace {
@@ -103,49 +93,6 @@ class ConstellationTest : public testing::Test {
   desktop::Bitmap bitmap;
   desktop::Surface surface;
 };
-
-TEST_F(ConstellationTest, LabelPositionAcrossZeroHours) {
-  struct Case {
-    std::vector<double> ras;  // in table order
-    double labelRa;
-  };
-  const Case cases[] = {
-      {{23.5, 0.5}, 0.0},  // straddling 0 h: 0 h, not 12 h
-      {{0.5, 23.5}, 0.0},
-      {{22.0, 1.0}, 23.5},
-      {{10.0, 12.0}, 11.0},
-      {{1.0, 5.0}, 3.0},
-      {{17.0, 19.0}, 18.0},
-      // The first star far from 0 h, the others on both sides of it.
-      {{8.0, 23.5, 1.0}, 3.75},
-      {{16.0, 23.0, 0.5}, 20.25},
-  };
-  for (const Case& c : cases) {
-    StarTable.count = 0;
-    for (size_t k = 0; k < c.ras.size(); ++k) star(10, 10, 5, c.ras[k], k == 0 ? -10 : 30);
-    PlaceConstellationLabels();
-    const ConstellationRecord& r = ConstellationTable[5];
-    EXPECT_NEAR(+r.labelRa, c.labelRa, 1e-9) << c.ras[0] << " " << c.ras[1];
-    EXPECT_NEAR(+r.labelDec, 10.0, 1e-9);
-  }
-  // No member stars: (0 h, 0 degrees).
-  EXPECT_EQ(+ConstellationTable[6].labelRa, 0.0);
-  EXPECT_EQ(+ConstellationTable[6].labelDec, 0.0);
-}
-
-TEST_F(ConstellationTest, LabelPositionFromLinkedAdditionalStars) {
-  CurrentMiscSettings.useIdentification = 1;
-  CurrentDisplayOptions.showZStars = 1;
-  ZStarTable.count = 1;
-  ZStarTable[0].currentRa = 6.0f;
-  ZStarTable[0].currentDec = 20.0f;
-  star(10, 10, 3, 1.0, 1.0);  // no linked star: skipped
-  const int linked = star(20, 20, 3, 2.0, 2.0);
-  StarTable[static_cast<size_t>(linked)].zstarLink = 0;
-  PlaceConstellationLabels();
-  EXPECT_NEAR(+ConstellationTable[3].labelRa, 6.0, 1e-6);
-  EXPECT_NEAR(+ConstellationTable[3].labelDec, 20.0, 1e-6);
-}
 
 TEST_F(ConstellationTest, LabelStates) {
   const int on1 = star(40, 20), on2 = star(60, 40), off = star(NoValueMark, 0);
@@ -349,162 +296,6 @@ TEST_F(ConstellationTest, BlackFiguresInStyleFour) {
   DrawConstellationFigures();
   EXPECT_EQ(bitmap.pixel(30, 10), 0u);
 }
-
-#ifdef NOCTAR_HAVE_ERFA
-// The generated atlas: the position of every constellation, which its window shows, is the
-// middle of its stars' extent in the chart's equinox and system, their positions of 2000 taken
-// there by ERFA. The middle in right ascension (or longitude) is that of the shortest arc
-// holding all of them, so that a constellation over 0 h has its middle near 0 h.
-class ConstellationsOnTheAtlas : public testing::Test {
- protected:
-  void SetUp() override {
-    if (testsupport::GeneratedDataFolder().empty()) GTEST_SKIP() << "no generated catalogue data";
-    SetModelHost(&host);
-    ASSERT_TRUE(atlas.Load());
-    CurrentChart.viewKind = ViewSky;
-    CurrentMiscSettings.progressCursor = 0;
-  }
-  void TearDown() override {
-    atlas.Free();
-    SetModelHost(nullptr);
-    ResetGlobalState();
-  }
-
-  using Position = std::pair<double, double>;  // hours, degrees
-  // A position of 2000 in the equinox of a day number, or in galactic coordinates.
-  static Position Taken(Position p, int32_t equinox, bool galactic) {
-    double a = p.first * 15 * ERFA_DD2R, d = p.second * ERFA_DD2R;
-    if (galactic) {
-      eraIcrs2g(a, d, &a, &d);
-    } else {
-      double m[3][3], v[3], w[3];
-      eraPmat76(equinox, 0.0, m);
-      eraS2c(a, d, v);
-      eraRxp(m, v, w);
-      eraC2s(w, &a, &d);
-    }
-    return {eraAnp(a) * ERFA_DR2D / 15, d * ERFA_DR2D};
-  }
-  static Position MiddleOf(const std::vector<Position>& stars) {
-    std::vector<double> ras;
-    double low = 90, high = -90;
-    for (auto [ra, dec] : stars) {
-      ras.push_back(ra);
-      low = std::min(low, dec);
-      high = std::max(high, dec);
-    }
-    std::sort(ras.begin(), ras.end());
-    // The widest gap between neighbours, the one over 0 h included, lies outside the arc.
-    std::size_t after = 0;
-    double gap = ras.front() + 24 - ras.back();
-    for (std::size_t k = 1; k < ras.size(); ++k)
-      if (ras[k] - ras[k - 1] > gap) gap = ras[k] - ras[k - 1], after = k;
-    return {std::fmod(ras[after] + (24 - gap) / 2, 24.0), (low + high) / 2};
-  }
-  // Each constellation's stars of 2000: main stars, or with links the additional stars that
-  // stand for them.
-  static std::vector<std::vector<Position>> MemberStars(bool zstars) {
-    std::vector<std::vector<Position>> out(ConstellationCount);
-    for (int32_t i = 0; i < StarTable.count; ++i) {
-      const StarRecord& s = StarTable[static_cast<size_t>(i)];
-      if (s.constellation < 0) continue;
-      if (!zstars) {
-        out[static_cast<size_t>(s.constellation)].push_back({s.catalogueRa, s.catalogueDec});
-      } else if (s.zstarLink >= 0) {
-        const ZStarRecord& z = ZStarTable[static_cast<size_t>(s.zstarLink)];
-        out[static_cast<size_t>(s.constellation)].push_back({z.catalogueRa, z.catalogueDec});
-      }
-    }
-    return out;
-  }
-
-  testsupport::RecordingHost host;
-  testsupport::GeneratedAtlas atlas;
-};
-
-TEST_F(ConstellationsOnTheAtlas, EachStandsInTheMiddleOfItsStarsInEveryEquinox) {
-  double jd0 = 0, jd1 = 0;
-  eraCal2jd(2500, 6, 1, &jd0, &jd1);
-  const int32_t year2500 = static_cast<int32_t>(jd0 + jd1);
-  struct Case {
-    const char* what;
-    bool precession, toDate, zstars, galactic;
-    int32_t day;  // the chart's equinox (or date) as a day number
-  };
-  const Case cases[] = {
-      {"precession off", false, false, false, false, 2451545},
-      {"equinox 1950", true, false, false, false, 2433282},
-      {"equinox 2050", true, false, false, false, 2469808},
-      {"the date's equinox, 2500", true, true, false, false, year2500},
-      {"additional stars for the main ones", false, false, true, false, 2451545},
-      {"galactic coordinates", true, false, false, true, 2469808},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    CurrentChart.coordinateSystem = c.galactic ? CoordGalactic : CoordEquatorial;
-    CurrentTime.precessionOn = c.precession;
-    CurrentTime.precessToDate = c.toDate;
-    CurrentTime.equinoxJulianDay = c.day;
-    CurrentTime.julianDay = c.day;
-    CurrentMiscSettings.useIdentification = c.zstars;
-    CurrentDisplayOptions.showZStars = c.zstars;
-    ResetCurrentCoordinates();
-    MarkCataloguesNotPrecessed();
-    PrecessCatalogues();
-    PlaceConstellationLabels();
-    const auto members = MemberStars(c.zstars);
-    for (int32_t i = 0; i < ConstellationCount; ++i) {
-      const std::string name = FieldText(ConstellationTable[static_cast<size_t>(i)].abbreviation);
-      std::vector<Position> stars;
-      for (const Position& p : members[static_cast<size_t>(i)])
-        stars.push_back(Taken(p, c.day, c.galactic));
-      ASSERT_FALSE(stars.empty()) << name;
-      const Position want = MiddleOf(stars);
-      double ra = 0, dec = 0;
-      GetObjectPosition(kConstellation, i, ra, dec);
-      EXPECT_NEAR(dec, want.second, 1.0 / 60) << name;
-      // The stars of Ursa Minor and Octans stand all round the celestial poles, those of Coma
-      // Berenices and Sculptor round the galactic ones: no longitude is their middle.
-      const bool round =
-          c.galactic ? name == "Com" || name == "Scl" : name == "UMi" || name == "Oct";
-      if (round) continue;
-      const double apart = std::fabs(std::remainder(ra - want.first, 24.0));
-      EXPECT_LT(apart, 0.1 / 60) << name << ": " << ra << " h, the middle " << want.first << " h";
-    }
-  }
-}
-
-// What an observer finds by the constellation search: Cygnus at 20h3xm, Andromeda, Pisces and
-// Cetus near 1 h, on either side of 0 h for their stars.
-TEST_F(ConstellationsOnTheAtlas, KnownConstellationsInTheEquinoxOf2000) {
-  CurrentTime.precessionOn = 0;
-  PrecessCatalogues();
-  PlaceConstellationLabels();
-  struct Known {
-    const char* abbreviation;
-    double lowRa, highRa, lowDec, highDec;
-  };
-  const Known known[] = {
-      {"Cyg", 20.5, 20 + 40.0 / 60, 40, 46}, {"And", 0.5, 1.0, 34, 40},
-      {"Psc", 0.25, 0.75, 10, 16},           {"Cet", 1.5, 2.0, -10, -4},
-      {"Peg", 22.5, 23.0, 17, 23},           {"Gem", 6.9, 7.2, 20, 26},
-      {"Her", 17.2, 17.6, 24, 30},
-  };
-  for (const Known& k : known) {
-    bool seen = false;
-    for (int32_t i = 0; i < ConstellationCount; ++i) {
-      if (FieldText(ConstellationTable[static_cast<size_t>(i)].abbreviation) != k.abbreviation)
-        continue;
-      seen = true;
-      double ra = 0, dec = 0;
-      GetObjectPosition(kConstellation, i, ra, dec);
-      EXPECT_TRUE(ra >= k.lowRa && ra < k.highRa) << k.abbreviation << " " << ra << " h";
-      EXPECT_TRUE(dec >= k.lowDec && dec < k.highDec) << k.abbreviation << " " << dec;
-    }
-    EXPECT_TRUE(seen) << k.abbreviation;
-  }
-}
-#endif
 
 }  // namespace
 }  // namespace noctar
