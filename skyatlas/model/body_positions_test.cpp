@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "skyatlas/model/apparent_data.h"
@@ -11,6 +13,7 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/spherical.h"
+#include "skyatlas/model/testing/generated_atlas.h"
 #include "skyatlas/model/testing/recording_host.h"
 #ifdef NOCTAR_HAVE_ERFA
 #include "skyatlas/model/testing/erfa_sky.h"
@@ -359,6 +362,20 @@ void InEquinox(double p[3], double equinox, double& raHours, double& dec) {
   dec = d * ERFA_DR2D;
 }
 
+// Geocentric right ascension (hours) and declination in the mean equator of `chartEquinox`, and
+// the distance (AU), of a body on the orbit `o`, whose elements have the ecliptic and equinox
+// of `equinox`, at instant t.
+void TwoBodyPlace(const Orbit& o, double equinox, const testsupport::erfa::Instant& t,
+                  double chartEquinox, double& raHours, double& dec, double& distance) {
+  double helio[3], body[3], pv[2][3], pb[2][3], g[3];
+  HeliocentricPosition(o, t.jd1 + t.jd2, helio);
+  EclipticToJ2000(equinox, helio, body);
+  eraEpv00(t.jd1, t.jd2, pv, pb);
+  for (int k = 0; k < 3; ++k) g[k] = body[k] - pv[0][k];
+  InEquinox(g, chartEquinox, raHours, dec);
+  distance = eraPm(g);
+}
+
 }  // namespace reference
 
 class ElementsOfTheirOwnEquinox : public Orbits {
@@ -460,23 +477,19 @@ TEST_F(ElementsOfTheirOwnEquinox, CometsAndMinorPlanetsStandWhereTheirElementsPu
         ComputeGeocentricPosition(b.index);
         const BodyRecord& r = BodyTable[b.index];
 
-        double helio[3], body[3], pv[2][3], pb[2][3], g[3];
-        reference::HeliocentricPosition(b.orbit, jd, helio);
-        reference::EclipticToJ2000(b.equinox, helio, body);
-        eraEpv00(t.jd1, t.jd2, pv, pb);
-        for (int k = 0; k < 3; ++k) g[k] = body[k] - pv[0][k];
-        double ra = 0, dec = 0;
-        reference::InEquinox(g, chartEquinox, ra, dec);
+        double ra = 0, dec = 0, distance = 0;
+        reference::TwoBodyPlace(b.orbit, b.equinox, t, chartEquinox, ra, dec, distance);
         const double apart = ArcminBetween(r.geoRa, r.geoDec, ra, dec);
         std::printf("%d %-14s %-9s %6.2f' from its two-body place (%.2f AU)\n", when.year,
-                    mode.name, b.name, apart, eraPm(g));
+                    mode.name, b.name, apart, distance);
         // The date's Earth from mean elements; carried to another equinox, the ecliptic place
         // is made equatorial with the date's obliquity (about 0.8' a century).
         EXPECT_LT(apart, mode.equinox ? 1.2 : 0.5);
         EXPECT_EQ(+r.apparentRa, +r.geoRa);
 
         // The heliocentric place, for the solar-system view, is the date's like the planets'.
-        double ofDate[3], rm[3][3], e[3], lon = 0, lat = 0;
+        double helio[3], ofDate[3], rm[3][3], e[3], lon = 0, lat = 0;
+        reference::HeliocentricPosition(b.orbit, jd, helio);
         reference::EclipticToJ2000(b.equinox, helio, ofDate);
         eraPmat76(jd, 0, rm);
         eraRxp(rm, ofDate, e);
@@ -490,6 +503,82 @@ TEST_F(ElementsOfTheirOwnEquinox, CometsAndMinorPlanetsStandWhereTheirElementsPu
       }
     }
   }
+}
+
+// The comets observers look for, as the generated catalogue holds them, against the two-body
+// orbit of their own elements (ecliptic and equinox 2000), precession off and on.
+TEST_F(ElementsOfTheirOwnEquinox, TheCataloguesCometsStandWhereTheirElementsPutThem) {
+  if (testsupport::GeneratedDataFolder().empty()) GTEST_SKIP() << "no generated catalogue data";
+  testsupport::RecordingHost host;
+  testsupport::GeneratedAtlas atlas;
+  ASSERT_TRUE(atlas.Load());
+  CurrentChart.coordinateSystem = CoordEquatorial;
+  struct Comet {
+    std::string name;
+    int32_t index;
+    reference::Orbit orbit;
+  };
+  std::vector<Comet> comets;
+  for (const char* name : {"2P/Encke", "12P/Pons-Brooks", "109P/Swift-Tuttle", "55P/Tempel-Tuttle",
+                           "67P/Churyumov-Gerasimenko"}) {
+    for (int32_t i = BuiltInBodyCount; i < BodyTable.count; ++i) {
+      const BodyRecord& b = BodyTable[i];
+      if (FieldText(b.name) != name) continue;
+      comets.push_back(
+          {name,
+           i,
+           {b.orbitKind, b.semiMajorAxis, b.perihelionDistance, b.eccentricity, b.inclination,
+            b.node, b.perihelionArgument, b.meanAnomaly, b.epochDay + b.epochFraction}});
+    }
+  }
+  ASSERT_EQ(comets.size(), 5u);
+  struct Instant {
+    int year, month, day, hour, minute;
+  };
+  // Far from their passages, and near those of Swift-Tuttle (1992), Tempel-Tuttle (1998, at
+  // 0.36 AU), Churyumov-Gerasimenko (2021) and Encke (2026, at 0.73 AU).
+  const Instant instants[] = {{1986, 11, 20, 19, 0}, {1992, 12, 1, 20, 0},   {1998, 1, 17, 20, 0},
+                              {2021, 11, 12, 4, 0},  {2026, 12, 15, 18, 30}, {2046, 5, 1, 2, 0}};
+  struct Mode {
+    const char* name;
+    uint16_t precession, toDate;
+    int32_t equinox;
+  };
+  const Mode modes[] = {
+      {"precession off", 0, 0, 0}, {"to the date", 1, 1, 0}, {"to 1950", 1, 0, 2433282}};
+  double worst = 0;
+  for (const Instant& when : instants) {
+    const testsupport::erfa::Instant t =
+        testsupport::erfa::UtcInstant(when.year, when.month, when.day, when.hour, when.minute);
+    int32_t day = 0;
+    double fraction = 0;
+    testsupport::erfa::ModelDay(t, day, fraction);
+    SetSkyTime(day, fraction);
+    for (const Mode& mode : modes) {
+      CurrentTime.precessionOn = mode.precession;
+      CurrentTime.precessToDate = mode.toDate;
+      CurrentTime.equinoxJulianDay = mode.equinox;
+      const double chartEquinox = mode.precession == 0 ? kJ2000
+                                  : mode.toDate        ? t.jd1 + t.jd2
+                                                       : mode.equinox;
+      for (const Comet& c : comets) {
+        SCOPED_TRACE(testing::Message() << when.year << " " << mode.name << " " << c.name);
+        for (int32_t i = 0; i < BodyTable.count; ++i) InvalidateBodyComputations(i);
+        ComputeGeocentricPosition(c.index);
+        const BodyRecord& r = BodyTable[c.index];
+        double ra = 0, dec = 0, distance = 0;
+        reference::TwoBodyPlace(c.orbit, kJ2000, t, chartEquinox, ra, dec, distance);
+        const double apart = ArcminBetween(r.geoRa, r.geoDec, ra, dec);
+        std::printf("%d %-14s %-26s %6.2f' from its two-body place (%.2f AU)\n", when.year,
+                    mode.name, c.name.c_str(), apart, distance);
+        worst = std::max(worst, apart);
+        // The limits of the bodies a few AU away; nearer than 1 AU the error of the Earth's place
+        // from mean elements shows under an angle that grows as the distance shrinks.
+        EXPECT_LT(apart, (mode.equinox ? 1.2 : 0.5) * std::max(1.0, 1.0 / distance));
+      }
+    }
+  }
+  std::printf("worst %.2f'\n", worst);
 }
 #endif
 

@@ -225,10 +225,10 @@ CatalogueContent BuildContent(const SourcePaths& p) {
             });
   for (const SourceCity& s : ReadCities(p.cities, 600)) c.cities.push_back(MakeCity(s));
   for (const SourceBody& b : ReadMinorPlanets(p.asteroids, 25)) c.bodies.push_back(MakeBody(b));
-  // Halley's comet is one of the atlas's own bodies.
-  for (const SourceBody& b : ReadComets(p.comets, 26))
-    if (b.name.find("Halley") == std::string::npos && c.bodies.size() < 50)
-      c.bodies.push_back(MakeBody(b));
+  // The comets that reach the deep-sky objects' magnitude seen from the Earth; Halley's comet
+  // is one of the atlas's own bodies.
+  for (const SourceBody& b : ReadComets(p.comets, 12.0))
+    if (b.name.rfind("1P/", 0) != 0) c.bodies.push_back(MakeBody(b));
   c.outline = MakeOutline(ReadLandOutline(p.land, 1990));
   c.horizon = HorizonProfile();
   return c;

@@ -227,17 +227,78 @@ TEST(Sources, CometMagnitudeLaw) {
           .string();
   {
     std::ofstream f(path);
-    f << R"js({"fields":["full_name","epoch.mjd","q","e","i","w","om","tp","M1","diameter"],)js"
-      << R"js("data":[["    1P/Halley",49400,"0.586","0.967","162.26","111.33","58.42",)js"
-      << R"js("2446467.395","5.5","11.0"]]})js";
+    f << R"js({"fields":["full_name","epoch.mjd","q","e","i","w","om","tp","M1","diameter",)js"
+      << R"js("moid"],"data":[["    1P/Halley",49400,"0.586","0.967","162.26","111.33","58.42",)js"
+      << R"js("2446467.395","5.5","11.0",".0638"]]})js";
   }
   const std::vector<catalogue::SourceBody> comets =
-      catalogue::ReadComets(QString::fromStdString(path), 10);
+      catalogue::ReadComets(QString::fromStdString(path), 12.0);
   std::filesystem::remove(path);
   ASSERT_EQ(comets.size(), 1u);
   EXPECT_EQ(comets[0].name, "1P/Halley");
   EXPECT_DOUBLE_EQ(comets[0].h0, 5.5);
   EXPECT_DOUBLE_EQ(2.5 * comets[0].k, 10.0);
+}
+
+// The comets kept are the periodic ones that can look brightest from the Earth: M1 at
+// perihelion and at the least distance from the Earth's orbit (at least 0.05 AU; without a
+// distance, q - 1), to magnitude 12. A fragment is left out but not the comet it broke from,
+// nor a name of several discoverers; a second orbit of a number already taken is left out.
+TEST(Sources, CometsBrightestFromTheEarth) {
+  struct Row {
+    const char* name;
+    const char *q, *e, *tp, *m1, *moid;  // moid nullptr: the source gives none
+  };
+  // The brightest is M1 + 5 log MOID + 10 log q.
+  const Row rows[] = {
+      {"    1P/Halley", ".586", ".967", "2446467.4", "5.5", ".0638"},
+      {"    2P/Encke", ".336", ".848", "2457822.5", "15.4", ".173"},
+      {"    2P/Encke", ".34", ".85", "2450000.5", "10.0", ".17"},
+      {"   12P/Pons-Brooks", ".778", ".954", "2434885.7", "5.", ".1835"},
+      {"   73P/Schwassmann-Wachmann 3-B", ".94", ".69", "2453894.4", "15.2", ".014"},
+      {"   73P/Schwassmann-Wachmann 3", ".972", ".69", "2457829.3", "13.8", ".0144"},
+      {"   67P/Churyumov-Gerasimenko", "1.2106", ".6497", "2459520.6", "13.1", ".22417"},
+      {"  109P/Swift-Tuttle", ".9595", ".963", "2448968.5", "4.5", ".000892"},
+      {"  237P/LINEAR", "1.97", ".439", "2457666.3", "4.7", ".965"},
+      {"  999P/Faint", "1.5", ".5", "2457000.5", "18", ".5"},
+      {"P/2004 V5-A (LINEAR-Hill)", "1.0", ".5", "2453300.5", "10", ".1"},
+      {"P/2099 Z9 (Far)", "3.0", ".3", "2457000.5", "5.0", nullptr},
+      {"C/1995 O1 (Hale-Bopp)", ".914", ".995", "2450539.6", "-0.8", ".4"},
+  };
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("noctar_comets_" + std::to_string(::getpid())))
+          .string();
+  {
+    std::ofstream f(path);
+    f << R"js({"fields":["full_name","epoch.mjd","q","e","i","w","om","tp","M1","diameter",)js"
+      << R"js("moid"],"data":[)js";
+    for (const Row& r : rows) {
+      f << (&r == rows ? "" : ",") << "[\"" << r.name << "\",0,\"" << r.q << "\",\"" << r.e
+        << "\",\"10\",\"10\",\"10\",\"" << r.tp << "\",\"" << r.m1 << "\",null,";
+      if (r.moid)
+        f << "\"" << r.moid << "\"]";
+      else
+        f << "null]";
+    }
+    f << "]}";
+  }
+  const std::vector<catalogue::SourceBody> comets =
+      catalogue::ReadComets(QString::fromStdString(path), 12.0);
+  std::filesystem::remove(path);
+  std::vector<std::string> names;
+  for (const auto& b : comets) names.push_back(b.name);
+  // Brightest: Halley -2.8; Swift-Tuttle -2.2 (at 0.05 AU, not -10.9 at its MOID); Pons-Brooks
+  // 0.2; Encke 6.9; Schwassmann-Wachmann 3 7.2; LINEAR 7.6 (the smallest M1 but far from the
+  // Earth); Churyumov-Gerasimenko 10.7; the far one without a MOID 11.3 (at 2 AU).
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"1P/Halley", "109P/Swift-Tuttle", "12P/Pons-Brooks",
+                                      "2P/Encke", "73P/Schwassmann-Wachmann 3", "237P/LINEAR",
+                                      "67P/Churyumov-Gerasimenko", "P/2099 Z9 (Far)"}));
+  ASSERT_EQ(comets.size(), 8u);
+  // Encke's first orbit, not the repeat.
+  EXPECT_DOUBLE_EQ(comets[3].h0, 15.4);
+  EXPECT_DOUBLE_EQ(comets[3].q, 0.336);
+  EXPECT_DOUBLE_EQ(comets[3].epoch_jd, 2457822.5);
 }
 
 // Checks on the full generated data, when the build has prepared it.

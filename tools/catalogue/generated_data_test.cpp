@@ -19,6 +19,7 @@
 
 #include "skyatlas/model/descriptions.h"
 #include "skyatlas/model/info_files.h"
+#include "skyatlas/model/object_names.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/startup.h"
 #include "skyatlas/model/testing/generated_atlas.h"
@@ -141,6 +142,38 @@ TEST_F(GeneratedFolder, NamesAreUnique) {
   unique("deep-sky object", deep);
   unique("body", bodies);
   EXPECT_EQ(halley, 1);
+}
+
+// The periodic comets observers look for are there, each once, and what they type finds them;
+// no fragment ("73P/Schwassmann-Wachmann 3-B") is.
+TEST_F(GeneratedFolder, TheCometsObserversLookForAreFound) {
+  const std::regex fragment("-[A-Z]{1,2}( \\(.*)?$");
+  std::map<std::string, int> comets;
+  for (int32_t i = BuiltInBodyCount; i < BodyTable.count; ++i) {
+    const BodyRecord& b = BodyTable[static_cast<size_t>(i)];
+    if (b.bodyClass != 4) continue;
+    const std::string name = FieldText(b.name);
+    ++comets[name];
+    EXPECT_FALSE(std::regex_search(name, fragment)) << name;
+  }
+  const struct {
+    const char* typed;
+    const char* name;
+  } wanted[] = {{"*encke*", "2P/Encke"},
+                {"*pons*", "12P/Pons-Brooks"},
+                {"*swift*", "109P/Swift-Tuttle"},
+                {"*tempel*", "55P/Tempel-Tuttle"},
+                {"67p*", "67P/Churyumov-Gerasimenko"}};
+  for (const auto& w : wanted) {
+    EXPECT_EQ(comets[w.name], 1) << w.name;
+    const SearchPattern pattern(w.typed);
+    bool found = false;
+    for (int32_t i = BuiltInBodyCount; i < BodyTable.count; ++i) {
+      const std::string name = FormatBodyName(i, 1);
+      found = found || (name == w.name && MatchSearchName(name, pattern));
+    }
+    EXPECT_TRUE(found) << w.typed << " does not find " << w.name;
+  }
 }
 
 // Decided: every text field is terminated inside its field and holds Latin-1, not UTF-8.

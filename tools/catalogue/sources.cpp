@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
@@ -545,7 +546,7 @@ std::vector<SourceBody> ReadMinorPlanets(const QString& path, std::size_t wanted
   return out;
 }
 
-std::vector<SourceBody> ReadComets(const QString& path, std::size_t wanted) {
+std::vector<SourceBody> ReadComets(const QString& path, double mag_limit) {
   QJsonObject doc = ReadJson(path).object();
   QJsonArray fields = doc["fields"].toArray();
   auto col = [&](const char* n) {
@@ -554,21 +555,34 @@ std::vector<SourceBody> ReadComets(const QString& path, std::size_t wanted) {
     throw std::runtime_error(std::string("comets: no field ") + n);
   };
   int name = col("full_name"), q = col("q"), e = col("e"), i = col("i"), w = col("w"),
-      om = col("om"), tp = col("tp"), m1 = col("M1"), diam = col("diameter");
-  std::vector<SourceBody> out;
-  std::set<std::string> seen;
+      om = col("om"), tp = col("tp"), m1 = col("M1"), diam = col("diameter"), moid = col("moid");
+  // "12P/Pons-Brooks", "P/2010 A3 (Hill)": a periodic comet, its number or, unnumbered, its
+  // designation; a fragment's designation ends in its letters ("73P/Schwassmann-Wachmann 3-B",
+  // "P/2004 V5-A (LINEAR-Hill)"), while a name of several discoverers keeps its hyphens.
+  static const QRegularExpression periodic(QStringLiteral("^(\\d*)P/"));
+  static const QRegularExpression fragment(QStringLiteral("-[A-Z]{1,2}$"));
+  struct Ranked {
+    SourceBody body;
+    double brightest;
+  };
+  std::vector<Ranked> out;
+  std::set<std::string> taken;
   for (const QJsonValue& v : doc["data"].toArray()) {
     QJsonArray r = v.toArray();
     QString n = r[name].toString().trimmed();
-    // Periodic comets only ("1P/Halley"); fragments and duplicates are left out.
-    int slash = n.indexOf("P/");
-    if (slash < 0 || n.contains('-') || r[m1].isNull()) continue;
+    const QRegularExpressionMatch m = periodic.match(n);
+    if (!m.hasMatch()) continue;
+    const QString designation = n.left(n.indexOf(" (")).trimmed();
+    if (fragment.match(designation).hasMatch()) continue;
     SourceBody b;
     b.name = Latin1(n.left(39));
     b.body_class = 4;
     b.q = ToD(r[q]);
     b.e = ToD(r[e]);
-    if (b.e >= 1 || b.q <= 0) continue;
+    if (b.e >= 1 || b.q <= 0 || r[m1].isNull()) continue;
+    // One orbit per comet: a repeat of a number already taken is left out.
+    const QString key = m.captured(1).isEmpty() ? designation : m.captured(1);
+    if (!taken.insert(key.toStdString()).second) continue;
     b.a = b.q / (1 - b.e);
     b.i = ToD(r[i]);
     b.peri = ToD(r[w]);
@@ -578,13 +592,19 @@ std::vector<SourceBody> ReadComets(const QString& path, std::size_t wanted) {
     b.h0 = ToD(r[m1]);
     b.k = 4;  // the atlas applies 2.5 K log r: the usual 10 log r of a total magnitude M1
     b.diameter_km = r[diam].isNull() ? 0 : ToD(r[diam]);
-    if (!seen.insert(n.left(slash + 1).toStdString()).second) continue;
-    out.push_back(std::move(b));
+    // The brightest seen from the Earth: at its least distance from the Earth's orbit (the
+    // source's Earth MOID; without one, q - 1 bounds it from below) and at perihelion. Below
+    // 0.05 AU the law gives more than a comet shows.
+    const double least = r[moid].isNull() ? b.q - 1 : ToD(r[moid]);
+    const double brightest =
+        b.h0 + 5 * std::log10(std::max(least, 0.05)) + 2.5 * b.k * std::log10(b.q);
+    if (brightest <= mag_limit) out.push_back({std::move(b), brightest});
   }
-  std::sort(out.begin(), out.end(),
-            [](const SourceBody& x, const SourceBody& y) { return x.h0 < y.h0; });
-  if (out.size() > wanted) out.resize(wanted);
-  return out;
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Ranked& x, const Ranked& y) { return x.brightest < y.brightest; });
+  std::vector<SourceBody> bodies;
+  for (Ranked& r : out) bodies.push_back(std::move(r.body));
+  return bodies;
 }
 
 namespace {

@@ -28,7 +28,9 @@ std::vector<FlamsteedStar> ReadFlamsteed(const QString& d3_data_dir);
 std::vector<SourceCity> ReadCities(const QString& cities_path, std::size_t wanted);
 
 std::vector<SourceBody> ReadMinorPlanets(const QString& path, std::size_t wanted);
-std::vector<SourceBody> ReadComets(const QString& path, std::size_t wanted);
+// The periodic comets that can look as bright as mag_limit from the Earth, the brightest first;
+// fragments and further orbits of a comet are left out.
+std::vector<SourceBody> ReadComets(const QString& path, double mag_limit);
 
 // Land outline as polylines of (lat, lon) degrees, simplified to at most max_points
 // points in all.
