@@ -108,8 +108,9 @@ TEST(Accuracy, HorizontalCoordinates) {
   }
 }
 
-// Geocentric ecliptic longitude of date from ERFA (geometric, no light time).
-double ErfaLongitude(int body, double jd) {
+// Geocentric ecliptic longitude and latitude of date from ERFA (geometric, no light time),
+// degrees.
+void ErfaEcliptic(int body, double jd, double& longitude, double& latitude) {
   double ph[2][3], pb[2][3];
   eraEpv00(jd, 0.0, ph, pb);
   double p[3];
@@ -130,9 +131,11 @@ double ErfaLongitude(int body, double jd) {
   eraRxp(rm, p, e);
   double lon, lat;
   eraC2s(e, &lon, &lat);
-  return eraAnp(lon) * ERFA_DR2D;
+  longitude = eraAnp(lon) * ERFA_DR2D;
+  latitude = lat * ERFA_DR2D;
 }
 
+// The README's figures for the planets, the Sun and the Moon: each limit is the figure it states.
 TEST(Accuracy, BodiesAgainstErfaOverTheCentury) {
   struct Limit {
     int body;
@@ -140,9 +143,9 @@ TEST(Accuracy, BodiesAgainstErfaOverTheCentury) {
     double arcmin;
   };
   const Limit limits[] = {
-      {BodySun, "Sun", 1},        {BodyMercury, "Mercury", 2},  {BodyVenus, "Venus", 3},
-      {BodyMars, "Mars", 5},      {BodyJupiter, "Jupiter", 30}, {BodySaturn, "Saturn", 45},
-      {BodyUranus, "Uranus", 30}, {BodyNeptune, "Neptune", 25}, {BodyMoon, "Moon", 8}};
+      {BodySun, "Sun", 1},        {BodyMercury, "Mercury", 2},  {BodyVenus, "Venus", 2},
+      {BodyMars, "Mars", 4},      {BodyJupiter, "Jupiter", 25}, {BodySaturn, "Saturn", 40},
+      {BodyUranus, "Uranus", 25}, {BodyNeptune, "Neptune", 20}, {BodyMoon, "Moon", 7}};
   double worst[9] = {};
   testsupport::SetUpSky(2433282, 0.5);
   CurrentTime.precessionOn = 1;  // positions of the date
@@ -152,10 +155,13 @@ TEST(Accuracy, BodiesAgainstErfaOverTheCentury) {
     testsupport::SetSkyTime(day, fraction);
     for (int k = 0; k < 9; ++k) {
       ComputeGeocentricPosition(limits[k].body);
-      double ours = BodyTable[limits[k].body].geoLongitude;
-      double theirs = ErfaLongitude(limits[k].body, day + fraction);
-      double d = std::fabs(WrapModulo(ours - theirs + 180.0, 360.0) - 180.0) * 60.0;
-      worst[k] = std::fmax(worst[k], d);
+      const BodyRecord& b = BodyTable[limits[k].body];
+      double longitude = 0, latitude = 0;
+      ErfaEcliptic(limits[k].body, day + fraction, longitude, latitude);
+      const double apart = eraSeps(b.geoLongitude * ERFA_DD2R, b.geoLatitude * ERFA_DD2R,
+                                   longitude * ERFA_DD2R, latitude * ERFA_DD2R) *
+                           ERFA_DR2D * 60.0;
+      worst[k] = std::fmax(worst[k], apart);
     }
   }
   for (int k = 0; k < 9; ++k) {

@@ -280,4 +280,12 @@ std::string FormatValue(int32_t kind, uint16_t round, double value) {
   return text.substr(start);
 }
 
+std::string FormatAngleOnCircle(int32_t kind, uint16_t round, double value) {
+  const bool hours = kind >= ValueHoursTenths && kind <= ValueHoursAsDegrees;
+  const double turn = hours ? 24.0 : 360.0;
+  const std::string text = FormatValue(kind, round, WrapModulo(value, turn));
+  // Whatever the kind's rounding makes of the value, a text that reads as the full turn is 0.
+  return text == FormatValue(kind, round, turn) ? FormatValue(kind, round, 0.0) : text;
+}
+
 }  // namespace noctar

@@ -48,4 +48,11 @@ extern double FormatValueLongitude;
 // blanks and control characters are skipped. A kind outside the table gives an empty text.
 std::string FormatValue(int32_t kind, uint16_t round, double value);
 
+// The text of an angle on a circle: an azimuth, a right ascension, a longitude on the sky or on a
+// planet. The value is taken modulo a full turn (24 hours for the kinds 31 to 35, 360 degrees for
+// the others), and a value that the kind rounds up to the full turn is shown as 0: 359°59.8' is
+// "0°00'" and 23h59.99m "0h00.0m", never "360°00'" or "24h00.0m". Declinations, altitudes and
+// latitudes end at 90° and are shown with FormatValue.
+std::string FormatAngleOnCircle(int32_t kind, uint16_t round, double value);
+
 }  // namespace noctar

@@ -70,6 +70,42 @@ TEST(FormatValue, TableOfKinds) {
         << "kind " << c.kind << " value " << c.value;
 }
 
+// Azimuths, right ascensions and longitudes lie on a circle: what rounds up to the full turn is
+// 0, and a value outside one turn is taken modulo the turn.
+TEST(FormatValue, AnglesOnACircleShowAFullTurnAsZero) {
+  struct Case {
+    int32_t kind;
+    double value;
+    uint16_t round;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {53, 359.9999, 1, "0°00'"},   {53, 359.992, 1, "0°00'"},  // 359°59.52'
+      {53, 359.99, 1, "359°59'"},                               // 359°59.4'
+      {53, -0.00001, 1, "0°00'"},   {53, 0, 1, "0°00'"},          {53, 360, 1, "0°00'"},
+      {53, 180, 1, "180°00'"},      {53, -90.5, 1, "269°30'"},    {53, 725.5, 1, "5°30'"},
+      {31, 23.99999, 1, "0h00.0m"}, {31, 23.99999, 0, "0h00.0m"}, {31, 23.99, 1, "23h59.4m"},
+      {31, -0.00001, 1, "0h00.0m"}, {31, 0, 1, "0h00.0m"},        {31, 24.5, 1, "0h30.0m"},
+      {34, 23.99999, 1, "0°00'"},  // hours shown in degrees: 359°59.99'
+      {34, 23.99, 1, "359°51'"},    {34, -0.00001, 1, "0°00'"},   {23, 359.96, 1, "0.0°"},
+      {23, 359.94, 1, "359.9°"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatAngleOnCircle(c.kind, c.round, c.value), c.expected)
+        << "kind " << c.kind << " value " << c.value;
+}
+
+// Declinations, altitudes and latitudes end at 90 degrees, sizes and distances have no end:
+// they keep the value they round to.
+TEST(FormatValue, AnglesWithEndsDoNotWrap) {
+  EXPECT_EQ(FormatValue(ValueAltitude, 1, 89.9999), "90°00'");
+  EXPECT_EQ(FormatValue(ValueDegreesMinutesSigned, 1, 89.9999), "+90°00'");
+  EXPECT_EQ(FormatValue(ValueDegreesMinutesSigned, 1, -89.9999), "-90°00'");
+  EXPECT_EQ(FormatValue(ValueLatitude, 1, -89.9999), "90°00' Sud");
+  EXPECT_EQ(FormatValue(ValueLongitude, 1, -179.9999), "180°00' Ouest");
+  EXPECT_EQ(FormatValue(ValueArcsecWords, 0, 359.99 * 3600), "360.0 degré(s)");
+}
+
 TEST(FormatValue, PlaceUsesTheSecondOperand) {
   FormatValueLongitude = -2.35;
   EXPECT_EQ(FormatValue(107, 0, 48.85), "48°51'N   2°21'O");

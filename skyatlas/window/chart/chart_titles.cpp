@@ -15,6 +15,11 @@ std::string value(int32_t kind, double v) {
   return FormatValue(kind, 0, v);
 }
 
+// A right ascension, a longitude or an azimuth: 0h00.0m rather than 24h00.0m.
+std::string angle(int32_t kind, double v) {
+  return FormatAngleOnCircle(kind, 0, v);
+}
+
 std::string sectionTitle() {
   const ChartSettings& c = CurrentChart;
   std::string prefix;
@@ -22,7 +27,7 @@ std::string sectionTitle() {
     prefix = FormatText("Environs de %s, ", FormatBodyName(c.centreBody, 2).c_str());
   const bool equatorial = c.coordinateSystem == CoordEquatorial;
   const int32_t raKind = equatorial ? ValueHoursTenths : ValueHoursAsDegreesMinutes;
-  const std::string left = value(raKind, c.raLeft), right = value(raKind, c.raRight);
+  const std::string left = angle(raKind, c.raLeft), right = angle(raKind, c.raRight);
   const std::string top = value(ValueDegreesMinutesSigned, c.decTop);
   const std::string bottom = value(ValueDegreesMinutesSigned, c.decBottom);
   const std::string width =
@@ -55,13 +60,13 @@ std::string BuildChartTitle() {
     case ChartGnomonic:
       title =
           FormatText("Carte gnomonique avec centre AD %s DE %s, taille %s",
-                     value(ValueHoursTenths, c.gnomonicRa).c_str(),
+                     angle(ValueHoursTenths, c.gnomonicRa).c_str(),
                      value(ValueDegreesMinutesSigned, c.gnomonicDec).c_str(), fieldSize().c_str());
       break;
     case ChartGnomonicHorizon:
       title =
           FormatText("Carte gnomonique de l'horizon avec centre azimut %s, hauteur %s, taille %s",
-                     value(ValueHoursAsDegreesMinutes, c.gnomonicRa).c_str(),
+                     angle(ValueHoursAsDegreesMinutes, c.gnomonicRa).c_str(),
                      value(ValueDegreesMinutesSigned, c.gnomonicDec).c_str(), fieldSize().c_str());
       break;
     default:

@@ -41,6 +41,11 @@ std::string value(int32_t kind, double v, bool round = false) {
   return FormatValue(kind, round ? 1 : 0, v);
 }
 
+// An angle on a circle (azimuth, right ascension, longitude), rounded: 0°00' rather than 360°00'.
+std::string angle(int32_t kind, double v) {
+  return FormatAngleOnCircle(kind, 1, v);
+}
+
 bool hasMagnitude(double m) {
   return m > -31.0;
 }
@@ -178,8 +183,8 @@ void constellationLines(ObjectInfoPage& page, int32_t index) {
 }
 
 std::string eclipticLine(double longitude, double latitude, const char* separator) {
-  return std::string("Longitude écliptique : ") + value(ValueAltitude, longitude, true) +
-         separator + value(ValueDegreesMinutesSigned, latitude, true);
+  return std::string("Longitude écliptique : ") + angle(ValueAltitude, longitude) + separator +
+         value(ValueDegreesMinutesSigned, latitude, true);
 }
 
 void bodyLines(ObjectInfoPage& page, int32_t index, double magnitude, uint16_t system) {
@@ -187,8 +192,8 @@ void bodyLines(ObjectInfoPage& page, int32_t index, double magnitude, uint16_t s
   const bool sun = index == BodySun, earth = index == BodyEarth, moon = index == BodyMoon,
              shadow = index == BodyShadow;
   if (index == BodyJupiter)
-    page.lines[1] = "Méridien central System I " + value(ValueDegrees, b.meridianI, true) +
-                    ", System II " + value(ValueDegrees, b.meridianII, true);
+    page.lines[1] = "Méridien central System I " + angle(ValueDegrees, b.meridianI) +
+                    ", System II " + angle(ValueDegrees, b.meridianII);
   if (index == BodySaturn)
     page.lines[1] =
         "Angle d'aperçu annulaire : " + value(ValueDegreesMinutesSigned, b.ringTilt, true);
@@ -206,7 +211,7 @@ void bodyLines(ObjectInfoPage& page, int32_t index, double magnitude, uint16_t s
     page.lines[4] = "Diamètre de l'ombre absolue : " + value(ValueArcsecWords, b.apparentDiameter);
   }
   if (!sun && !moon && !shadow) {
-    page.lines[5] = "Longitude héliocentrique : " + value(ValueAltitude, b.helioLongitude, true) +
+    page.lines[5] = "Longitude héliocentrique : " + angle(ValueAltitude, b.helioLongitude) +
                     " - Latitude : " + value(ValueDegreesMinutesSigned, b.helioLatitude, true);
     page.lines[6] = "Distance du Soleil : " + value(ValueAu, b.helioDistance) + " / " +
                     value(ValueAuInKm, b.helioDistance);
@@ -229,7 +234,7 @@ void moonLines(ObjectInfoPage& page, int32_t index, double magnitude, uint16_t s
   page.lines[3] = "Angle de phase : " + value(ValueAltitude, std::fabs(m.phaseAngle), true);
   if (m.apparentDiameter > 0)
     page.lines[4] = "Diamètre équatorial apparent : " + value(ValueArcsecWords, m.apparentDiameter);
-  page.lines[5] = "Longitude héliocentrique : " + value(ValueAltitude, m.helioLongitude, true) +
+  page.lines[5] = "Longitude héliocentrique : " + angle(ValueAltitude, m.helioLongitude) +
                   ", latitude : " + value(ValueDegreesMinutesSigned, m.helioLatitude, true);
   page.lines[6] = "Distance du Soleil : " + value(ValueAu, m.helioDistance) + " / " +
                   value(ValueAuInKm, m.helioDistance);
@@ -243,15 +248,15 @@ void commonLines(ObjectInfoPage& page, const ObjectInfoState& s, double first, d
   if (s.kind == kBody && s.index == BodyEarth) return;
   switch (s.system) {
     case SystemEcliptic:
-      page.lines[8] = "Longitude écliptique : " + value(ValueHoursAsDegreesMinutes, first, true) +
+      page.lines[8] = "Longitude écliptique : " + angle(ValueHoursAsDegreesMinutes, first) +
                       " - Latitude : " + value(ValueDegreesMinutesSigned, second, true);
       break;
     case SystemGalactic:
-      page.lines[8] = "Longitude galactique : " + value(ValueHoursAsDegreesMinutes, first, true) +
+      page.lines[8] = "Longitude galactique : " + angle(ValueHoursAsDegreesMinutes, first) +
                       " - Latitude : " + value(ValueDegreesMinutesSigned, second, true);
       break;
     default: {
-      page.lines[8] = "Ascension droite : " + value(ValueHoursTenths, first, true) +
+      page.lines[8] = "Ascension droite : " + angle(ValueHoursTenths, first) +
                       " - Déclinaison : " + value(ValueDegreesMinutesSigned, second, true);
       double lon = 0, lat = 0;
       if (s.kind != kBody) {
@@ -259,7 +264,7 @@ void commonLines(ObjectInfoPage& page, const ObjectInfoState& s, double first, d
         page.lines[9] = eclipticLine(lon, lat, " - Latitude : ");
       }
       EquatorialToChartSystem(first, second, SystemGalactic, lon, lat);
-      page.lines[10] = "Longitude galactique : " + value(ValueAltitude, lon, true) +
+      page.lines[10] = "Longitude galactique : " + angle(ValueAltitude, lon) +
                        " - Latitude : " + value(ValueDegreesMinutesSigned, lat, true);
       break;
     }
@@ -272,7 +277,7 @@ void horizonLine(ObjectInfoPage& page, const ObjectInfoState& s, double first, d
   ChartPositionToHorizontal(first, second, altitude, azimuth);
   page.lines[11] = std::string(altitude < 0 ? "Hauteur sous l'horizon : " : "Hauteur : ") +
                    value(ValueAltitude, altitude, true) +
-                   " - Azimut : " + value(ValueAltitude, azimuth, true);
+                   " - Azimut : " + angle(ValueAltitude, azimuth);
 }
 
 // Which constellation a state's buttons act on, and whether its figures can be shown.

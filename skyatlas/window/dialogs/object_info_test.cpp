@@ -20,6 +20,7 @@
 #include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/descriptions.h"
+#include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/startup.h"
 #include "skyatlas/model/testing/recording_host.h"
@@ -330,6 +331,30 @@ TEST_F(ObjectInfoTest, AComet) {
   EXPECT_EQ(p.lines[6].rfind("Distance du Soleil : 0.", 0), 0u) << p.lines[6];
   EXPECT_EQ(p.lines[7].rfind("Distance de la Terre : ", 0), 0u);
   EXPECT_EQ(p.lines[8].rfind("Ascension droite : ", 0), 0u);
+}
+
+// A star a hair before 0h, and one a hair east of the meridian south of the zenith: the right
+// ascension, the ecliptic longitude and the azimuth round to a full turn and show as 0.
+TEST_F(ObjectInfoTest, AnglesThatRoundToAFullTurnShowAsZero) {
+  StarRecord& s = StarTable[2];
+  s.currentRa = 23.99999;
+  s.currentDec = 0;
+  ObjectInfoPage p = page(1, 2);
+  EXPECT_EQ(p.lines[8], "Ascension droite : 0h00.0m - Déclinaison : +0°00'");
+  EXPECT_EQ(p.lines[9].rfind("Longitude écliptique : 0°00' - Latitude : ", 0), 0u) << p.lines[9];
+
+  // The chart's place whose place of the date stands 0.7 s of time before the meridian.
+  const double ra = CurrentTime.siderealTime, dec = ObserverPlace.latitude - 30;
+  double raOfDate = 0, decOfDate = 0;
+  ChartPositionToDate(ra, dec, raOfDate, decOfDate);
+  s.currentRa =
+      WrapHours(ra + WrapModulo(CurrentTime.siderealTime - raOfDate + 12, 24) - 12 + 0.0002);
+  s.currentDec = dec;
+  p = page(1, 2);
+  const std::string azimuth = " - Azimut : 0°00'";
+  ASSERT_GE(p.lines[11].size(), azimuth.size()) << p.lines[11];
+  EXPECT_EQ(p.lines[11].substr(p.lines[11].size() - azimuth.size()), azimuth) << p.lines[11];
+  EXPECT_EQ(p.lines[11].rfind("Hauteur : ", 0), 0u) << "above the horizon: " << p.lines[11];
 }
 
 TEST_F(ObjectInfoTest, InTheGalacticSystemLine9IsGalacticAnd10And11StayEmpty) {

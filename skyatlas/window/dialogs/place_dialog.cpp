@@ -149,13 +149,36 @@ void PlaceDialogAction(int32_t control, int32_t notification) {
   }
 }
 
+namespace {
+
+// What is wrong with the zone field, or "" when its zone can be kept.
+std::string zoneFieldMessage(bool isNumber, double entered) {
+  const ZoneEntryFault fault = isNumber ? FindZoneEntryFault(entered) : ZoneEntryFault::None;
+  const char* text = nullptr;
+  if (!isNumber)
+    text =
+        "La différence temps légal/universel \"%s\" n'est pas un nombre !\n"
+        "Entrez-la en heures.minutes, par exemple 1.00 ou -3.30.";
+  else if (fault == ZoneEntryFault::SixtyMinutes)
+    text =
+        "La différence temps légal/universel \"%s\" a 60 minutes ou plus !\n"
+        "Entrez-la en heures.minutes, les minutes au-dessous de 60 : 5.30 pour cinq heures et "
+        "demie.";
+  else if (fault == ZoneEntryFault::OutsideZones)
+    text =
+        "La différence temps légal/universel \"%s\" n'est pas comprise entre -12.00 et 14.00 !\n"
+        "Entrez-la en heures.minutes, par exemple 1.00 ou -3.30.";
+  if (!text) return {};
+  return FormatText(text, GetDialogItemText(ZoneField, PlaceTextLimit).c_str());
+}
+
+}  // namespace
+
 uint16_t ReadBackPlaceDialog() {
   double entered = 0;
-  if (!ReadDialogItemNumber(ZoneField, entered) || !IsZoneEntry(entered)) {
-    ShowInfoBox(
-        FormatText("La différence temps légal/universel \"%s\" n'est pas un nombre !\n"
-                   "Entrez-la en heures.minutes, par exemple 1.00 ou -3.30.",
-                   GetDialogItemText(ZoneField, PlaceTextLimit).c_str()));
+  const bool isNumber = ReadDialogItemNumber(ZoneField, entered);
+  if (const std::string message = zoneFieldMessage(isNumber, entered); !message.empty()) {
+    ShowInfoBox(message);
     return 0;
   }
   const uint16_t daylightSaving = IsDialogButtonChecked(DaylightSavingBox);

@@ -73,11 +73,14 @@ double ZoneStoredFromDialog(double enteredZone, uint16_t daylightSaving) {
   return HeldToStandardZones(enteredZone) + (daylightSaving ? 1.0 : 0.0);
 }
 
-bool IsZoneEntry(double hoursMinutes) {
+ZoneEntryFault FindZoneEntryFault(double hoursMinutes) {
   const double magnitude = std::fabs(hoursMinutes);
   const double minutes = (magnitude - std::floor(magnitude)) * 100.0;
-  // The tolerance takes in the binary rounding of texts such as "5.60".
-  return minutes < 60.0 - 1e-6 && IsStandardZone(SexagesimalToDecimal(hoursMinutes));
+  // The tolerance takes in the binary rounding of texts such as "5.60". The minutes come first:
+  // with 60 or more the hours.minutes reading itself means nothing.
+  if (!(minutes < 60.0 - 1e-6)) return ZoneEntryFault::SixtyMinutes;
+  if (!IsStandardZone(SexagesimalToDecimal(hoursMinutes))) return ZoneEntryFault::OutsideZones;
+  return ZoneEntryFault::None;
 }
 
 int32_t FindTimeZoneRow(double zone, uint16_t daylightSaving) {

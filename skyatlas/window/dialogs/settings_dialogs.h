@@ -29,9 +29,10 @@ double HeldToStandardZones(double hours);
 // hour), and the zone stored for what the dialog holds (hours, not hours.minutes).
 double ZoneShownForStored(double storedZone, uint16_t daylightSaving);
 double ZoneStoredFromDialog(double enteredZone, uint16_t daylightSaving);
-// True for a zone typed in hours.minutes that the place can keep: minutes below 60, and a
-// standard zone (IsStandardZone).
-bool IsZoneEntry(double hoursMinutes);
+// What keeps a zone typed in hours.minutes from being kept: nothing, minutes of 60 or more, or a
+// zone outside the standard zones (IsStandardZone).
+enum class ZoneEntryFault { None, SixtyMinutes, OutsideZones };
+ZoneEntryFault FindZoneEntryFault(double hoursMinutes);
 // The first row with this standard offset (within the tolerance) and daylight-saving flag; -1
 // when none.
 int32_t FindTimeZoneRow(double zone, uint16_t daylightSaving);

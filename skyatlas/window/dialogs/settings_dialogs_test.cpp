@@ -339,26 +339,42 @@ TEST_F(SettingsDialogsTest, AZoneThatIsNotANumberIsRefusedAndChangesNothing) {
   EXPECT_EQ(FieldText(ObserverPlace.name), "Ailleurs");
 }
 
-TEST_F(SettingsDialogsTest, ZonesOutsideTheZonesInUseOrSixtyMinutesAreRefusedLikeWords) {
-  for (const char* typed :
-       {"99999", "14.01", "15.00", "-12.01", "-12.30", "5.75", "5.60", "-3,60"}) {
+// A zone that is a number but cannot be kept is refused with what is wrong with it; words keep
+// theirs. Nothing changes and the dialog stays open.
+TEST_F(SettingsDialogsTest, ZonesOutsideTheZonesInUseOrWithSixtyMinutesAreRefusedWithTheirFault) {
+  const std::string words =
+      "n'est pas un nombre !\nEntrez-la en heures.minutes, par exemple 1.00 "
+      "ou -3.30.";
+  const std::string outside =
+      "n'est pas comprise entre -12.00 et 14.00 !\nEntrez-la en "
+      "heures.minutes, par exemple 1.00 ou -3.30.";
+  const std::string sixty =
+      "a 60 minutes ou plus !\nEntrez-la en heures.minutes, les minutes "
+      "au-dessous de 60 : 5.30 pour cinq heures et demie.";
+  struct Refused {
+    const char* typed;
+    const std::string& fault;
+  } refused[] = {{"deux", words},    {"1.5h", words},     {"99999", outside},  {"14.01", outside},
+                 {"15.00", outside}, {"-12.01", outside}, {"-12.30", outside}, {"-99.00", outside},
+                 {"12.60", sixty},   {"5.75", sixty},     {"5.60", sixty},     {"-3,60", sixty},
+                 {"14.60", sixty}};
+  for (const Refused& r : refused) {
     const PlaceSettings before = ObserverPlace;
     host.Clear();
     bool ended = true;
     Run(DialogPlace, "DialogEinOrt", [&](desktop::Dialog& d) {
-      d.typeText(1054, typed);
+      d.typeText(1054, r.typed);
       d.typeText(1055, "Ailleurs");
       d.click(1);
       ended = d.ended();
       d.click(2);
     });
-    EXPECT_FALSE(ended) << typed;
-    ASSERT_EQ(host.boxes.size(), 1u) << typed;
-    EXPECT_NE(host.boxes[0].text.find('"' + std::string(typed) + "\" n'est pas un nombre"),
-              std::string::npos)
-        << host.boxes[0].text;
-    EXPECT_EQ(+ObserverPlace.timeZone, +before.timeZone) << typed;
-    EXPECT_EQ(FieldText(ObserverPlace.name), "Lyon") << typed;
+    EXPECT_FALSE(ended) << r.typed;
+    ASSERT_EQ(host.boxes.size(), 1u) << r.typed;
+    EXPECT_EQ(host.boxes[0].text,
+              "La différence temps légal/universel \"" + std::string(r.typed) + "\" " + r.fault);
+    EXPECT_EQ(+ObserverPlace.timeZone, +before.timeZone) << r.typed;
+    EXPECT_EQ(FieldText(ObserverPlace.name), "Lyon") << r.typed;
   }
   struct Case {
     const char* typed;
