@@ -410,6 +410,20 @@ class KstarsBoundaries {
   std::vector<Ring> rings_;
 };
 
+// Every constellation stands inside itself (its label point, which its window shows), by the
+// boundaries of another source.
+TEST_F(GeneratedFolder, EveryConstellationStandsInsideItself) {
+  const std::string kstars = "/usr/share/kstars";
+  if (!std::filesystem::exists(kstars + "/cbounds.dat")) GTEST_SKIP() << "no kstars-data";
+  const KstarsBoundaries bounds(kstars);
+  for (int32_t i = 0; i < ConstellationCount; ++i) {
+    const std::string own = FieldText(ConstellationTable[static_cast<size_t>(i)].abbreviation);
+    const double ra = ConstellationTable.catalogueLabelRa[i];
+    const double dec = ConstellationTable.catalogueLabelDec[i];
+    EXPECT_EQ(bounds.Holding(ra, dec), own) << ra << " h " << dec << " deg";
+  }
+}
+
 // Every star in the constellation whose boundary holds it; a star whose designation names a
 // neighbouring constellation keeps that one, which spells its name, and stands near it.
 TEST_F(GeneratedFolder, EveryStarLiesInItsConstellation) {
