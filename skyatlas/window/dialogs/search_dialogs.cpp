@@ -344,7 +344,11 @@ void RunConstellationSearch() {
     // stay in the night they started from.
     double ra = 0, dec = 0;
     ChartPositionToDate(c.labelRa, c.labelDec, ra, dec);
-    SiderealTimeInNight(ra, CurrentTime.julianDay, CurrentTime.dayFraction);
+    int32_t day = 0;
+    double fraction = 0;
+    SiderealTimeInNight(ra, day, fraction);
+    CurrentTime.julianDay = day;
+    CurrentTime.dayFraction = fraction;
     UpdateSkyState(ReasonFindOut);
     RunObjectPass();
     // Toward the constellation's hemisphere in 5-degree steps; at a pole the latitude stays
