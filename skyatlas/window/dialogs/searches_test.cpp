@@ -641,7 +641,11 @@ class ConstellationSearchOnTheAtlas : public testing::Test {
     ObserverPlace.timeZone = 1;
     const testsupport::erfa::Instant t =
         testsupport::erfa::UtcInstant(year, month, day, hour - 1, minute);
-    testsupport::erfa::ModelDay(t, CurrentTime.julianDay, CurrentTime.dayFraction);
+    int32_t dayNumber = 0;
+    double fraction = 0;
+    testsupport::erfa::ModelDay(t, dayNumber, fraction);
+    CurrentTime.julianDay = dayNumber;
+    CurrentTime.dayFraction = fraction;
     UpdateSkyState(ReasonEverything);
     Recompute.RaiseClassifyFlags();
     Recompute.RaiseProjectFlags();
@@ -700,8 +704,8 @@ TEST_F(ConstellationSearchOnTheAtlas, EachStandsOnTheMeridianInTheNightItWasLook
       RunConstellationSearch();
       ASSERT_FALSE(horizon.empty()) << "its window opened";
       if (host.boxes.empty()) {  // on the chart: the time stays
-        EXPECT_EQ(CurrentTime.julianDay, dayBefore);
-        EXPECT_EQ(CurrentTime.dayFraction, fractionBefore);
+        EXPECT_EQ(+CurrentTime.julianDay, dayBefore);
+        EXPECT_EQ(+CurrentTime.dayFraction, fractionBefore);
         continue;
       }
       ++retimed;
