@@ -204,6 +204,17 @@ WildcardOverBlanks::WildcardOverBlanks(const std::string& pattern) {
 
 uint16_t WildcardOverBlanks::Match(const std::string& text) const {
   // Bit j of the set: the pattern's first j elements match a reading of the text read so far.
+  if (words_ == 1) {  // up to 63 elements, as typed patterns are: the same steps, one word
+    const uint64_t stars = stars_[0];
+    uint64_t states = 1 | (1 & stars) << 1;
+    for (char c : text) {
+      const uint64_t taken = states & accept_[static_cast<unsigned char>(c)];
+      states = (taken << 1) | (c == ' ' ? states : states & stars);
+      states |= (states & stars) << 1;
+      if (!states) return 0;
+    }
+    return (states >> elements_) & 1 ? 1 : 0;
+  }
   uint64_t local[4];
   std::vector<uint64_t> large;
   uint64_t* states = local;
