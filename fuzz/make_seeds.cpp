@@ -108,13 +108,21 @@ void Corpus() {
                         "120  340 #3", "120.6 340 #3", "120.5 340 #2.5"})
     Write("command_line", std::to_string(std::hash<std::string>{}(c)), c);
 
-  for (const auto& [text, pattern] :
-       std::vector<std::pair<std::string, std::string>>{{"ALPHA CMA", "AL*"},
-                                                        {"ALPHA", "AL?HA"},
-                                                        {"ALPHA", "*A"},
-                                                        {"", "*"},
-                                                        {"", "?"},
-                                                        {"ABC", "*B*"}})
+  for (const auto& [text, pattern] : std::vector<std::pair<std::string, std::string>>{
+           {"ALPHA CMA", "AL*"},
+           {"ALPHA", "AL?HA"},
+           {"ALPHA", "*A"},
+           {"", "*"},
+           {"", "?"},
+           {"ABC", "*B*"},
+           {"ALPHA LYRAE", "ALPHA?YRAE"},
+           {"NEW YORK", "NEW ?ORK"},
+           {"M 12", "M?2"},
+           {"M 2", "M ?2"},
+           {"M 31", "M 3 1"},
+           {"HYDRE FEMELLE", "HYDRE"},
+           {" A  B ", "*?A??B? *"},
+           {std::string(70, 'A') + " B", std::string(70, '?') + "?B"}})
     Write("wildcard", std::to_string(std::hash<std::string>{}(text + '\0' + pattern)),
           text + '\0' + pattern);
 }

@@ -1,6 +1,8 @@
-// MatchWildcard against a plain table-driven matcher: '*' any run (the empty one and runs
-// holding '*' too), '?' one character, anything else itself; and MatchWildcardOverBlanks, where
-// anything else is itself after any blanks, and blanks may end the text.
+// The wildcard matchers against a plain table over every pair of places in the text and the
+// pattern, written from their rules: MatchWildcard ('*' any run, the empty one and runs holding
+// '*' too; '?' one character; anything else itself) and MatchWildcardOverBlanks (the same, in
+// some reading of the text's blanks: each taken by a '?', a '*' or a typed blank, or passed
+// over; a typed blank takes a blank or nothing).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,32 +13,30 @@
 
 namespace {
 
-// With passOverBlanks, a character other than '*' and '?' matches itself after any blanks, and
-// blanks may end the text.
-bool Reference(const std::string& text, const std::string& pattern, bool passOverBlanks) {
-  // matches[j]: pattern[0, i) matches text[0, j).
-  std::vector<char> matches(text.size() + 1, 0), next(text.size() + 1, 0);
-  matches[0] = 1;
-  for (char p : pattern) {
-    next.assign(text.size() + 1, 0);
-    if (p == '*') {
-      char any = 0;
-      for (size_t j = 0; j <= text.size(); ++j) next[j] = any = any || matches[j];
-    } else {
-      // Reached with only blanks passed over since a place the pattern so far matched.
-      char reached = 0;
-      for (size_t j = 1; j <= text.size(); ++j) {
-        reached = matches[j - 1] || (passOverBlanks && p != '?' && reached && text[j - 2] == ' ');
-        next[j] = reached && (p == '?' || p == text[j - 1]);
+bool Reference(const std::string& text, const std::string& pattern, bool readingsOfBlanks) {
+  const size_t n = text.size(), m = pattern.size();
+  // matches[i * (m + 1) + j]: text[i, n) matches pattern[j, m).
+  std::vector<char> matches((n + 1) * (m + 1), 0);
+  auto at = [&](size_t i, size_t j) -> char& { return matches[i * (m + 1) + j]; };
+  for (size_t i = n + 1; i-- > 0;) {
+    for (size_t j = m + 1; j-- > 0;) {
+      const bool blankInText = i < n && text[i] == ' ';
+      bool result = i == n && j == m;
+      if (readingsOfBlanks && blankInText && at(i + 1, j)) result = true;  // passed over
+      if (j < m) {
+        const char p = pattern[j];
+        if (p == '*') {
+          result = result || at(i, j + 1) || (i < n && at(i + 1, j));
+        } else if (readingsOfBlanks && p == ' ') {
+          result = result || at(i, j + 1) || (blankInText && at(i + 1, j + 1));
+        } else if (i < n && (p == '?' || p == text[i])) {
+          result = result || at(i + 1, j + 1);
+        }
       }
+      at(i, j) = result;
     }
-    matches.swap(next);
   }
-  for (size_t j = text.size() + 1; j-- > 0;) {
-    if (matches[j]) return true;
-    if (!passOverBlanks || (j > 0 && text[j - 1] != ' ')) break;
-  }
-  return false;
+  return at(0, 0);
 }
 
 }  // namespace
@@ -48,12 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t zero = input.find('\0');
   const std::string text = zero == std::string::npos ? input : input.substr(0, zero);
   const std::string pattern = zero == std::string::npos ? input : input.substr(zero + 1);
-  if (text.size() > 4096 || pattern.size() > 4096) return 0;
+  if (text.size() > 1024 || pattern.size() > 1024) return 0;
   FUZZ_CHECK(noctar::MatchWildcard(text, pattern) == (Reference(text, pattern, false) ? 1 : 0));
-  // Search patterns hold no blanks.
-  std::string blankless = pattern;
-  std::erase(blankless, ' ');
-  FUZZ_CHECK(noctar::MatchWildcardOverBlanks(text, blankless) ==
-             (Reference(text, blankless, true) ? 1 : 0));
+  FUZZ_CHECK(noctar::MatchWildcardOverBlanks(text, pattern) ==
+             (Reference(text, pattern, true) ? 1 : 0));
   return 0;
 }

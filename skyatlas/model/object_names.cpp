@@ -1,6 +1,8 @@
 #include "skyatlas/model/object_names.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/text_format.h"
@@ -152,11 +154,8 @@ int32_t SpectralClassCode(const std::string& text) {
   return -1;
 }
 
-namespace {
-
-// Greedy match that returns to the last '*' only: no exponential backtracking. Passing over a
-// blank leaves nothing to choose, so the return to the last '*' still finds every match.
-uint16_t matchWildcard(const std::string& text, const std::string& pattern, bool passOverBlanks) {
+uint16_t MatchWildcard(const std::string& text, const std::string& pattern) {
+  // Greedy, returning to the last '*' only: no exponential backtracking.
   size_t t = 0, p = 0, star = std::string::npos, mark = 0;
   while (t < text.size()) {
     // A '*' of the pattern is always a wildcard, also where the text holds a '*'.
@@ -166,8 +165,6 @@ uint16_t matchWildcard(const std::string& text, const std::string& pattern, bool
     } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
       ++t;
       ++p;
-    } else if (passOverBlanks && text[t] == ' ') {
-      ++t;
     } else if (star != std::string::npos) {
       p = star + 1;
       t = ++mark;
@@ -179,14 +176,84 @@ uint16_t matchWildcard(const std::string& text, const std::string& pattern, bool
   return p == pattern.size() ? 1 : 0;
 }
 
-}  // namespace
+WildcardOverBlanks::WildcardOverBlanks(const std::string& pattern) {
+  std::string elements;
+  elements.reserve(pattern.size());
+  for (char c : pattern) {
+    if (c == ' ') continue;  // takes a blank of the text or nothing: never needed
+    if (c == '*' && !elements.empty() && elements.back() == '*') continue;
+    elements += c;
+  }
+  elements_ = elements.size();
+  words_ = elements_ / 64 + 1;
+  accept_.assign(256 * words_, 0);
+  stars_.assign(words_, 0);
+  for (size_t j = 0; j < elements_; ++j) {
+    const size_t word = j / 64;
+    const uint64_t bit = uint64_t{1} << (j % 64);
+    const unsigned char c = static_cast<unsigned char>(elements[j]);
+    if (c == '*') {
+      stars_[word] |= bit;
+    } else if (c == '?') {
+      for (size_t k = 0; k < 256; ++k) accept_[k * words_ + word] |= bit;
+    } else {
+      accept_[c * words_ + word] |= bit;
+    }
+  }
+}
 
-uint16_t MatchWildcard(const std::string& text, const std::string& pattern) {
-  return matchWildcard(text, pattern, false);
+uint16_t WildcardOverBlanks::Match(const std::string& text) const {
+  // Bit j of the set: the pattern's first j elements match a reading of the text read so far.
+  if (words_ == 1) {  // up to 63 elements, as typed patterns are: the same steps, one word
+    const uint64_t stars = stars_[0];
+    uint64_t states = 1 | (1 & stars) << 1;
+    for (char c : text) {
+      const uint64_t taken = states & accept_[static_cast<unsigned char>(c)];
+      states = (taken << 1) | (c == ' ' ? states : states & stars);
+      states |= (states & stars) << 1;
+      if (!states) return 0;
+    }
+    return (states >> elements_) & 1 ? 1 : 0;
+  }
+  uint64_t local[4];
+  std::vector<uint64_t> large;
+  uint64_t* states = local;
+  if (words_ > std::size(local)) {
+    large.resize(words_);
+    states = large.data();
+  }
+  std::fill(states, states + words_, 0);
+  states[0] = 1;
+  // A '*' reached may take nothing: the element after it is reached too (runs of '*' are one).
+  auto passStars = [&]() {
+    uint64_t carry = 0, any = 0;
+    for (size_t w = 0; w < words_; ++w) {
+      const uint64_t atStar = states[w] & stars_[w];
+      states[w] |= (atStar << 1) | carry;
+      carry = atStar >> 63;
+      any |= states[w];
+    }
+    return any != 0;
+  };
+  passStars();
+  for (char c : text) {
+    const uint64_t* accept = &accept_[static_cast<unsigned char>(c) * words_];
+    uint64_t carry = 0;
+    for (size_t w = 0; w < words_; ++w) {
+      const uint64_t taken = states[w] & accept[w];
+      // A blank may also be passed over: every state stays. Any other character is taken by
+      // an element, or by a '*', which stays where it is.
+      const uint64_t stay = c == ' ' ? states[w] : states[w] & stars_[w];
+      states[w] = (taken << 1) | carry | stay;
+      carry = taken >> 63;
+    }
+    if (!passStars()) return 0;
+  }
+  return (states[elements_ / 64] >> (elements_ % 64)) & 1 ? 1 : 0;
 }
 
 uint16_t MatchWildcardOverBlanks(const std::string& text, const std::string& pattern) {
-  return matchWildcard(text, pattern, true);
+  return WildcardOverBlanks(pattern).Match(text);
 }
 
 namespace {
@@ -253,7 +320,7 @@ uint16_t MatchSearchName(const std::string& name, const SearchPattern& pattern) 
   thread_local std::string form;  // the searches look at every name: one buffer for all
   form.clear();
   appendSearchForm(name, form, true);
-  return MatchWildcardOverBlanks(form, pattern.form);
+  return pattern.matcher.Match(form);
 }
 
 std::string FormatStarName(int32_t index, int32_t variant) {

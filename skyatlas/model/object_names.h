@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace noctar {
 
@@ -23,18 +24,35 @@ uint16_t MatchWildcard(const std::string& text, const std::string& pattern);
 // base letter ("Æ" and "ß" to two), one byte per character otherwise (a character beyond
 // Latin-1 becomes one mark). '*' and '?' stay. The text may be UTF-8 or Latin-1.
 std::string SearchForm(const std::string& text);
-// 1 when text matches pattern as MatchWildcard does, but for the text's blanks: a blank that
-// no '?' or '*' of the pattern takes is passed over. So "M?42" finds "M 42" (the '?' stands for
-// the blank) and "M42" and "M4?" find it too, while "M?2" finds "M 2" and not "M 12". The
-// pattern holds no blanks. Never exponential, as MatchWildcard.
+
+// Matching with the readings of the text's blanks: the text matches when some reading of its
+// blanks matches the pattern as MatchWildcard does, each blank of the text taken by a '?', by
+// a '*' or by a blank of the pattern, or passed over. A blank of the pattern takes a blank of
+// the text or nothing, so blanks typed never decide a match: "M ?2" is "M?2", which finds
+// "M 2" ('?' takes the blank) and "M 12" to "M 92" (the blank passed over); "m 3 1" finds
+// "M 31". A set of states over the pattern, advanced once per character of the text: time
+// proportional to the text's length times the pattern's in 64-element words, never exponential.
+class WildcardOverBlanks {
+ public:
+  explicit WildcardOverBlanks(const std::string& pattern);
+  uint16_t Match(const std::string& text) const;
+
+ private:
+  size_t elements_ = 0;           // the pattern without its blanks, runs of '*' taken as one
+  size_t words_ = 1;              // per state set: one bit for each element and one for the end
+  std::vector<uint64_t> accept_;  // per character, the elements that take it
+  std::vector<uint64_t> stars_;   // the '*' elements
+};
 uint16_t MatchWildcardOverBlanks(const std::string& text, const std::string& pattern);
-// A typed pattern in search form (SearchForm).
+
+// A typed pattern in search form (SearchForm), ready for MatchSearchName.
 struct SearchPattern {
-  explicit SearchPattern(const std::string& typed) : form(SearchForm(typed)) {}
+  explicit SearchPattern(const std::string& typed) : form(SearchForm(typed)), matcher(form) {}
   std::string form;
+  WildcardOverBlanks matcher;
 };
 // 1 when the name, in search form with its blanks kept, matches the pattern
-// (MatchWildcardOverBlanks).
+// (WildcardOverBlanks): "alpha?yrae" finds "Alpha Lyrae", "vega" finds "Véga".
 uint16_t MatchSearchName(const std::string& name, const SearchPattern& pattern);
 
 // Variants 1 to 5, or 11 to 15 for the short forms without the constellation.

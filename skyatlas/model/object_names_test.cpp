@@ -89,7 +89,9 @@ TEST(Wildcard, MatchesAndStaysFast) {
                      C{"ABC", "*B*", 1}, C{"ABC", "*D*", 0},
                      // A '*' in the text is an ordinary character that '*' and '?' match.
                      C{"*A", "*", 1}, C{"*", "*", 1}, C{"A*B", "A*", 1}, C{"**X", "*X", 1},
-                     C{"*", "?", 1}, C{"A*", "*B", 0}})
+                     C{"*", "?", 1}, C{"A*", "*B", 0},
+                     // Blanks are characters like any other here.
+                     C{"M 12", "M ?2", 1}, C{"M 2", "M ?2", 0}, C{"ALPHA LYRAE", "ALPHA?YRAE", 0}})
     EXPECT_EQ(MatchWildcard(c.text, c.pattern), c.expected) << c.text << " / " << c.pattern;
   const std::string hostile(20000, 'a');
   EXPECT_EQ(MatchWildcard(hostile, "*a*a*a*a*a*a*a*a*b"), 0);
@@ -118,42 +120,66 @@ TEST(SearchForm, BlanksOutAccentsFoldedUpperCaseOneBytePerCharacter) {
     EXPECT_EQ(SearchForm(c.text), c.form) << c.text;
 }
 
-// What people type matches a name whether they leave its blanks out, type them, or put a '?'
-// where one stands; a '?' at a blank stands for the blank.
-TEST(SearchPattern, ANameMatchesWithItsBlanksTypedLeftOutOrTakenByAQuestionMark) {
+// A name matches when some reading of its blanks matches what was typed: each blank taken by a
+// '?', a '*' or a typed blank, or passed over. Typed blanks take a blank or nothing.
+TEST(SearchPattern, ANameMatchesInSomeReadingOfItsBlanks) {
   struct C {
     const char* name;
     const char* typed;
     uint16_t expected;
   };
   for (const C& c : {
-           C{"M 31", "m31", 1},
-           C{"M 31", "M 31", 1},
-           C{"M 31", "m 3 1", 1},
-           C{"Véga", "v?ga", 1},  // '?' stands for an accented letter
-           C{"M 42", "M?42", 1},
-           C{"M 13", "m?13", 1},
-           C{"NGC 7000", "NGC?7000", 1},
-           C{"NGC 7000", "ngc*7000", 1},
+           // A wildcard next to a blank: the blank passed over, the '?' takes the letter.
+           C{"Alpha Lyrae", "alpha?yrae", 1},
+           C{"Alpha Lyrae", "alpha??yrae", 1},  // the blank taken, then the letter
+           C{"Alpha Lyrae", "alpha???yrae", 0}, C{"Alpha Lyrae", "alpha*yrae", 1},
+           C{"Alpha Lyrae", "alpha lyrae", 1}, C{"Grande Ourse", "grande?urse", 1},
+           C{"New York", "new?ork", 1}, C{"New York", "new ?ork", 1}, C{"New York", "new? ork", 1},
+           C{"New York", "newyork", 1},
+           // A '?' takes the blank or the digit after it: a list to choose from.
+           C{"M 2", "M?2", 1}, C{"M 12", "M?2", 1}, C{"M 92", "M?2", 1}, C{"M 2", "M ?2", 1},
+           C{"M 12", "M ?2", 1}, C{"M 102", "M?2", 0}, C{"M 2", "M??2", 0}, C{"M 42", "M?42", 1},
+           C{"M 42", "M??42", 0}, C{"NGC 7000", "NGC?7000", 1}, C{"NGC 7000", "ngc*7000", 1},
            C{"NGC 7000", "NGC7*", 1},
-           C{"M 31", "M3?", 1},
-           C{"M 2", "M?2", 1},
-           C{"M 12", "M?2", 0},  // the '?' takes the blank
-           C{"M 92", "M?2", 0},
-           C{"M 42", "M??42", 0},
-           C{"M 31", "m3", 0},
-           C{"M 31 ", "m31", 1},  // the whole name must match
-           C{"Paris", "p aris", 1},
-           C{"Paris", "par?is", 0},
-           C{"Gamma Orionis", "gamma*", 1},
-           C{"Gamma Orionis", "*orionis", 1},
+           // Typed blanks where the name has none stand for nothing.
+           C{"M 31", "m31", 1}, C{"M 31", "M 31", 1}, C{"M 31", "m 3 1", 1},
+           C{"M 31", " m  31 ", 1}, C{"Paris", "p aris", 1}, C{"Paris", "par?is", 0},
+           C{"M 31", "M3?", 1}, C{"M 31", "m3", 0}, C{"Véga", "vega", 1},
+           C{"Véga", "v?ga", 1},  // '?' stands for an accented letter
+           // The whole name must match.
+           C{"Hydre femelle", "hydre", 0}, C{"Hydre femelle", "hydre*", 1},
+           C{"Hydre femelle", "hydre ?emelle", 1}, C{"M 31 ", "m31", 1},
+           C{"Gamma Orionis", "gamma*", 1}, C{"Gamma Orionis", "*orionis", 1},
            C{"", "*", 0},  // an empty name never matches
        })
     EXPECT_EQ(MatchSearchName(c.name, SearchPattern(c.typed)), c.expected)
         << c.name << " / " << c.typed;
   EXPECT_EQ(SearchPattern("  m\t?42 ").form, "M?42");
-  const std::string hostile = std::string(5000, ' ') + std::string(5000, 'a');
+}
+
+TEST(SearchPattern, LongAndHostilePatternsStayExactAndFast) {
+  // Past 64 elements the state set takes several words; the carry between them counts.
+  std::string spaced;
+  for (int i = 0; i < 100; ++i) spaced += "A ";
+  struct C {
+    std::string pattern;
+    uint16_t expected;
+  };
+  for (const C& c :
+       {C{std::string(100, 'A'), 1}, C{std::string(99, 'A'), 0}, C{std::string(200, '?'), 1},
+        C{std::string(201, '?'), 0}, C{std::string(100, '?'), 1}, C{std::string(99, '?'), 0}})
+    EXPECT_EQ(MatchWildcardOverBlanks(spaced, c.pattern), c.expected) << c.pattern.size();
+  std::string taken;
+  for (int i = 0; i < 100; ++i) taken += "A?";
+  EXPECT_EQ(MatchWildcardOverBlanks(spaced, taken), 1);
+  EXPECT_EQ(MatchWildcardOverBlanks(spaced, taken + "A"), 0);
+  EXPECT_EQ(MatchWildcardOverBlanks(spaced, std::string(63, '*') + std::string(70, 'A') + "*"), 1);
+
+  std::string hostile;
+  for (int i = 0; i < 2500; ++i) hostile += "a a ";
   EXPECT_EQ(MatchWildcardOverBlanks(hostile, "*a*a*a*a*a*a*a*a*b"), 0);
+  EXPECT_EQ(MatchWildcardOverBlanks(hostile, "*a?a*a?a*a?a*a?a*"), 1);
+  EXPECT_EQ(MatchWildcardOverBlanks(hostile + "b", std::string(60, '?') + "*a*a*a*b"), 1);
 }
 
 TEST_F(ObjectNamesTest, StarNameVariants) {

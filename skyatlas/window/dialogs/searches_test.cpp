@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -304,6 +305,8 @@ TEST_F(SearchTest, NamesWithWildcardsOverEveryDrawnCatalogue) {
       {"b?telgeuse", {1, 0}, 1},     // '?' stands for an accented letter too
       {"gamma orionis", {1, 3}, 1},  // a star without a proper name, by its designation
       {"gamma ori", {1, 3}, 1},
+      {"alpha?yrae", {1, 2}, 1},  // the '?' takes the L, the name's blank passed over
+      {"alpha ?yrae", {1, 2}, 1},
       {"ngc7000", {2, 2}, 1},
       {"mars", {5, BodyMars}, 1},
       {"io", {8, 0}, 1},
@@ -372,6 +375,29 @@ TEST_F(SearchTest, NamesAreFoundWithoutTheirBlanksAndAccents) {
   EXPECT_EQ(dialogs, std::vector<std::string>{"DialogGefObjliste"});
 }
 
+// A '?' next to a name's blank takes the blank or the character after it: "M?2" is a list of
+// M 2 and M 12 to M 92, whether the blank is typed or not.
+TEST_F(SearchTest, AWildcardBesideABlankListsEveryReading) {
+  const char* names[] = {"M 2",  "M 12", "M 22", "M 32",  "M 42", "M 52", "M 62",
+                         "M 72", "M 82", "M 92", "M 102", "M 20", "NGC 2"};
+  ASSERT_TRUE(DeepSkyTable.Allocate(std::size(names)));
+  DeepSkyTable.count = static_cast<int32_t>(std::size(names));
+  for (size_t i = 0; i < std::size(names); ++i)
+    setDeepSky(static_cast<int32_t>(i), names[i], DeepSkyGlobularCluster);
+  SkyCatalogueFlags.stars = 0;
+  for (const char* pattern : {"M?2", "m ?2", "M? 2"}) {
+    choice = 1;
+    dialogs.clear();
+    EXPECT_EQ(byName(pattern), (Hit{2, 1})) << pattern;
+    EXPECT_EQ(dialogs, std::vector<std::string>{"DialogGefObjliste"}) << pattern;
+    EXPECT_EQ(rows, (std::vector<std::string>{"    M 2", "    M 12", "    M 22", "    M 32",
+                                              "    M 42", "    M 52", "    M 62", "    M 72",
+                                              "    M 82", "    M 92"}))
+        << pattern;
+  }
+  EXPECT_EQ(byName("M ?02"), (Hit{2, 10})) << "M 102 alone";
+}
+
 TEST_F(SearchTest, SeveralNamesGoToTheListInTheOrderFound) {
   choice = 1;
   EXPECT_EQ(byName("alpha*"), (Hit{1, 2}));
@@ -423,11 +449,21 @@ TEST_F(SearchTest, ConstellationsByCommonOrLatinNameOrAbbreviation) {
       {"ecu*", 4, 2},
       {"ÉCU DE SOBIESKI", 4, 2},
       {"ecudesobieski", 4, 2},
+      {"grande?urse", 4, 3},  // the '?' takes the O, the name's blank passed over
+      {"grande ?urse", 4, 3},
+      {"grande??urse", 4, 3},
+      {"ursa?ajor", 4, 3},
+      {"grandeourse", 4, 3},
+      {"hydre", 0, 0},  // the whole name must match
+      {"hydre*", 4, 4},
+      {"hydre?emelle", 4, 4},
   };
   testsupport::SetConstellationNames(2,
                                      "\xC9"
                                      "cu de Sobieski",
                                      "Scutum", "Scuti", "Sct");
+  testsupport::SetConstellationNames(3, "Grande Ourse", "Ursa Major", "Ursae Majoris", "UMa");
+  testsupport::SetConstellationNames(4, "Hydre femelle", "Hydra", "Hydrae", "Hya");
   for (const Case& c : cases) {
     int32_t index = -1;
     EXPECT_EQ(FindConstellationByName(c.pattern, index), c.kind) << c.pattern;
@@ -453,6 +489,14 @@ TEST_F(SearchTest, AFoundObjectOnTheChartIsHighlightedInItsInformationWindow) {
   EXPECT_EQ(fieldBefore, "véga");
   EXPECT_EQ(FieldText(CurrentMiscSettings.objectSearch), "RIGEL");
   EXPECT_EQ(infoTitles.size(), 2u);
+
+  // A wildcard beside the name's blank.
+  put(1, 2, 60, 60);
+  typed = "alpha?yrae";
+  RunObjectSearch(1, "");
+  ASSERT_EQ(infoTitles.size(), 3u);
+  EXPECT_EQ(infoTitles[2], "Etoile : Véga/ Wega (Alpha Lyrae)");
+  EXPECT_TRUE(host.boxes.empty());
 }
 
 // The search dialogs open with the last text, selected: what the user types replaces it.

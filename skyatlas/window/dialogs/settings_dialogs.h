@@ -40,7 +40,7 @@ int32_t FindTimeZoneRow(double zone, uint16_t daylightSaving);
 std::string CityName(int32_t city);
 constexpr int32_t MaxListedCities = 32767;
 // The first city (at most MaxListedCities are looked at) whose name matches the pattern with
-// '*' and '?', both in the searches' form (SearchForm); -1 when none.
+// '*' and '?' as the object searches match names (MatchSearchName); -1 when none.
 int32_t FindCityByPattern(const std::string& pattern);
 // The first city within 0.02 degrees of the observer in latitude and longitude; -1 when none.
 int32_t FindCityAtObserver();

@@ -28,10 +28,11 @@ void SetUpCities() {
     double latitude, longitude, zone;
   };
   const City cities[] = {
-      {"Lyon", 45.76, 4.84, 1.0},    {"Paris", 48.85, 2.35, 1.0},
-      {"Parme", 44.80, 10.33, 1.0},  {"Bogot\xE1", 4.61, -74.08, -5.0},  // Latin-1
-      {"Zürich", 47.37, 8.55, 1.0},                                      // UTF-8
-      {"Mumbai", 19.07, 72.88, 5.5}, {"Nulle part", -50.0, -120.0, 99.0},
+      {"Lyon", 45.76, 4.84, 1.0},        {"Paris", 48.85, 2.35, 1.0},
+      {"Parme", 44.80, 10.33, 1.0},      {"Bogot\xE1", 4.61, -74.08, -5.0},  // Latin-1
+      {"Zürich", 47.37, 8.55, 1.0},                                          // UTF-8
+      {"Mumbai", 19.07, 72.88, 5.5},     {"Nulle part", -50.0, -120.0, 99.0},
+      {"New York", 40.71, -74.01, -5.0},
   };
   CityTable.Allocate(16);
   CityTable.count = 0;
@@ -174,6 +175,14 @@ TEST_F(SettingsDialogsTest, CityPatternsFindTheFirstMatchWithItsAccents) {
       {"ZÜRICH", 4},
       {"nullepart", 6},
       {"p aris", 1},
+      // A wildcard next to the name's blank: the blank taken, or passed over.
+      {"new?ork", 7},
+      {"new ?ork", 7},
+      {"new??ork", 7},
+      {"new york", 7},
+      {"newyork", 7},
+      {"new*k", 7},
+      {"new???ork", -1},
   };
   for (const Case& c : cases) EXPECT_EQ(FindCityByPattern(c.pattern), c.city) << c.pattern;
   EXPECT_EQ(CityName(3), "Bogotá");
@@ -308,6 +317,12 @@ TEST_F(SettingsDialogsTest, SearchingAPlace) {
     EXPECT_EQ(host.boxes[0].caption, "Info");
     EXPECT_EQ(host.boxes[0].text, "Il n'a rien été trouvé au lieu : \"Atlantis*\" !");
     EXPECT_DOUBLE_EQ(+ObserverPlace.latitude, 4.61) << "a failed search changes nothing";
+
+    d.typeText(1055, "new?ork");
+    d.click(1001);
+    EXPECT_EQ(d.text(1055), "New York");
+    EXPECT_EQ(d.text(1266), "New York");
+    EXPECT_DOUBLE_EQ(+ObserverPlace.latitude, 40.71);
 
     host.Clear();
     d.typeText(1055, "");
