@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -733,6 +735,7 @@ TEST_F(ConstellationSearchOnTheAtlas, EachStandsOnTheMeridianInTheNightItWasLook
   const char* const searched[] = {"orion",  "sagittaire", "scorpion",    "toucan",
                                   "octant", "table",      "cygne",       "petite ourse",
                                   "lion",   "baleine",    "croix du sud"};
+  double worst = 0;
   for (const Start& start : starts) {
     SCOPED_TRACE(start.what);
     StartAt(2026, 12, start.day, start.hour, start.minute);
@@ -764,12 +767,14 @@ TEST_F(ConstellationSearchOnTheAtlas, EachStandsOnTheMeridianInTheNightItWasLook
       const double off =
           hourAngle * std::cos(ConstellationTable.catalogueLabelDec[index] * ERFA_DD2R);
       EXPECT_LT(std::fabs(off), 1.0) << "hour angle " << hourAngle << "'";
+      worst = std::max(worst, std::fabs(off));
       EXPECT_TRUE(horizon.find("Azimut : 0°00'") != std::string::npos ||
                   horizon.find("Azimut : 180°00'") != std::string::npos)
           << horizon;
     }
     EXPECT_GE(retimed, 5);
   }
+  std::printf("off the meridian at most %.2f'\n", worst);
 }
 #endif
 
