@@ -403,6 +403,21 @@ class ElementsOfTheirOwnEquinox : public Orbits {
     BodyTable[index] = b;
     if (BodyTable.count <= index) BodyTable.count = index + 1;
   }
+  // The three ways precession can stand: off, to the date, to a chart equinox of 1950.
+  struct Mode {
+    const char* name;
+    uint16_t precession, toDate;
+    int32_t equinox;  // of the chart when precessing to a chart equinox
+  };
+  static constexpr Mode kModes[] = {
+      {"precession off", 0, 0, 0}, {"to the date", 1, 1, 0}, {"to 1950", 1, 0, 2433282}};
+  // Sets a mode; returns the chart's equinox as a Julian date, for an instant at `jd`.
+  static double UseMode(const Mode& mode, double jd) {
+    CurrentTime.precessionOn = mode.precession;
+    CurrentTime.precessToDate = mode.toDate;
+    CurrentTime.equinoxJulianDay = mode.equinox;
+    return mode.precession == 0 ? kJ2000 : mode.toDate ? jd : mode.equinox;
+  }
   // The elements a built-in body with fixed elements is computed from (the comet's epoch is
   // the passage the date chooses).
   static reference::Orbit BuiltIn(int32_t index) {
@@ -425,13 +440,6 @@ TEST_F(ElementsOfTheirOwnEquinox, CometsAndMinorPlanetsStandWhereTheirElementsPu
   };
   // Far from 2000 both ways, and the evening the fault was seen.
   const Instant instants[] = {{1950, 3, 1, 21, 0}, {2026, 7, 15, 20, 51}, {2050, 7, 1, 3, 0}};
-  struct Mode {
-    const char* name;
-    uint16_t precession, toDate;
-    int32_t equinox;  // of the chart when precessing to a chart equinox
-  };
-  const Mode modes[] = {
-      {"precession off", 0, 0, 0}, {"to the date", 1, 1, 0}, {"to 1950", 1, 0, 2433282}};
   for (const Instant& when : instants) {
     const testsupport::erfa::Instant t =
         testsupport::erfa::UtcInstant(when.year, when.month, when.day, when.hour, when.minute);
@@ -466,11 +474,8 @@ TEST_F(ElementsOfTheirOwnEquinox, CometsAndMinorPlanetsStandWhereTheirElementsPu
     for (int32_t index : {BodyUranus, BodyPluto, BodyComet})
       bodies.push_back({BodyTable[index].name, index, BuiltIn(index), 2433282.4235});
 
-    for (const Mode& mode : modes) {
-      CurrentTime.precessionOn = mode.precession;
-      CurrentTime.precessToDate = mode.toDate;
-      CurrentTime.equinoxJulianDay = mode.equinox;
-      const double chartEquinox = mode.precession == 0 ? kJ2000 : mode.toDate ? jd : mode.equinox;
+    for (const Mode& mode : kModes) {
+      const double chartEquinox = UseMode(mode, jd);
       for (const Body& b : bodies) {
         SCOPED_TRACE(testing::Message() << when.year << " " << mode.name << " " << b.name);
         for (int32_t i = 0; i < BodyTable.count; ++i) InvalidateBodyComputations(i);
@@ -539,13 +544,6 @@ TEST_F(ElementsOfTheirOwnEquinox, TheCataloguesCometsStandWhereTheirElementsPutT
   // 0.36 AU), Churyumov-Gerasimenko (2021) and Encke (2026, at 0.73 AU).
   const Instant instants[] = {{1986, 11, 20, 19, 0}, {1992, 12, 1, 20, 0},   {1998, 1, 17, 20, 0},
                               {2021, 11, 12, 4, 0},  {2026, 12, 15, 18, 30}, {2046, 5, 1, 2, 0}};
-  struct Mode {
-    const char* name;
-    uint16_t precession, toDate;
-    int32_t equinox;
-  };
-  const Mode modes[] = {
-      {"precession off", 0, 0, 0}, {"to the date", 1, 1, 0}, {"to 1950", 1, 0, 2433282}};
   double worst = 0;
   for (const Instant& when : instants) {
     const testsupport::erfa::Instant t =
@@ -554,13 +552,8 @@ TEST_F(ElementsOfTheirOwnEquinox, TheCataloguesCometsStandWhereTheirElementsPutT
     double fraction = 0;
     testsupport::erfa::ModelDay(t, day, fraction);
     SetSkyTime(day, fraction);
-    for (const Mode& mode : modes) {
-      CurrentTime.precessionOn = mode.precession;
-      CurrentTime.precessToDate = mode.toDate;
-      CurrentTime.equinoxJulianDay = mode.equinox;
-      const double chartEquinox = mode.precession == 0 ? kJ2000
-                                  : mode.toDate        ? t.jd1 + t.jd2
-                                                       : mode.equinox;
+    for (const Mode& mode : kModes) {
+      const double chartEquinox = UseMode(mode, t.jd1 + t.jd2);
       for (const Comet& c : comets) {
         SCOPED_TRACE(testing::Message() << when.year << " " << mode.name << " " << c.name);
         for (int32_t i = 0; i < BodyTable.count; ++i) InvalidateBodyComputations(i);
