@@ -418,6 +418,17 @@ class ElementsOfTheirOwnEquinox : public Orbits {
     CurrentTime.equinoxJulianDay = mode.equinox;
     return mode.precession == 0 ? kJ2000 : mode.toDate ? jd : mode.equinox;
   }
+  // A body computed afresh: how far it stands (arc minutes) from the two-body place of its
+  // elements, of their equinox, in the chart's equinox; the two-body distance (AU) in distance.
+  static double ApartFromTwoBody(int32_t index, const reference::Orbit& orbit, double equinox,
+                                 const testsupport::erfa::Instant& t, double chartEquinox,
+                                 double& distance) {
+    for (int32_t i = 0; i < BodyTable.count; ++i) InvalidateBodyComputations(i);
+    ComputeGeocentricPosition(index);
+    double ra = 0, dec = 0;
+    reference::TwoBodyPlace(orbit, equinox, t, chartEquinox, ra, dec, distance);
+    return ArcminBetween(BodyTable[index].geoRa, BodyTable[index].geoDec, ra, dec);
+  }
   // The elements a built-in body with fixed elements is computed from (the comet's epoch is
   // the passage the date chooses).
   static reference::Orbit BuiltIn(int32_t index) {
@@ -478,13 +489,10 @@ TEST_F(ElementsOfTheirOwnEquinox, CometsAndMinorPlanetsStandWhereTheirElementsPu
       const double chartEquinox = UseMode(mode, jd);
       for (const Body& b : bodies) {
         SCOPED_TRACE(testing::Message() << when.year << " " << mode.name << " " << b.name);
-        for (int32_t i = 0; i < BodyTable.count; ++i) InvalidateBodyComputations(i);
-        ComputeGeocentricPosition(b.index);
+        double distance = 0;
+        const double apart =
+            ApartFromTwoBody(b.index, b.orbit, b.equinox, t, chartEquinox, distance);
         const BodyRecord& r = BodyTable[b.index];
-
-        double ra = 0, dec = 0, distance = 0;
-        reference::TwoBodyPlace(b.orbit, b.equinox, t, chartEquinox, ra, dec, distance);
-        const double apart = ArcminBetween(r.geoRa, r.geoDec, ra, dec);
         std::printf("%d %-14s %-9s %6.2f' from its two-body place (%.2f AU)\n", when.year,
                     mode.name, b.name, apart, distance);
         // The date's Earth from mean elements; carried to another equinox, the ecliptic place
@@ -556,12 +564,8 @@ TEST_F(ElementsOfTheirOwnEquinox, TheCataloguesCometsStandWhereTheirElementsPutT
       const double chartEquinox = UseMode(mode, t.jd1 + t.jd2);
       for (const Comet& c : comets) {
         SCOPED_TRACE(testing::Message() << when.year << " " << mode.name << " " << c.name);
-        for (int32_t i = 0; i < BodyTable.count; ++i) InvalidateBodyComputations(i);
-        ComputeGeocentricPosition(c.index);
-        const BodyRecord& r = BodyTable[c.index];
-        double ra = 0, dec = 0, distance = 0;
-        reference::TwoBodyPlace(c.orbit, kJ2000, t, chartEquinox, ra, dec, distance);
-        const double apart = ArcminBetween(r.geoRa, r.geoDec, ra, dec);
+        double distance = 0;
+        const double apart = ApartFromTwoBody(c.index, c.orbit, kJ2000, t, chartEquinox, distance);
         std::printf("%d %-14s %-26s %6.2f' from its two-body place (%.2f AU)\n", when.year,
                     mode.name, c.name.c_str(), apart, distance);
         worst = std::max(worst, apart);
