@@ -280,4 +280,15 @@ void SwitchCoordinateSystem(uint16_t from, uint16_t to) {
   Recompute.RaiseProjectFlags();
 }
 
+bool IsHorizonChartKind(uint16_t chartKind) {
+  return chartKind == ChartVisibleSky || chartKind == ChartDirection ||
+         chartKind == ChartGnomonicHorizon;
+}
+
+void KeepHorizonChartEquatorial() {
+  const uint16_t system = CurrentChart.coordinateSystem;
+  if (IsHorizonChartKind(CurrentChart.chartKind) && system != CoordEquatorial)
+    SwitchCoordinateSystem(system, CoordEquatorial);
+}
+
 }  // namespace noctar

@@ -61,4 +61,12 @@ void ConvertZStarsToChartSystem(uint16_t system);
 // the seven project flags are raised.
 void SwitchCoordinateSystem(uint16_t from, uint16_t to);
 
+// The charts drawn against the horizon (the visible sky, the view toward a direction, the
+// gnomonic horizon chart) turn right ascension and declination into altitude and azimuth: they
+// are drawn in the equatorial system, whatever system a settings file names.
+bool IsHorizonChartKind(uint16_t chartKind);
+// Switches the chart to the equatorial system when its kind is drawn against the horizon; the
+// other kinds keep their system.
+void KeepHorizonChartEquatorial();
+
 }  // namespace noctar

@@ -9,7 +9,9 @@
 #include "skyatlas/model/calendar.h"
 #include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/computer_clock.h"
+#include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/file_access.h"
+#include "skyatlas/model/mean_elements.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/model_host.h"
 #include "skyatlas/model/object_access.h"
@@ -112,6 +114,11 @@ void PrecessCatalogue(int32_t fromDay, int32_t toDay, auto& table) {
     r.catalogueRa = static_cast<float>(ra);
     r.catalogueDec = static_cast<float>(dec);
   }
+}
+
+// Right ascension from 0 to 24 hours and declination from -90 to +90 degrees; false for NaN.
+bool IsSkyPosition(double raHours, double dec) {
+  return raHours >= 0.0 && raHours <= 24.0 && dec >= -90.0 && dec <= 90.0;
 }
 
 }  // namespace
@@ -224,12 +231,17 @@ uint16_t LoadCatalogueDataFile(bool reportMissing, const std::string& fileName) 
     ConstellationTable.count = ConstellationCount;
     for (auto& c : ConstellationTable.records) TerminateTexts(c);
     ConstellationTable.figuresValid = 1;
-    // The label points are given with the stars, in the star catalogue's equinox.
+    // The label points are given with the stars, in the star catalogue's equinox. A point that
+    // is no place on the sky would reach the time and the place the search sets from it.
     const int32_t fileEquinox = HeaderInt32(h, 158);
     const Precession precession(fileEquinox, InstallValues.starEquinox);
     for (int32_t i = 0; i < ConstellationCount; ++i) {
       const ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];
       double ra = c.labelRa, dec = c.labelDec;
+      if (!IsSkyPosition(ra, dec)) {
+        ShowErrorMessage(ErrDefective, fileName);
+        return 0;
+      }
       if (fileEquinox != InstallValues.starEquinox) precession.Apply(ra, dec);
       ConstellationTable.catalogueLabelRa[i] = ra;
       ConstellationTable.catalogueLabelDec[i] = dec;
@@ -499,6 +511,8 @@ uint16_t LoadSettingsFile(const std::string& fileName, bool reportMissing) {
     ConvertFontRecord(fonts.data() + static_cast<size_t>(i) * 96, FontSlots[i]);
   for (auto& slot : FontSlots) TerminateTexts(slot.description);
   CurrentChart = chart;
+  // The catalogues are set afresh below, in the system the chart is drawn in.
+  if (IsHorizonChartKind(CurrentChart.chartKind)) CurrentChart.coordinateSystem = CoordEquatorial;
   StoredChart = stored;
   ObserverPlace = place;
   CurrentTime = time;
@@ -576,7 +590,12 @@ uint16_t LoadSettingsFile(const std::string& fileName, bool reportMissing) {
   }
   Host().RecreateChartFonts(fontCount > 10);
 
+  // The time block brings the obliquity and the mean arguments of the time it was written at
+  // (nothing, in the delivered files): they are computed afresh for the time now in force, before
+  // the catalogues are turned into an ecliptic chart and before any body is computed.
+  ResetMeanElementsMemory();
   if (CurrentTime.timeMode == TimeComputerClock) SetTimeToComputerClock(0);
+  UpdateMeanElements(-1, nullptr);
   MarkCataloguesNotPrecessed();
   if (CurrentTime.precessionOn != 0 || precessionWasOn == 0)
     PrecessCatalogues();

@@ -10,6 +10,7 @@
 
 #include "skyatlas/model/apparent_data.h"
 #include "skyatlas/model/calendar.h"
+#include "skyatlas/model/catalogue_upkeep.h"
 #include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/testing/computer_clock.h"
@@ -232,6 +233,39 @@ TEST_F(CatalogueFileTest, CataloguesOfAnotherEquinoxArePrecessed) {
   EXPECT_NEAR(StarTable[1].catalogueRa, 6.0 - 0.0495, 0.003);
   EXPECT_NEAR(StarTable[1].catalogueDec, 20.0, 0.02);
   EXPECT_FLOAT_EQ(ZStarTable[0].catalogueRa, 1.0f);  // its equinox matched: untouched
+}
+
+// A label point is where the constellation search turns the sky to: one that is no place on the
+// sky refuses the file, as any defective catalogue.
+TEST_F(CatalogueFileTest, ALabelPointOffTheSkyRefusesTheFile) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  struct Case {
+    double ra, dec;
+    bool taken;
+  };
+  const Case cases[] = {{0.0, -90.0, true},  {24.0, 90.0, true},  {17.3, -53.5, true},
+                        {nan, -53.5, false}, {17.3, nan, false},  {inf, 0.0, false},
+                        {0.0, -inf, false},  {-0.01, 0.0, false}, {24.01, 0.0, false},
+                        {12.0, 90.5, false}, {12.0, -91.0, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.ra << " " << k.dec);
+    TearDown();
+    SetUp();
+    host_.Clear();
+    catalogue::CatalogueContent c = SmallCatalogue(3, 0, 20);
+    c.star_equinox_day = InstallValues.starEquinox;  // taken as it is
+    c.constellations[4].labelRa = k.ra;
+    c.constellations[4].labelDec = k.dec;
+    EXPECT_EQ(Load(catalogue::CatalogueFileBytes(c)), k.taken ? 1 : 0);
+    if (k.taken) {
+      EXPECT_TRUE(host_.boxes.empty());
+      EXPECT_EQ(ConstellationTable.catalogueLabelRa[4], k.ra);
+      EXPECT_EQ(ConstellationTable.catalogueLabelDec[4], k.dec);
+    } else {
+      ASSERT_EQ(host_.boxes.size(), 1u);
+      EXPECT_EQ(host_.boxes[0].text, ErrorText(ErrDefective));
+    }
+  }
 }
 
 TEST_F(CatalogueFileTest, BadHeaderCopyFailsAfterLoading) {
@@ -469,7 +503,10 @@ TEST_F(SettingsFileTest, BodiesFollowTheFilesCoordinateSystem) {
   CurrentChart.coordinateSystem = CoordEquatorial;
   ComputeApparentData(BodyMars);
   const double ra = BodyTable[BodyMars].apparentRa, dec = BodyTable[BodyMars].apparentDec;
-  const auto ecliptic = [](ChartSettings& c) { c.coordinateSystem = CoordEcliptic; };
+  const auto ecliptic = [](ChartSettings& c) {
+    c.chartKind = ChartOverview;
+    c.coordinateSystem = CoordEcliptic;
+  };
   ASSERT_EQ(LoadSettings(SettingsBytes(10, 0, nullptr, ecliptic)), 1);
   ASSERT_EQ(+CurrentChart.coordinateSystem, CoordEcliptic);
   EXPECT_EQ(Recompute.classifyBodies, 1);
@@ -482,6 +519,79 @@ TEST_F(SettingsFileTest, BodiesFollowTheFilesCoordinateSystem) {
   EXPECT_GT(std::fabs(BodyTable[BodyMars].apparentDec - dec) +
                 std::fabs(BodyTable[BodyMars].apparentRa - ra),
             0.1);
+}
+
+// A dropped file's time block holds the obliquity and the mean arguments of the time it was
+// written at, and nothing at all in the delivered files. The sky it shows is computed for its
+// own time, also when that lies within the days the obliquity is otherwise kept for: a star at
+// 6h 0° stands at ecliptic longitude 90° and latitude minus the obliquity of the date (23.4362°
+// in 2026 by the IAU's formula), and Mars where it stands when computed afresh.
+TEST_F(SettingsFileTest, AFilesOwnObliquityAndMeanArgumentsAreComputedForItsTime) {
+  testsupport::SkyCapacities capacities;
+  capacities.stars = 1;
+  testsupport::SetUpSky(2461390, 0.3, capacities);  // 16.12.2026 19:12 UT
+  StarTable.count = 1;
+  StarTable[0] = Star(6.0f, 0.0f);
+  ResetCurrentCoordinates();
+  ComputeApparentData(BodyMars);  // the obliquity is kept from here for ten days
+  const auto zeroTimeState = [](TimeSettings& t, MiscSettings&) {
+    t.timeMode = TimeLocalMean;
+    t.julianDay = 2461392;
+    t.dayFraction = 0.1;
+    t.obliquity = t.sinObliquity = t.cosObliquity = 0.0;
+    t.moonMeanLongitude = t.moonMeanAnomaly = t.moonNode = 0.0;
+    t.sunMeanLongitude = t.sunMeanAnomaly = 0.0;
+  };
+  const auto eclipticOverview = [](ChartSettings& c) {
+    c.chartKind = ChartOverview;
+    c.coordinateSystem = CoordEcliptic;
+  };
+  ASSERT_EQ(LoadSettings(SettingsBytes(10, 0, zeroTimeState, eclipticOverview)), 1);
+  EXPECT_NEAR(+CurrentTime.obliquity, 23.4362, 1e-3);
+  EXPECT_NEAR(StarTable[0].currentRa * 15.0, 90.0, 1e-3);
+  EXPECT_NEAR(+StarTable[0].currentDec, -CurrentTime.obliquity, 1e-3);
+  ComputeApparentData(BodyMars);
+  ComputeApparentData(BodyMoon);
+  const double mars[2] = {BodyTable[BodyMars].equatorialRa, BodyTable[BodyMars].equatorialDec};
+  const double moon[2] = {BodyTable[BodyMoon].equatorialRa, BodyTable[BodyMoon].equatorialDec};
+  testsupport::SetUpSky(2461392, 0.1, capacities);
+  ComputeApparentData(BodyMars);
+  ComputeApparentData(BodyMoon);
+  EXPECT_NEAR(mars[0], BodyTable[BodyMars].equatorialRa, 1e-9);
+  EXPECT_NEAR(mars[1], BodyTable[BodyMars].equatorialDec, 1e-9);
+  EXPECT_NEAR(moon[0], BodyTable[BodyMoon].equatorialRa, 1e-9);
+  EXPECT_NEAR(moon[1], BodyTable[BodyMoon].equatorialDec, 1e-9);
+}
+
+// The charts drawn against the horizon show the sky of the place whatever system a file names:
+// they are drawn in the equatorial system. The other charts keep the file's system.
+TEST_F(SettingsFileTest, HorizonChartsAreDrawnInTheEquatorialSystem) {
+  testsupport::SetUpSky();
+  StarTable.count = 1;
+  StarTable[0] = Star(6.0f, 20.0f);
+  for (uint16_t kind = ChartOverview; kind <= ChartGnomonicHorizon; ++kind) {
+    for (uint16_t system : {CoordEquatorial, CoordEcliptic, CoordGalactic}) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << " system " << system);
+      static uint16_t fileKind, fileSystem;
+      fileKind = kind;
+      fileSystem = system;
+      const auto chart = [](ChartSettings& c) {
+        c.chartKind = fileKind;
+        c.coordinateSystem = fileSystem;
+      };
+      ASSERT_EQ(LoadSettings(SettingsBytes(10, 0, nullptr, chart)), 1);
+      const bool horizon =
+          kind == ChartVisibleSky || kind == ChartDirection || kind == ChartGnomonicHorizon;
+      EXPECT_EQ(IsHorizonChartKind(kind), horizon);
+      EXPECT_EQ(+CurrentChart.coordinateSystem, horizon ? CoordEquatorial : system);
+      if (horizon || system == CoordEquatorial) {
+        EXPECT_NEAR(+StarTable[0].currentRa, 6.0, 1e-6);
+        EXPECT_NEAR(+StarTable[0].currentDec, 20.0, 1e-6);
+      } else {
+        EXPECT_GT(std::fabs(StarTable[0].currentDec - 20.0), 1.0);
+      }
+    }
+  }
 }
 
 TEST_F(SettingsFileTest, MissingFileIsSilentUnlessAsked) {

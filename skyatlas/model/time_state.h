@@ -28,7 +28,9 @@ void UpdateObserverVector();
 double SiderealToSolarTime(int32_t mode, double siderealTime);
 // The instant (day number and day fraction from noon UT) when the local sidereal time is
 // siderealTime, in the night that holds the current time: from noon to noon of the place's zone
-// time. Every instant of one night gives the same answer.
+// time. Every instant of one night gives the same answer. Where the night reaches beyond the
+// calendar's range (MinJulianDay to MaxJulianDay), the answer is the same sidereal time one
+// sidereal day later or earlier, inside the range.
 void SiderealTimeInNight(double siderealTime, int32_t& day, double& fraction);
 
 }  // namespace noctar

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "skyatlas/model/calendar.h"
 #include "skyatlas/model/mean_elements.h"
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
@@ -98,6 +99,40 @@ TEST(SiderealTime, ASiderealTimeInTheNightOfTheCurrentTime) {
         CurrentTime.dayFraction = foundFraction;
         UpdateLocalSiderealTime();
         EXPECT_NEAR(std::remainder(CurrentTime.siderealTime - sidereal, 24.0), 0.0, 1e-7);
+      }
+    }
+  }
+}
+
+// At the first and last days the calendar takes, the night of the zone's clock reaches beyond
+// them (zone -12.00 begins the night a day before the first day): the answer is the sidereal
+// time asked for, inside the range, and no more than a day from the current time.
+TEST(SiderealTime, TheNightsAnswerStaysInTheCalendarsRange) {
+  struct End {
+    int32_t day;
+    double zone;
+  };
+  for (const End& end : {End{MinJulianDay, -12.0}, End{MinJulianDay, 14.0}, End{MaxJulianDay, 14.0},
+                         End{MaxJulianDay, -12.0}}) {
+    for (double fraction : {0.0, 0.01, 0.3, 0.5, 0.75, 0.999}) {
+      for (double sidereal : {0.0, 3.0, 9.5, 12.0, 17.75, 23.99}) {
+        SetUpSky(end.day, fraction);
+        ObserverPlace.longitude = -170.0;
+        ObserverPlace.timeZone = end.zone;
+        int32_t day = 0;
+        double found = 0;
+        SiderealTimeInNight(sidereal, day, found);
+        SCOPED_TRACE(testing::Message() << end.day << " zone " << end.zone << " fraction "
+                                        << fraction << " sidereal " << sidereal);
+        EXPECT_GE(day, MinJulianDay);
+        EXPECT_LE(day, MaxJulianDay);
+        EXPECT_GE(found, 0.0);
+        EXPECT_LT(found, 1.0);
+        EXPECT_LT(std::fabs(day + found - (end.day + fraction)), 1.0);
+        CurrentTime.julianDay = day;
+        CurrentTime.dayFraction = found;
+        UpdateLocalSiderealTime();
+        EXPECT_NEAR(std::remainder(CurrentTime.siderealTime - sidereal, 24.0), 0.0, 1e-6);
       }
     }
   }

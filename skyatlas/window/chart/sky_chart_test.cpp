@@ -15,6 +15,19 @@
 #include "skyatlas/window/chart/chart_titles.h"
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/testing/chart_setup.h"
+#ifdef NOCTAR_HAVE_ERFA
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "skyatlas/model/data_files.h"
+#include "skyatlas/model/testing/erfa_sky.h"
+#include "skyatlas/model/testing/generated_atlas.h"
+#include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/window/chart/object_pass.h"
+#endif
 
 namespace noctar {
 namespace {
@@ -320,6 +333,180 @@ TEST_F(ChartTitleTest, CaptionBarShowsTheTextItsStateNames) {
   EXPECT_EQ(textPixels(), caption);
   CurrentRunState.timeLapseRunning = 0;
 }
+
+#ifdef NOCTAR_HAVE_ERFA
+// The charts drawn against the horizon from the delivered start file with its chart kind and
+// coordinate system changed, over Paris on 16.12.2026 at 08:10 (07:10 UT): whatever system the
+// file names, every object stands where it stands on the sky, which is where the equatorial
+// file puts it. (With the galactic system taken for right ascension and declination, Orion
+// stood some 25 degrees up in the south, where it is below the horizon in the west-north-west.)
+class HorizonChartsOnTheAtlas : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (testsupport::GeneratedDataFolder().empty()) GTEST_SKIP() << "no generated catalogue data";
+    SetModelHost(&host);
+    ASSERT_TRUE(atlas.Load());
+    std::ifstream in("START.EIN", std::ios::binary);
+    startFile.assign(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(startFile.size(), 228u + sizeof(ChartSettings));
+    testsupport::SetRoundChartLayout800By600();
+  }
+  void TearDown() override {
+    std::filesystem::remove(variantPath);
+    atlas.Free();
+    SetModelHost(nullptr);
+    ResetGlobalState();
+  }
+
+  // Where the object pass put everything.
+  struct Screen {
+    std::vector<int32_t> points;
+    bool operator==(const Screen&) const = default;
+  };
+  static Screen Snapshot() {
+    Screen s;
+    for (int32_t i = 0; i < StarTable.count; ++i)
+      s.points.insert(s.points.end(), {StarTable[i].screenX, StarTable[i].screenY});
+    for (int32_t i = 0; i < ZStarTable.count; ++i)
+      s.points.insert(s.points.end(), {ZStarTable[i].screenX, ZStarTable[i].screenY});
+    for (int32_t i = 0; i < DeepSkyTable.count; ++i)
+      s.points.insert(s.points.end(), {DeepSkyTable[i].screenX, DeepSkyTable[i].screenY});
+    for (int32_t i = 0; i < BodyTable.count; ++i)
+      s.points.insert(s.points.end(), {BodyTable[i].screenX, BodyTable[i].screenY});
+    for (const ConstellationRecord& c : ConstellationTable.records) {
+      s.points.push_back(c.labelState);
+      s.points.insert(s.points.end(), std::begin(c.labelPoint), std::end(c.labelPoint));
+      s.points.insert(s.points.end(), std::begin(c.labelRect), std::end(c.labelRect));
+    }
+    return s;
+  }
+  static int Differences(const Screen& a, const Screen& b) {
+    if (a.points.size() != b.points.size()) return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.points.size(); ++i) n += a.points[i] != b.points[i];
+    return n;
+  }
+
+  // The start file as a dropped file of the given chart kind and system, applied and drawn at
+  // the instant.
+  Screen ShowFile(uint16_t kind, uint16_t system) {
+    std::vector<char> bytes = startFile;
+    ChartSettings c;
+    std::memcpy(&c, bytes.data() + 228, sizeof c);
+    c.chartKind = kind;
+    c.coordinateSystem = system;
+    if (kind == ChartDirection) {  // looking west
+      c.sectionDefined = 0;
+      c.polarNorth = 1;
+      c.poleDec = 90.0;
+    } else if (kind == ChartGnomonicHorizon) {  // toward the west, 15 degrees up
+      c.sectionDefined = 1;
+      c.gnomonicRa = 90.0 / 15.0;
+      c.gnomonicDec = 15.0;
+      c.gnomonicField = 100.0;
+    }
+    std::memcpy(bytes.data() + 228, &c, sizeof c);
+    std::ofstream(variantPath, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_EQ(LoadSettingsFile(variantPath, true), 1);
+    int32_t day = 0;
+    double fraction = 0;
+    testsupport::erfa::ModelDay(instant, day, fraction);
+    CurrentTime.julianDay = day;
+    CurrentTime.dayFraction = fraction;
+    UpdateSkyState(ReasonEverything);
+    SetUpChartScale();
+    Recompute.RaiseClassifyFlags();
+    Recompute.RaiseProjectFlags();
+    RunObjectPass();
+    return Snapshot();
+  }
+
+  // The pixel of the visible-sky chart where ERFA puts a position of 2000.
+  static void ErfaPixel(double raHours, double dec, double& x, double& y, double& altitude) {
+    double azimuth = 0;
+    testsupport::erfa::Horizontal(raHours, dec, instant, ObserverPlace.latitude,
+                                  ObserverPlace.longitude, altitude, azimuth);
+    const double r = (90.0 - altitude) * ChartLayout.radius / 90.0;
+    const double theta = (azimuth - 90.0) * ERFA_DD2R;
+    x = ChartLayout.roundCentreX + r * std::cos(theta);
+    y = ChartLayout.centreY - r * std::sin(theta);
+  }
+
+  inline static const testsupport::erfa::Instant instant =
+      testsupport::erfa::UtcInstant(2026, 12, 16, 7, 10);
+  const std::string variantPath = testing::TempDir() + "noctar_horizon_variant.EIN";
+  testsupport::RecordingHost host;
+  testsupport::GeneratedAtlas atlas;
+  std::vector<char> startFile;
+};
+
+TEST_F(HorizonChartsOnTheAtlas, EveryCoordinateSystemShowsTheSkyOfThePlace) {
+  for (uint16_t kind : {ChartVisibleSky, ChartDirection, ChartGnomonicHorizon}) {
+    SCOPED_TRACE(testing::Message() << "chart kind " << kind);
+    const Screen equatorial = ShowFile(kind, CoordEquatorial);
+    int onChart = 0;
+    for (int32_t v : equatorial.points) onChart += v != NoValueMark;
+    EXPECT_GT(onChart, 500) << "a chart with stars on it";
+    for (uint16_t system : {CoordEcliptic, CoordGalactic}) {
+      SCOPED_TRACE(testing::Message() << "system " << system);
+      const Screen other = ShowFile(kind, system);
+      EXPECT_EQ(+CurrentChart.coordinateSystem, CoordEquatorial);
+      EXPECT_EQ(Differences(other, equatorial), 0);
+    }
+  }
+}
+
+// On the visible sky, against ERFA: the bright stars and the bodies above the horizon stand at
+// their altitude and azimuth, those below it are not drawn; Betelgeuse is below the horizon.
+TEST_F(HorizonChartsOnTheAtlas, TheVisibleSkyAgreesWithErfaInEveryCoordinateSystem) {
+  for (uint16_t system : {CoordEquatorial, CoordEcliptic, CoordGalactic}) {
+    SCOPED_TRACE(testing::Message() << "system " << system);
+    ShowFile(ChartVisibleSky, system);
+    int brightChecked = 0, betelgeuse = 0;
+    double worst = 0;
+    for (int32_t i = 0; i < StarTable.count; ++i) {
+      const StarRecord& s = StarTable[i];
+      if (s.magnitude > 3000) continue;
+      double x = 0, y = 0, altitude = 0;
+      ErfaPixel(s.catalogueRa, s.catalogueDec, x, y, altitude);
+      if (std::fabs(s.catalogueRa - 5.9195) < 0.01 && std::fabs(s.catalogueDec - 7.407) < 0.05) {
+        ++betelgeuse;
+        EXPECT_LT(altitude, 0.0) << "Betelgeuse";
+        EXPECT_EQ(s.screenX, NoValueMark) << "Betelgeuse";
+      }
+      if (altitude < -0.5) {
+        EXPECT_EQ(s.screenX, NoValueMark) << FieldText(s.properName) << " below the horizon";
+      } else if (s.screenX != NoValueMark) {
+        ++brightChecked;
+        const double off = std::hypot(s.screenX - x, s.screenY - y);
+        worst = std::max(worst, off);
+        EXPECT_LT(off, 1.5) << FieldText(s.properName);
+      }
+    }
+    EXPECT_EQ(betelgeuse, 1);
+    EXPECT_GT(brightChecked, 50);
+    int bodies = 0;
+    for (int32_t b : {BodyMoon, BodyMercury, BodyVenus, BodyMars, BodyJupiter, BodySaturn,
+                      BodyUranus, BodyNeptune}) {
+      double ra = 0, dec = 0, x = 0, y = 0, altitude = 0;
+      testsupport::erfa::BodyJ2000(b, instant, ra, dec);
+      ErfaPixel(ra, dec, x, y, altitude);
+      const BodyRecord& r = BodyTable[b];
+      if (altitude < -1.0) {
+        EXPECT_EQ(r.screenX, NoValueMark) << FieldText(r.name);
+      } else if (r.screenX != NoValueMark) {  // not behind the horizon's hills
+        ++bodies;
+        // Within the bodies' accuracy: 40' is 2.2 pixels of this chart.
+        EXPECT_LT(std::hypot(r.screenX - x, r.screenY - y), 3.0) << FieldText(r.name);
+      }
+    }
+    EXPECT_GE(bodies, 2) << "a planet or the Moon above the horizon";
+    std::printf("system %d: %d bright stars, worst %.2f pixels; %d bodies\n", system, brightChecked,
+                worst, bodies);
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace noctar

@@ -337,6 +337,7 @@ void RunConstellationSearch() {
     chart.viewKind = ViewSky;
     chart.chartKind = ChartVisibleSky;
     chart.sectionDefined = 0;
+    KeepHorizonChartEquatorial();
     Recompute.RaiseClassifyFlags();
     Recompute.RaiseProjectFlags();
     SetUpChartScale();

@@ -21,6 +21,7 @@
 #include "skyatlas/window/testing/sky_records.h"
 #ifdef NOCTAR_HAVE_ERFA
 #include "skyatlas/model/calendar.h"
+#include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/testing/erfa_sky.h"
 #include "skyatlas/model/testing/generated_atlas.h"
 #include "skyatlas/model/text_format.h"
@@ -775,6 +776,75 @@ TEST_F(ConstellationSearchOnTheAtlas, EachStandsOnTheMeridianInTheNightItWasLook
     EXPECT_GE(retimed, 5);
   }
   std::printf("off the meridian at most %.2f'\n", worst);
+}
+
+// The search shows the constellation on the visible sky, which is drawn in the equatorial system:
+// from a chart in ecliptic or galactic coordinates every one of the 88 ends at the place and
+// time it ends at from an equatorial chart, and the chart it leaves is equatorial. Each starts
+// from a section of a tenth of a degree, which holds no whole constellation, so that every
+// search turns the sky.
+TEST_F(ConstellationSearchOnTheAtlas, FromEveryCoordinateSystemEachEndsWhereItEndsFromTheEquator) {
+  struct Place {
+    const char* what;
+    double latitude, longitude, zone;
+  };
+  const Place places[] = {{"Paris", 48.85, 2.35, 1.0}, {"Sydney in summer", -33.87, 151.21, 11.0}};
+  struct End {
+    int32_t day;
+    double fraction, latitude;
+  };
+  const DisplayOptions display = CurrentDisplayOptions;
+  Recompute.RaiseProjectFlags();
+  RunObjectPass();  // the names are looked for among what the last chart drew
+  int walked = 0;
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.what);
+    for (int32_t k = 0; k < ConstellationCount; ++k) {
+      const std::string abbreviation = FieldText(ConstellationTable[k].abbreviation);
+      SCOPED_TRACE(abbreviation);
+      int32_t found = -1;
+      ASSERT_EQ(FindConstellationByName(abbreviation.c_str(), found), kConstellation);
+      ASSERT_EQ(found, k);
+      End ends[4] = {};
+      for (uint16_t system : {CoordEquatorial, CoordEcliptic, CoordGalactic}) {
+        SCOPED_TRACE(testing::Message() << "system " << system);
+        CurrentDisplayOptions = display;
+        ObserverPlace.latitude = p.latitude;
+        ObserverPlace.longitude = p.longitude;
+        ObserverPlace.timeZone = p.zone;
+        int32_t day = 0;
+        double fraction = 0;
+        testsupport::erfa::Instant zoneTime = testsupport::erfa::UtcInstant(2026, 12, 16, 8, 10);
+        zoneTime.jd2 -= p.zone / 24.0;  // 08:10 of the place's clock
+        testsupport::erfa::ModelDay(zoneTime, day, fraction);
+        CurrentTime.julianDay = day;
+        CurrentTime.dayFraction = fraction;
+        SwitchCoordinateSystem(CurrentChart.coordinateSystem, system);
+        testsupport::SetSectionChart(ChartSection, 10.1, 10.0, 40.1, 40.0);
+        UpdateSkyState(ReasonEverything);
+        Recompute.RaiseProjectFlags();
+        RunObjectPass();
+        typed = abbreviation;
+        host.Clear();
+        horizon.clear();
+        RunConstellationSearch();
+        ASSERT_EQ(host.boxes.size(), 1u) << "the search turned the sky";
+        ASSERT_FALSE(horizon.empty()) << "its window opened";
+        EXPECT_EQ(+CurrentChart.chartKind, ChartVisibleSky);
+        EXPECT_EQ(+CurrentChart.coordinateSystem, CoordEquatorial);
+        ends[system] = {CurrentTime.julianDay, CurrentTime.dayFraction, ObserverPlace.latitude};
+        if (system == CoordEquatorial) {
+          walked += ObserverPlace.latitude != p.latitude;
+          continue;
+        }
+        EXPECT_EQ(ends[system].day, ends[CoordEquatorial].day);
+        EXPECT_NEAR(ends[system].fraction, ends[CoordEquatorial].fraction, 1e-12);
+        EXPECT_EQ(ends[system].latitude, ends[CoordEquatorial].latitude);
+      }
+    }
+  }
+  std::printf("%d of %d searches from the equatorial chart walked the place\n", walked,
+              2 * ConstellationCount);
 }
 #endif
 

@@ -359,8 +359,8 @@ void SetSkyChartKind(uint16_t kind, uint16_t flag) {
   if (kind == ChartOverview) {
     SetOverviewChart(flag);
   } else if (kind == ChartVisibleSky) {
-    if (c.coordinateSystem != 1) SwitchCoordinateSystem(c.coordinateSystem, 1);
     c.chartKind = ChartVisibleSky;
+    KeepHorizonChartEquatorial();
     c.sectionDefined = 0;
   }
   Recompute.RaiseProjectFlags();

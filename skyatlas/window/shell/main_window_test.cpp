@@ -979,6 +979,16 @@ TEST(StartView, FromTheCommandLinesFirstTwoLetters) {
   EXPECT_EQ(+CurrentChart.sectionDefined, 1);
   ApplyStartView("");
   EXPECT_EQ(+CurrentChart.sectionDefined, 0);
+  // A start file's overview in galactic coordinates: the overview keeps them, the visible sky
+  // that an empty command line asks for is drawn in the equatorial system.
+  for (const char* line : {"OU", ""}) {
+    CurrentChart = ChartSettings::Defaults();
+    CurrentChart.chartKind = ChartOverview;
+    CurrentChart.coordinateSystem = CoordGalactic;
+    ApplyStartView(line);
+    EXPECT_EQ(+CurrentChart.coordinateSystem, *line ? CoordGalactic : CoordEquatorial) << line;
+  }
+  CurrentChart = ChartSettings::Defaults();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/desktop/message_box.h"
 #include "skyatlas/model/computer_clock.h"
+#include "skyatlas/model/coordinate_systems.h"
 #include "skyatlas/model/messages.h"
 #include "skyatlas/model/model_host.h"
 #include "skyatlas/model/numeric.h"
@@ -355,6 +356,7 @@ void ApplyStartView(const std::string& commandLine) {
     c.viewKind = ViewSky;
     c.chartKind = ChartVisibleSky;
     c.sectionDefined = 0;
+    KeepHorizonChartEquatorial();
   }
 }
 
