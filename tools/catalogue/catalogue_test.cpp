@@ -301,6 +301,63 @@ TEST(Sources, CometsBrightestFromTheEarth) {
   EXPECT_DOUBLE_EQ(comets[3].epoch_jd, 2457822.5);
 }
 
+// The city list names a city as an atlas does: without the "City" the source adds to a name it
+// also gives as an alternate, unless that would name another country, take the name of the
+// city's own country away, or give the city the name of another city of the list (as the
+// searches compare names, without accents or blanks).
+TEST(Sources, CitiesGoByTheNamesAnAtlasGives) {
+  struct Row {
+    const char* name;
+    const char* alternates;
+    const char* country;
+    const char* feature;
+    int population;
+    const char* listed;
+  };
+  const Row rows[] = {
+      {"New York City", "NYC,New York,New York City,Nueva York", "US", "PPL", 8175133, "New York"},
+      {"Ho Chi Minh City", "Ho Chi Minh,Saigon", "VN", "PPLA", 3467331, "Ho Chi Minh"},
+      // The word is part of the name: the source does not know the city without it.
+      {"Kansas City", "KC,Kansas City,Kanzas-Siti", "US", "PPL", 459787, "Kansas City"},
+      {"Changshu City", "", "CN", "PPL", 1047700, "Changshu City"},
+      // A capital that bears its country's name without the word.
+      {"Mexico City", "Ciudad de Mexico,Mexico,Mexico City", "MX", "PPLC", 12294193, "Mexico"},
+      // The shorter name is another country's, or the longer one the city's own country's.
+      {"Benin City", "Benin,Benin City,Benin-Stadt", "NG", "PPLA", 1125058, "Benin City"},
+      {"Vatican City", "Vatican,Vatican City,Vaticano", "VA", "PPLC", 829, "Vatican City"},
+      // Another city of the list has the shorter name, as it is or with an accent.
+      {"London", "Londres,Londra", "GB", "PPLC", 8961989, "London"},
+      {"City of London", "London,City of London", "GB", "PPLA3", 7556900, "City of London"},
+      {"San José", "San Jose,San Jose de Costa Rica", "CR", "PPLC", 335007, "San José"},
+      {"San Jose City", "San Jose,San Jose City", "PH", "PPL", 129424, "San Jose City"},
+      // Two rows that would both take the same shorter name: the first in the list does.
+      {"Cebu City", "Cebu,Cebu City", "PH", "PPLA", 798634, "Cebu"},
+      {"City of Cebu", "Cebu", "PH", "PPL", 5000, "City of Cebu"},
+  };
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("noctar_cities_" + std::to_string(::getpid())))
+          .string();
+  {
+    std::ofstream f(path);
+    int id = 0;
+    for (const Row& r : rows) {
+      // The row's latitude tells it in the list.
+      ++id;
+      f << id << '\t' << r.name << '\t' << r.name << '\t' << r.alternates << '\t' << id
+        << "\t0\tP\t" << r.feature << '\t' << r.country << "\t\t\t\t\t\t" << r.population
+        << "\t\t0\tEtc/UTC\t2024-01-01\n";
+    }
+  }
+  const std::vector<catalogue::SourceCity> cities =
+      catalogue::ReadCities(QString::fromStdString(path), std::size(rows));
+  std::filesystem::remove(path);
+  ASSERT_EQ(cities.size(), std::size(rows));
+  for (const catalogue::SourceCity& c : cities) {
+    const Row& r = rows[static_cast<std::size_t>(c.lat) - 1];
+    EXPECT_EQ(c.name, catalogue::ToLatin1(r.listed)) << r.name;
+  }
+}
+
 // Checks on the full generated data, when the build has prepared it.
 TEST(GeneratedData, FiguresLinksAndWellKnownObjects) {
   const std::string dir = noctar::testsupport::GeneratedDataFolder();

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -17,6 +18,7 @@
 #include <stdexcept>
 
 #include "skyatlas/model/catalogue_upkeep.h"
+#include "skyatlas/model/object_names.h"
 
 namespace catalogue {
 namespace {
@@ -434,21 +436,76 @@ std::vector<FlamsteedStar> ReadFlamsteed(const QString& dir) {
   return out;
 }
 
+namespace {
+
+// A city of the source with the shorter name it may go by.
+struct CityRow {
+  SourceCity city;
+  std::string short_name;  // empty: none
+};
+
+// The name without the word the source adds to it ("New York City", "City of London"), when
+// the source also knows the city by that shorter name; empty otherwise. "Kansas City" is not
+// known as "Kansas": the word is part of its name.
+std::string ShortCityName(const QString& name, const QByteArray& alternate_names) {
+  QString short_name = name;
+  if (short_name.startsWith(u"City of ")) short_name.remove(0, 8);
+  if (short_name.endsWith(u" City")) short_name.chop(5);
+  short_name = short_name.trimmed();
+  if (short_name.isEmpty() || short_name == name) return {};
+  const QStringList alternates = QString::fromUtf8(alternate_names).split(u',');
+  return alternates.contains(short_name) ? Latin1(short_name.left(39)) : std::string();
+}
+
+// The chosen cities take their shorter names, unless the shorter name would be that of another
+// country (Benin City, in Nigeria), the longer one is that of the city's own country (Vatican
+// City), or another city of the list goes by the shorter name as the searches compare names.
+std::vector<SourceCity> NameChosenCities(const std::vector<const CityRow*>& chosen) {
+  std::map<std::string, QLocale::Territory> countries;  // by search form
+  for (int t = 1; t <= static_cast<int>(QLocale::LastTerritory); ++t) {
+    const auto territory = static_cast<QLocale::Territory>(t);
+    countries.emplace(noctar::SearchForm(QLocale::territoryToString(territory).toStdString()),
+                      territory);
+  }
+  std::set<std::string> names;
+  for (const CityRow* row : chosen) names.insert(noctar::SearchForm(row->city.name));
+  std::vector<SourceCity> out;
+  for (const CityRow* row : chosen) {
+    SourceCity c = row->city;
+    if (!row->short_name.empty()) {
+      const QLocale::Territory own = QLocale::codeToTerritory(QString::fromStdString(c.country));
+      const auto other = countries.find(noctar::SearchForm(row->short_name));
+      const auto self = countries.find(noctar::SearchForm(c.name));
+      const bool names_another_country = other != countries.end() && other->second != own;
+      const bool is_own_country = self != countries.end() && self->second == own;
+      if (!names_another_country && !is_own_country &&
+          names.insert(noctar::SearchForm(row->short_name)).second)
+        c.name = row->short_name;
+    }
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+}  // namespace
+
 std::vector<SourceCity> ReadCities(const QString& path, std::size_t wanted) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
-  std::vector<SourceCity> all;
+  std::vector<CityRow> all;
   std::map<std::string, QTimeZone> zones;
   const QDateTime winter(QDate(2025, 1, 15), QTime(12, 0), QTimeZone::utc());
   const QDateTime summer(QDate(2025, 7, 15), QTime(12, 0), QTimeZone::utc());
   while (!f.atEnd()) {
     QList<QByteArray> cols = f.readLine().split('\t');
     if (cols.size() < 18) continue;
-    SourceCity c;
+    CityRow row;
+    SourceCity& c = row.city;
     QString name = QString::fromUtf8(cols[1]);
     QByteArray latin = name.toLatin1();
     if (name.size() > 39 || QString::fromLatin1(latin) != name) name = QString::fromUtf8(cols[2]);
     c.name = Latin1(name.left(39));
+    row.short_name = ShortCityName(name, cols[3]);
     c.lat = cols[4].toDouble();
     c.lon = cols[5].toDouble();
     c.capital = cols[7] == "PPLC";
@@ -462,30 +519,34 @@ std::vector<SourceCity> ReadCities(const QString& path, std::size_t wanted) {
       int s = std::min(it->second.offsetFromUtc(winter), it->second.offsetFromUtc(summer));
       c.zone_hours = s / 3600.0;
     }
-    all.push_back(std::move(c));
+    all.push_back(std::move(row));
   }
   static const std::set<std::string> kFrench = {"FR", "BE", "CH", "LU", "MC", "CA", "SN",
                                                 "CI", "MA", "DZ", "TN", "CM", "ML"};
-  std::vector<SourceCity> out;
+  // The choice goes by the source's names; the names the list gives come after it.
+  std::vector<const CityRow*> out;
   std::set<std::string> taken;
-  auto take = [&](const SourceCity& c) {
-    std::string key = c.name + "/" + c.country;
-    if (out.size() < wanted && taken.insert(key).second) out.push_back(c);
+  auto take = [&](const CityRow* row) {
+    std::string key = row->city.name + "/" + row->city.country;
+    if (out.size() < wanted && taken.insert(key).second) out.push_back(row);
   };
-  std::vector<const SourceCity*> order;
-  for (const auto& c : all) order.push_back(&c);
-  std::sort(order.begin(), order.end(),
-            [](const SourceCity* a, const SourceCity* b) { return a->population > b->population; });
-  for (const SourceCity* c : order)
-    if (c->capital) take(*c);
+  std::vector<const CityRow*> order;
+  for (const auto& row : all) order.push_back(&row);
+  std::sort(order.begin(), order.end(), [](const CityRow* a, const CityRow* b) {
+    return a->city.population > b->city.population;
+  });
+  for (const CityRow* row : order)
+    if (row->city.capital) take(row);
   std::size_t french = 0;
-  for (const SourceCity* c : order)
-    if (c->country == "FR" && french < 60) take(*c), ++french;
+  for (const CityRow* row : order)
+    if (row->city.country == "FR" && french < 60) take(row), ++french;
   french = 0;
-  for (const SourceCity* c : order)
-    if (kFrench.count(c->country) && c->country != "FR" && french < 60) take(*c), ++french;
-  for (const SourceCity* c : order) take(*c);
-  return out;
+  for (const CityRow* row : order) {
+    const std::string& country = row->city.country;
+    if (kFrench.count(country) && country != "FR" && french < 60) take(row), ++french;
+  }
+  for (const CityRow* row : order) take(row);
+  return NameChosenCities(out);
 }
 
 namespace {

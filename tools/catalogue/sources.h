@@ -25,6 +25,10 @@ std::vector<SourceConstellation> ReadConstellations(const QString& d3_data_dir);
 
 std::vector<FlamsteedStar> ReadFlamsteed(const QString& d3_data_dir);
 
+// The capitals, then 60 cities of France and 60 of other French-speaking countries, then the
+// others, the largest first, to the number wanted. Each is named as an atlas names it: without
+// a word such as "City" the source adds to its name ("New York" for "New York City"), where no
+// other city of the list has that name.
 std::vector<SourceCity> ReadCities(const QString& cities_path, std::size_t wanted);
 
 std::vector<SourceBody> ReadMinorPlanets(const QString& path, std::size_t wanted);

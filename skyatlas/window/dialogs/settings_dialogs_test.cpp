@@ -13,6 +13,7 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/testing/computer_clock.h"
+#include "skyatlas/model/testing/generated_atlas.h"
 #include "skyatlas/model/testing/recording_host.h"
 #include "skyatlas/model/testing/sky_fixture.h"
 #include "skyatlas/window/dialogs/dialog_framework.h"
@@ -332,6 +333,47 @@ TEST_F(SettingsDialogsTest, SearchingAPlace) {
     d.click(2);
   });
   EXPECT_DOUBLE_EQ(+ObserverPlace.latitude, 45.76);
+}
+
+// The README's searches of a place on the generated city list: the city found, where it is.
+class PlaceSearchOnTheAtlas : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (testsupport::GeneratedDataFolder().empty()) GTEST_SKIP() << "no generated catalogue data";
+    ASSERT_TRUE(atlas.Load());
+  }
+  void TearDown() override {
+    desktop::setDialogHook({});
+    atlas.Free();
+    ResetGlobalState();
+  }
+  testsupport::RecordingHost host;
+  testsupport::GeneratedAtlas atlas;
+};
+
+TEST_F(PlaceSearchOnTheAtlas, TheReadmesPatternsFindTheirCities) {
+  struct Case {
+    const char* pattern;
+    const char* city;
+    double latitude, longitude;
+  } cases[] = {
+      {"par*", "Paris", 48.85, 2.35},
+      {"new?ork", "New York", 40.71, -74.01},
+      {"new york", "New York", 40.71, -74.01},
+      {"new york*", "New York", 40.71, -74.01},
+  };
+  desktop::setDialogHook([&](desktop::Dialog& d) {
+    for (const Case& c : cases) {
+      d.typeText(1055, c.pattern);
+      d.click(1001);
+      EXPECT_EQ(d.text(1055), c.city) << c.pattern;
+      EXPECT_NEAR(+ObserverPlace.latitude, c.latitude, 0.01) << c.pattern;
+      EXPECT_NEAR(+ObserverPlace.longitude, c.longitude, 0.01) << c.pattern;
+    }
+    d.click(2);
+  });
+  RunDialog(DialogPlace, "DialogEinOrt");
+  EXPECT_EQ(host.Texts(), std::vector<std::string>{});
 }
 
 TEST_F(SettingsDialogsTest, AZoneThatIsNotANumberIsRefusedAndChangesNothing) {
