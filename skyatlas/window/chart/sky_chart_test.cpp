@@ -373,6 +373,8 @@ class HorizonChartsOnTheAtlas : public testing::Test {
       s.points.insert(s.points.end(), {DeepSkyTable[i].screenX, DeepSkyTable[i].screenY});
     for (int32_t i = 0; i < BodyTable.count; ++i)
       s.points.insert(s.points.end(), {BodyTable[i].screenX, BodyTable[i].screenY});
+    for (const JupiterMoonRecord& m : JupiterMoons)
+      s.points.insert(s.points.end(), {m.screenX, m.screenY});
     for (const ConstellationRecord& c : ConstellationTable.records) {
       s.points.push_back(c.labelState);
       s.points.insert(s.points.end(), std::begin(c.labelPoint), std::end(c.labelPoint));
