@@ -16,6 +16,7 @@
 #include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/testing/chart_setup.h"
 #ifdef NOCTAR_HAVE_ERFA
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -376,9 +377,17 @@ class HorizonChartsOnTheAtlas : public testing::Test {
     for (const JupiterMoonRecord& m : JupiterMoons)
       s.points.insert(s.points.end(), {m.screenX, m.screenY});
     for (const ConstellationRecord& c : ConstellationTable.records) {
+      // The record is packed: its fields are read by value.
+      int32_t point[4], rect[8];
+      std::memcpy(point,
+                  reinterpret_cast<const char*>(&c) + offsetof(ConstellationRecord, labelPoint),
+                  sizeof point);
+      std::memcpy(rect,
+                  reinterpret_cast<const char*>(&c) + offsetof(ConstellationRecord, labelRect),
+                  sizeof rect);
       s.points.push_back(c.labelState);
-      s.points.insert(s.points.end(), std::begin(c.labelPoint), std::end(c.labelPoint));
-      s.points.insert(s.points.end(), std::begin(c.labelRect), std::end(c.labelRect));
+      s.points.insert(s.points.end(), std::begin(point), std::end(point));
+      s.points.insert(s.points.end(), std::begin(rect), std::end(rect));
     }
     return s;
   }
