@@ -116,9 +116,8 @@ void PrecessCatalogue(int32_t fromDay, int32_t toDay, auto& table) {
   }
 }
 
-// Right ascension from 0 to 24 hours and declination from -90 to +90 degrees; false for NaN.
-bool IsSkyPosition(double raHours, double dec) {
-  return raHours >= 0.0 && raHours <= 24.0 && dec >= -90.0 && dec <= 90.0;
+bool Within(double v, double low, double high) {
+  return v >= low && v <= high;  // false for NaN
 }
 
 }  // namespace
@@ -238,7 +237,7 @@ uint16_t LoadCatalogueDataFile(bool reportMissing, const std::string& fileName) 
     for (int32_t i = 0; i < ConstellationCount; ++i) {
       const ConstellationRecord& c = ConstellationTable[static_cast<size_t>(i)];
       double ra = c.labelRa, dec = c.labelDec;
-      if (!IsSkyPosition(ra, dec)) {
+      if (!Within(ra, 0, 24) || !Within(dec, -90, 90)) {
         ShowErrorMessage(ErrDefective, fileName);
         return 0;
       }
@@ -355,9 +354,6 @@ constexpr int32_t ObjectFlagWords = 1000;
 
 bool Finite(double v) {
   return std::isfinite(v);
-}
-bool Within(double v, double low, double high) {
-  return v >= low && v <= high;  // false for NaN
 }
 
 // The largest |t| in Julian centuries from 1900 over the days the model accepts.

@@ -118,26 +118,14 @@ void SiderealTimeInNight(double siderealTime, int32_t& day, double& fraction) {
   // The sidereal hours after the night's start, in solar hours: less than one day.
   fraction += WrapModulo(siderealTime - start, 24.0) * kInverseSiderealRatio / 24.0;
   CarryWholeDays(day, fraction);
-  // At the ends of the calendar's range the same sidereal time whole sidereal days later or
-  // earlier, the first such instant inside the range.
-  constexpr double siderealDays = kSiderealDay / 24.0;
-  const double before = MinJulianDay - (day + fraction);
-  if (before > 0) {
-    fraction += std::ceil(before / siderealDays) * siderealDays;
+  // At the ends of the calendar's range: the same sidereal time a sidereal day later or earlier.
+  while (day < MinJulianDay) {
+    fraction += kSiderealDay / 24.0;
     CarryWholeDays(day, fraction);
-    if (day < MinJulianDay) {  // rounding left it short
-      fraction += siderealDays;
-      CarryWholeDays(day, fraction);
-    }
   }
-  const double beyond = day + fraction - (MaxJulianDay + 1.0);
-  if (beyond >= 0) {
-    fraction -= (std::floor(beyond / siderealDays) + 1.0) * siderealDays;
+  while (day > MaxJulianDay) {
+    fraction -= kSiderealDay / 24.0;
     CarryWholeDays(day, fraction);
-    if (day > MaxJulianDay) {
-      fraction -= siderealDays;
-      CarryWholeDays(day, fraction);
-    }
   }
 }
 
