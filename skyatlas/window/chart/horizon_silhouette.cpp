@@ -6,8 +6,8 @@
 
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
-#include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/chart/projection.h"
+#include "skyatlas/window/shell/chart_window.h"
 
 namespace noctar {
 
@@ -33,29 +33,33 @@ desktop::Brush groundBrush() {
                                                       : desktop::Stock::DarkGreyBrush);
 }
 
-// Puts the chart kind back to 8 however the drawing of the gnomonic horizon chart ends.
+// Puts the chart kind back to 8 however the drawing of the gnomonic horizon chart ends, and the
+// legend's reservation: the legend is drawn over the chart later, and where it stands must not
+// move the ground.
 struct KindRestorer {
   bool active = false;
+  uint16_t legend = LegendReserved;
   ~KindRestorer() {
     if (active) CurrentChart.chartKind = ChartGnomonicHorizon;
+    LegendReserved = legend;
   }
 };
-
-desktop::Point project(double azimuthHours, double altitude) {
-  int32_t x = 0, y = 0;
-  ProjectSkyPoint(x, y, azimuthHours, altitude);
-  return {x, y};
-}
 
 void fillGround(desktop::Surface& dc) {
   const ChartSettings& c = CurrentChart;
   const ChartLayoutRecord& L = ChartLayout;
   int32_t x = 0, y = 0;
   if (!ProjectSkyPoint(x, y, c.gnomonicRa, 0.0)) {
-    if (c.gnomonicDec > 0) return;  // the horizon lies below the chart
-    if (c.gnomonicDec < 0) y = 0;   // the horizon lies above it: the whole chart is ground
+    if (c.gnomonicDec >= 0) return;  // the horizon lies below the chart, or all round it
+    // The horizon lies above the chart: the whole chart is ground.
+    dc.fillRect({L.left, L.top, L.right, L.bottom}, groundBrush());
+    return;
   }
-  dc.fillRect({L.left, y, L.right, L.bottom}, groundBrush());
+  // Turned upside down, the ground lies above the horizon's row.
+  if (c.displayFlags & chart_flags::MirrorVertical)
+    dc.fillRect({L.left, L.top, L.right, y + 1}, groundBrush());
+  else
+    dc.fillRect({L.left, y, L.right, L.bottom}, groundBrush());
 }
 
 int32_t halfWidthBySize(double s) {
@@ -72,13 +76,17 @@ void gnomonicOutline(desktop::Surface& dc) {
   const int32_t W = halfWidthBySize(CurrentChart.gnomonicField);
   for (const int32_t first : {a0 - W + 1, a0}) {
     const int32_t last = first + W;
-    std::vector<desktop::Point> pts;
-    pts.reserve(static_cast<size_t>(2 * (W + 1)));
-    for (int32_t a = first; a <= last; ++a) pts.push_back(project(a / 15.0, 0.0));
+    std::vector<SkyPoint> outline;
+    outline.reserve(static_cast<size_t>(2 * (W + 1)));
+    for (int32_t a = first; a <= last; ++a) outline.push_back({a / 15.0, 0.0});
     for (int32_t a = last; a >= first; --a) {
       const int32_t wrapped = a < 0 ? a + 360 : a;
-      pts.push_back(project(wrapped / 15.0, tableAltitude(wrapped)));
+      outline.push_back({wrapped / 15.0, tableAltitude(wrapped)});
     }
+    // Only the part in front of the observer has a place on the chart: the horizon of a chart
+    // looking at the zenith lies all round it, infinitely far out.
+    std::vector<desktop::Point> pts = ProjectGnomonicOutline(outline);
+    if (pts.size() < 3) continue;
     for (desktop::Point& p : pts) p.x = L.right - p.x;
     dc.polygon(pts);
   }
@@ -132,6 +140,7 @@ void DrawHorizonSilhouette() {
   desktop::Surface& dc = *ChartDeviceContext;
 
   KindRestorer restore;
+  LegendReserved = 0;
   if (kind == ChartGnomonicHorizon) {
     restore.active = true;
     c.chartKind = GnomonicUnrejected;

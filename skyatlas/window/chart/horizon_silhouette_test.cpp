@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "skyatlas/window/chart/projection.h"
 #include "skyatlas/window/shell/chart_window.h"
 
 namespace noctar {
@@ -35,18 +38,18 @@ class HorizonSilhouetteTest : public testing::Test {
     ChartDeviceContext = nullptr;
     ResetGlobalState();
   }
-  // The gnomonic horizon chart centred at azimuth 0 and the given altitude.
-  void gnomonic(double altitude, double size, uint32_t flags) {
+  // The gnomonic horizon chart centred at the given azimuth (hours) and altitude.
+  void gnomonic(double altitude, double size, uint32_t flags, double azimuthHours = 0) {
     ChartSettings& c = CurrentChart;
     c.chartKind = ChartGnomonicHorizon;
     c.sectionDefined = 1;
-    c.gnomonicRa = 0;
+    c.gnomonicRa = azimuthHours;
     c.gnomonicDec = altitude;
     c.gnomonicField = size;
-    c.xScale = std::sin(altitude * std::numbers::pi / 180.0);
-    c.yScale = std::cos(altitude * std::numbers::pi / 180.0);
-    c.gnomonicScale = kSize * size;
     c.displayFlags = flags;
+    // As the program sets it: a scale of kSize * size pixels, and the centre's sine and cosine
+    // of its own degree, which puts the "zenith" a hair beyond it.
+    SetUpChartScale();
   }
   void direction(int16_t turn, uint32_t flags) {
     ChartSettings& c = CurrentChart;
@@ -75,6 +78,31 @@ class HorizonSilhouetteTest : public testing::Test {
 };
 
 constexpr uint32_t kBoth = chart_flags::HorizonSilhouette | chart_flags::FillGround;
+
+// A landscape: rolling hills of 1 to 5 degrees with a tower of 25 degrees at azimuths 40 to 43.
+void FillLandscape() {
+  for (int a = 0; a < 360; ++a)
+    HorizonTable[static_cast<size_t>(a)] =
+        3.0 + 2.0 * std::sin(a * 3 * std::numbers::pi / 180.0) + (a >= 40 && a <= 43 ? 22.0 : 0.0);
+}
+
+// Altitude and azimuth (degrees) that a pixel of the gnomonic horizon chart shows, worked back
+// from the chart's centre and scale: the tangent-plane point (X to the right, Y up, the scale
+// away from the observer) turned from the chart's frame to the horizon's.
+void PixelAltitudeAzimuth(int x, int y, double& altitude, double& azimuth) {
+  const ChartSettings& c = CurrentChart;
+  const double rad = std::numbers::pi / 180.0;
+  // The outline is drawn at x = right - (centreX + X).
+  const double X = x + ChartLayout.centreX - ChartLayout.right;
+  const double Y = ChartLayout.centreY - y, W = c.gnomonicScale;
+  const double sinC = std::sin(c.gnomonicDec * rad), cosC = std::cos(c.gnomonicDec * rad);
+  const double up = Y * cosC + W * sinC;
+  const double ahead = W * cosC - Y * sinC;
+  altitude = std::atan2(up, std::hypot(X, ahead)) / rad;
+  // Azimuth grows to the right (towards the west as the chart faces south).
+  azimuth = c.gnomonicRa * 15.0 + std::atan2(X, ahead) / rad;
+  azimuth -= 360.0 * std::floor(azimuth / 360.0);
+}
 
 TEST_F(HorizonSilhouetteTest, ZeroTableDrawsNoSilhouetteAnywhere) {
   for (int kind : {5, 6, 8}) {
@@ -126,6 +154,89 @@ TEST_F(HorizonSilhouetteTest, GroundFillOfTheGnomonicHorizonChart) {
     EXPECT_EQ(bitmap.pixel(50, kSize - 1), 0u);
     EXPECT_EQ(countLit(), (kSize - 1) * (kSize - 1 - k.firstRow));
   }
+}
+
+// Wherever the chart looks, from the nadir to the zenith, the ground covers what lies below the
+// horizon and nothing that lies above the landscape: at the zenith (where the Up key stops) and
+// just below it the horizon lies 90 degrees out, all round the chart, and no ground shows.
+TEST_F(HorizonSilhouetteTest, GnomonicGroundOnlyBelowTheHorizonFromTheNadirToTheZenith) {
+  FillLandscape();
+  const double rad = std::numbers::pi / 180.0;
+  constexpr int kNone = 0, kAny = -1, kAll = kSize - 1;
+  struct Case {
+    double altitude;
+    int lit;  // kNone: none at all once the chart reaches less than 55 degrees from its centre
+  } cases[] = {{90, kNone},    {15 + 20 * 3.75, kNone},
+               {89.99, kNone}, {86.25, kAny},
+               {60, kAny},     {15, kAny},
+               {0, kAny},      {-10, kAny},
+               {-60, kAny},    {-89.99, kAll},
+               {-90, kAll}};
+  for (const Case& k : cases)
+    for (double size : {0.3, 0.5, 1.0, 3.0, 4.9, 8.0})
+      for (double azimuthHours : {0.0, 6.0, 13.7}) {
+        SCOPED_TRACE(testing::Message() << "altitude " << k.altitude << ", size " << size
+                                        << ", azimuth " << azimuthHours << "h");
+        surface.fillRect({0, 0, kSize, kSize}, desktop::Brush::solid(0));
+        gnomonic(k.altitude, size, kBoth, azimuthHours);
+        DrawHorizonSilhouette();
+        EXPECT_EQ(CurrentChart.chartKind, ChartGnomonicHorizon);
+        // Two pixels of the chart's centre, in degrees: the drawing's rounding.
+        const double slack = 2.0 / CurrentChart.gnomonicScale / rad;
+        int lit = 0, aboveTheLandscape = 0, skyBelowTheHorizon = 0;
+        for (int y = 0; y < kSize - 1; ++y)
+          for (int x = 0; x < kSize - 1; ++x) {
+            double altitude = 0, azimuth = 0;
+            PixelAltitudeAzimuth(x, y, altitude, azimuth);
+            if (bitmap.pixel(x, y) != 0) {
+              ++lit;
+              // The outline runs straight from one table entry to the next; the rounding may
+              // move it sideways by the slack too.
+              const double across = std::min(slack / std::cos(altitude * rad), 180.0);
+              double hill = -90;
+              for (int a = static_cast<int>(std::floor(azimuth - across));
+                   a <= static_cast<int>(std::ceil(azimuth + across)); ++a)
+                hill = std::max(hill, HorizonTable[static_cast<size_t>((a + 720) % 360)]);
+              aboveTheLandscape += altitude > hill + slack;
+            } else {
+              skyBelowTheHorizon += altitude < -slack;
+            }
+          }
+        EXPECT_EQ(aboveTheLandscape, 0);
+        EXPECT_EQ(skyBelowTheHorizon, 0);
+        if (k.lit == kAll) {
+          EXPECT_EQ(lit, kAll * kAll);
+        } else if (k.lit == kNone && size >= 0.5) {
+          EXPECT_EQ(lit, 0);
+        }
+      }
+}
+
+// The legend is drawn over the chart afterwards: where it stands does not move the ground, even
+// when it covers the point where the horizon crosses the chart's middle.
+TEST_F(HorizonSilhouetteTest, TheLegendDoesNotMoveTheGround) {
+  for (double altitude : {10.0, -10.0}) {
+    SCOPED_TRACE(altitude);
+    surface.fillRect({0, 0, kSize, kSize}, desktop::Brush::solid(0));
+    gnomonic(altitude, 1, chart_flags::FillGround);
+    const int row = 100 + static_cast<int>(std::tan(altitude * std::numbers::pi / 180) * 200);
+    LegendReserved = 1;
+    LegendRect = {80, row - 10, 120, row + 10};
+    DrawHorizonSilhouette();
+    EXPECT_EQ(LegendReserved, 1);
+    LegendReserved = 0;
+    EXPECT_EQ(firstLitRow(50), row);
+  }
+}
+
+// Turned upside down, the chart shows the ground above the horizon's row.
+TEST_F(HorizonSilhouetteTest, GroundOfAChartTurnedUpsideDown) {
+  gnomonic(10, 1, chart_flags::FillGround | chart_flags::MirrorVertical);
+  DrawHorizonSilhouette();
+  // Row 135 unmirrored: 199 - 135 = 64.
+  EXPECT_EQ(firstLitRow(50), 0);
+  EXPECT_EQ(bitmap.pixel(50, 64), kDarkGrey);
+  EXPECT_EQ(bitmap.pixel(50, 65), 0u);
 }
 
 TEST_F(HorizonSilhouetteTest, GroundFillNeedsItsBit) {

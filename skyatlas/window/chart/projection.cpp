@@ -28,11 +28,6 @@ bool inLegend(int32_t x, int32_t y) {
   return LegendReserved && LegendRect.Contains(x, y);
 }
 
-int32_t farTruncate(double v) {
-  if (std::isnan(v)) return 0;
-  return TruncateToInt32(std::clamp(v, -FarPixelLimit, FarPixelLimit));
-}
-
 int16_t projectRectangular(int32_t& x, int32_t& y, double ra, double dec) {
   const ChartSettings& c = CurrentChart;
   const ChartLayoutRecord& L = ChartLayout;
@@ -117,12 +112,18 @@ HorizonPlace horizonPlace(const double h[3]) {
   return p;
 }
 
-int16_t projectGnomonic(int32_t& x, int32_t& y, double ra, double dec, int32_t kind) {
+// A point of the gnomonic charts on the plane that touches the sphere at the chart's centre: X to
+// the right and Y up, in pixels from the centre (before the horizon chart turns X round and
+// before the mirrors), with the divisor D that says how far round the sphere the point lies. The
+// same point as a direction (u, v, w): X = scale u / w and Y = scale v / w, w > 0 on the near
+// side; a line of the sky is a straight line of directions, so it can be cut where w is small.
+struct TangentPoint {
+  double X = 0, Y = 0, D = 0;
+  double u = 0, v = 0, w = 0;
+};
+
+TangentPoint tangentPoint(double ra, double dec, bool horizon) {
   const ChartSettings& c = CurrentChart;
-  const ChartLayoutRecord& L = ChartLayout;
-  const bool negative = kind < 0;
-  const bool horizon = kind == 8 || kind == -8;
-  bool outside = false;
   if (horizon) {
     double h[3];
     toHorizon(ra, dec, h);
@@ -131,33 +132,64 @@ int16_t projectGnomonic(int32_t& x, int32_t& y, double ra, double dec, int32_t k
     dec = p.alt * DegPerRad;
   }
   const double dA = (c.gnomonicRa - ra) * 15.0 * RadPerDeg;
+  const double sinA = std::sin(dA), cosA = std::cos(dA);
   const double tanDec = std::fabs(dec) > 89.999 ? SignOf(dec) * 57295.8 : TanDeg(dec);
   const double sinCentre = c.xScale, cosCentre = c.yScale;
-  const double D = cosCentre * std::cos(dA) + sinCentre * tanDec;
-  if (D <= 0.1) {
-    if (!negative) return 0;
-    outside = true;
-  }
+  TangentPoint t;
+  t.D = cosCentre * cosA + sinCentre * tanDec;
   // Far side of the sphere for the negative kinds: keep the division finite.
-  const double k = c.gnomonicScale / (D == 0.0 ? 1e-12 : D);
-  const double X = std::sin(dA) * k;
-  if (std::fabs(X) > GnomonicLimit || std::isnan(X)) {
+  const double k = c.gnomonicScale / (t.D == 0.0 ? 1e-12 : t.D);
+  t.X = sinA * k;
+  t.Y = (cosCentre * tanDec - sinCentre * cosA) * k;
+  const double cosDec = CosDeg(dec), sinDec = SinDeg(dec);
+  t.u = sinA * cosDec;
+  t.v = cosCentre * sinDec - sinCentre * cosA * cosDec;
+  t.w = cosCentre * cosA * cosDec + sinCentre * sinDec;
+  return t;
+}
+
+// The chart pixel of a tangent-plane point. A point far off the chart is brought in along its
+// direction from the centre, so that a line drawn towards it leaves the chart where it should.
+void tangentPixel(double X, double Y, bool horizon, int32_t& x, int32_t& y) {
+  const ChartSettings& c = CurrentChart;
+  const ChartLayoutRecord& L = ChartLayout;
+  if (std::isnan(X)) X = 0;
+  if (std::isnan(Y)) Y = 0;
+  const double far = std::max(std::fabs(X), std::fabs(Y));
+  if (far > FarPixelLimit) {
+    X *= FarPixelLimit / far;
+    Y *= FarPixelLimit / far;
+  }
+  x = horizon ? L.centreX - TruncateToInt32(X) : L.centreX + TruncateToInt32(X);
+  if (c.displayFlags & chart_flags::MirrorHorizontal) x = L.right - x;
+  y = L.centreY - TruncateToInt32(Y);
+  if (c.displayFlags & chart_flags::MirrorVertical) y = L.bottom - y;
+}
+
+int16_t projectGnomonic(int32_t& x, int32_t& y, double ra, double dec, int32_t kind) {
+  const ChartLayoutRecord& L = ChartLayout;
+  const bool negative = kind < 0;
+  const bool horizon = kind == 8 || kind == -8;
+  bool outside = false;
+  const TangentPoint t = tangentPoint(ra, dec, horizon);
+  if (t.D <= 0.1) {
     if (!negative) return 0;
     outside = true;
   }
-  int32_t px = horizon ? L.centreX - farTruncate(X) : L.centreX + farTruncate(X);
-  if (c.displayFlags & chart_flags::MirrorHorizontal) px = L.right - px;
+  if (std::fabs(t.X) > GnomonicLimit || std::isnan(t.X)) {
+    if (!negative) return 0;
+    outside = true;
+  }
+  int32_t px = 0, py = 0;
+  tangentPixel(t.X, t.Y, horizon, px, py);
   if (px < L.left || px > L.right) {
     if (!negative) return 0;
     outside = true;
   }
-  const double Y = (cosCentre * tanDec - sinCentre * std::cos(dA)) * k;
-  if (std::fabs(Y) > GnomonicLimit || std::isnan(Y)) {
+  if (std::fabs(t.Y) > GnomonicLimit || std::isnan(t.Y)) {
     if (!negative) return 0;
     outside = true;
   }
-  int32_t py = L.centreY - farTruncate(Y);
-  if (c.displayFlags & chart_flags::MirrorVertical) py = L.bottom - py;
   if (inLegend(px, py)) {
     if (!negative) return 0;
     outside = true;
@@ -166,6 +198,89 @@ int16_t projectGnomonic(int32_t& x, int32_t& y, double ra, double dec, int32_t k
   y = py;
   const bool rowInside = py >= L.top && py <= L.bottom;
   return rowInside && !outside ? 1 : 0;
+}
+
+// Cutting the gnomonic charts' lines and outlines. A point keeps its tangent-plane place as the
+// projection computed it; a point made by a cut is computed from the directions.
+struct CutPoint {
+  double X, Y;
+  double u, v, w;
+};
+
+// Nearer than this to the plane through the observer parallel to the chart, a direction would
+// project beyond any pixel.
+constexpr double NearSideLimit = 1e-6;
+
+bool gnomonicChart() {
+  const int32_t kind = static_cast<int16_t>(CurrentChart.chartKind);
+  return CurrentChart.sectionDefined && (kind == 7 || kind == -7 || kind == 8 || kind == -8);
+}
+
+CutPoint cutPoint(const SkyPoint& p) {
+  const int32_t kind = static_cast<int16_t>(CurrentChart.chartKind);
+  const TangentPoint t = tangentPoint(p.ra, p.dec, kind == 8 || kind == -8);
+  return {t.X, t.Y, t.u, t.v, t.w};
+}
+
+// Where the line from a to b meets the edge of the near side.
+CutPoint nearSideCrossing(const CutPoint& a, const CutPoint& b) {
+  const double f = (NearSideLimit - a.w) / (b.w - a.w);
+  const double u = a.u + f * (b.u - a.u), v = a.v + f * (b.v - a.v);
+  const double scale = CurrentChart.gnomonicScale / NearSideLimit;
+  return {u * scale, v * scale, u, v, NearSideLimit};
+}
+
+// Half the side of the square around the chart's centre that lines and outlines are cut to: it
+// holds the whole chart with room to spare, and keeps what is drawn short.
+double guardHalfSide() {
+  const ChartLayoutRecord& L = ChartLayout;
+  return 2.0 * (std::abs(L.right - L.left) + std::abs(L.bottom - L.top)) + 64.0;
+}
+
+// One edge of the guard square: which coordinate (0 X, 1 Y) and on which side (+1 or -1).
+struct GuardEdge {
+  int axis;
+  double side;
+};
+constexpr GuardEdge GuardEdges[] = {{0, 1}, {0, -1}, {1, 1}, {1, -1}};
+
+double along(const CutPoint& p, int axis) {
+  return axis == 0 ? p.X : p.Y;
+}
+
+bool insideEdge(const CutPoint& p, const GuardEdge& e, double half) {
+  return e.side * along(p, e.axis) <= half;
+}
+
+CutPoint edgeCrossing(const CutPoint& a, const CutPoint& b, const GuardEdge& e, double half) {
+  const double f = (e.side * half - along(a, e.axis)) / (along(b, e.axis) - along(a, e.axis));
+  CutPoint m = a;
+  m.X = a.X + f * (b.X - a.X);
+  m.Y = a.Y + f * (b.Y - a.Y);
+  return m;
+}
+
+// Keeps the part of a closed outline on the inner side of one boundary (Sutherland-Hodgman).
+template <class Inside, class Crossing>
+std::vector<CutPoint> keepInside(const std::vector<CutPoint>& in, Inside inside,
+                                 Crossing crossing) {
+  std::vector<CutPoint> out;
+  out.reserve(in.size() + 4);
+  for (size_t i = 0; i < in.size(); ++i) {
+    const CutPoint& a = in[i];
+    const CutPoint& b = in[(i + 1) % in.size()];
+    const bool aIn = inside(a), bIn = inside(b);
+    if (aIn) out.push_back(a);
+    if (aIn != bIn) out.push_back(crossing(a, b));
+  }
+  return out;
+}
+
+desktop::Point cutPixel(const CutPoint& p) {
+  const int32_t kind = static_cast<int16_t>(CurrentChart.chartKind);
+  desktop::Point q;
+  tangentPixel(p.X, p.Y, kind == 8 || kind == -8, q.x, q.y);
+  return q;
 }
 
 int16_t projectPolar(int32_t& x, int32_t& y, double ra, double dec) {
@@ -253,6 +368,45 @@ int16_t ProjectSkyPoint(int32_t& x, int32_t& y, double ra, double dec) {
   if (magnitude == 4) return projectPolar(x, y, ra, dec);
   if (magnitude == 5 || magnitude == 6) return projectHorizon(x, y, ra, dec, kind);
   return 0;
+}
+
+std::vector<desktop::Point> ProjectGnomonicOutline(const std::vector<SkyPoint>& outline) {
+  if (!gnomonicChart() || outline.size() < 3) return {};
+  std::vector<CutPoint> pts;
+  pts.reserve(outline.size());
+  for (const SkyPoint& p : outline) pts.push_back(cutPoint(p));
+  pts = keepInside(
+      pts, [](const CutPoint& p) { return p.w >= NearSideLimit; }, nearSideCrossing);
+  const double half = guardHalfSide();
+  for (const GuardEdge& e : GuardEdges) {
+    if (pts.empty()) break;
+    pts = keepInside(
+        pts, [&](const CutPoint& p) { return insideEdge(p, e, half); },
+        [&](const CutPoint& a, const CutPoint& b) { return edgeCrossing(a, b, e, half); });
+  }
+  std::vector<desktop::Point> pixels;
+  pixels.reserve(pts.size());
+  for (const CutPoint& p : pts) pixels.push_back(cutPixel(p));
+  return pixels;
+}
+
+bool ProjectGnomonicLine(const SkyPoint& from, const SkyPoint& to, desktop::Point& a,
+                         desktop::Point& b) {
+  if (!gnomonicChart()) return false;
+  CutPoint p = cutPoint(from), q = cutPoint(to);
+  if (p.w < NearSideLimit && q.w < NearSideLimit) return false;
+  if (p.w < NearSideLimit) p = nearSideCrossing(q, p);
+  if (q.w < NearSideLimit) q = nearSideCrossing(p, q);
+  const double half = guardHalfSide();
+  for (const GuardEdge& e : GuardEdges) {
+    const bool pIn = insideEdge(p, e, half), qIn = insideEdge(q, e, half);
+    if (!pIn && !qIn) return false;
+    if (!pIn) p = edgeCrossing(q, p, e, half);
+    if (!qIn) q = edgeCrossing(p, q, e, half);
+  }
+  a = cutPixel(p);
+  b = cutPixel(q);
+  return true;
 }
 
 int16_t UnprojectSkyPoint(int32_t x, int32_t y, double& ra, double& dec) {
