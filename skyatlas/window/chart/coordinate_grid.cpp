@@ -32,6 +32,16 @@ desktop::Surface& dc() {
   return *ChartDeviceContext;
 }
 
+// On the gnomonic charts: the line of the sky from p to q, as much of it as lies in front of the
+// observer. Unless it starts afresh, the pen's style runs on from the line before when this one
+// starts where that one ended.
+void gnomonicLine(const GridPoint& p, const GridPoint& q, bool fresh = false) {
+  desktop::Point a, b;
+  if (!ProjectGnomonicLine({p.h, p.d}, {q.h, q.d}, a, b)) return;
+  if (fresh || dc().currentPosition() != a) dc().moveTo(a.x, a.y);
+  dc().lineTo(b.x, b.y);
+}
+
 int32_t chartKindMagnitude() {
   const int32_t k = static_cast<int16_t>(CurrentChart.chartKind);
   return k < 0 ? -k : k;
@@ -291,9 +301,7 @@ void drawGnomonicHorizon(GridContext& g) {
     return std::hypot(double(p.x - L.centreX), double(p.y - L.centreY));
   };
   const auto join = [](const GridPoint& p, const GridPoint& q) {
-    if (!p.visible && !q.visible) return;
-    dc().moveTo(p.x, p.y);
-    dc().lineTo(q.x, q.y);
+    if (p.visible || q.visible) gnomonicLine(p, q, true);
   };
 
   dc().selectPen(g.zeroPen);
@@ -441,18 +449,22 @@ uint16_t DrawGnomonicMeridian(const desktop::Pen& restorePen, const desktop::Pen
   const double limit = MeridianEndDeclination(h, meridianStep);
   bool any = s.visible;
   if (startDec > 0 || s.visible) {
+    GridPoint prev = s;
     for (double d = startDec + decStep; d < startDec + 80.0; d += decStep) {
       const GridPoint q = project(h, std::min(d, limit));
-      dc().lineTo(q.x, q.y);
+      gnomonicLine(prev, q);
+      prev = q;
       any = any || q.visible;
       if ((!q.visible && s.visible) || limit <= d || q.y < 0) break;
     }
   }
   dc().moveTo(s.x, s.y);
   if (startDec < 0 || s.visible) {
+    GridPoint prev = s;
     for (double d = startDec - decStep; d > startDec - 80.0; d -= decStep) {
       const GridPoint q = project(h, std::max(d, -limit));
-      dc().lineTo(q.x, q.y);
+      gnomonicLine(prev, q);
+      prev = q;
       any = any || q.visible;
       if ((!q.visible && s.visible) || -limit >= d || q.y > L.bottom) break;
     }
@@ -483,9 +495,11 @@ uint16_t DrawGnomonicParallel(const desktop::Pen& restorePen, const desktop::Pen
   const bool bounded =
       !poleVisible || (absCentre > 70.0 ? std::fabs(dec) < 25.0 : std::fabs(dec) < 45.0);
   bool any = centre.visible;
+  GridPoint prev = centre;
   const auto step = [&](double h) {
     const GridPoint q = project(h, dec);
-    dc().lineTo(q.x, q.y);
+    gnomonicLine(prev, q);
+    prev = q;
     if (q.visible) {
       any = true;
       if (!labelDone) {
@@ -499,6 +513,7 @@ uint16_t DrawGnomonicParallel(const desktop::Pen& restorePen, const desktop::Pen
   for (int32_t i = 0; i < n; ++i, h += p)
     if (!step(h >= 24.0 ? h - 24.0 : h)) break;
   dc().moveTo(centre.x, centre.y);
+  prev = centre;
   h = centreH - p;
   for (int32_t i = 0; i < n; ++i, h -= p)
     if (!step(h < 0 ? h + 24.0 : h)) break;

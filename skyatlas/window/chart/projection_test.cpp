@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
+#include <vector>
 
 #include "skyatlas/model/apparent_data.h"
 #include "skyatlas/model/catalogue_upkeep.h"
@@ -400,6 +403,106 @@ TEST_F(ProjectionTest, HorizonChartsFarFromTheChartsEquinoxPlaceEveryPointStepBy
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(compared, 300);
   }
+}
+
+// The point at a distance and position angle (from the north through the east, degrees) from a
+// place of the sky.
+SkyPoint PointFrom(double ra, double dec, double distance, double angle) {
+  const double r = std::numbers::pi / 180.0;
+  const double sinDec =
+      std::sin(dec * r) * std::cos(distance * r) +
+      std::cos(dec * r) * std::sin(distance * r) * std::cos(angle * r);
+  const double d = std::asin(std::clamp(sinDec, -1.0, 1.0));
+  const double dRa = std::atan2(std::sin(angle * r) * std::sin(distance * r) * std::cos(dec * r),
+                                std::cos(distance * r) - std::sin(dec * r) * sinDec);
+  return {WrapHours(ra + dRa / r / 15.0), d / r};
+}
+
+// Points 90 degrees and more from a gnomonic chart's centre have no place on it. The negative
+// kinds still write a pixel, near enough for a line to be drawn to it and never wrapped round,
+// and say it is off the chart.
+TEST_F(ProjectionTest, GnomonicPointsAtAndBeyondNinetyDegreesDoNotWrap) {
+  for (double centreDec : {90.0, 89.99, 45.0, 0.0, -90.0})
+    for (double field : {0.3, 1.0, 100.0})
+      for (double distance : {89.9999, 90.0, 90.0001, 120.0, 179.9, 180.0})
+        for (double angle : {0.0, 37.0, 90.0, 200.0}) {
+          SCOPED_TRACE(testing::Message() << centreDec << " " << field << " " << distance << " "
+                                          << angle);
+          gnomonic(7, 5.5, centreDec, field);  // sets the scales up; then without rejection
+          CurrentChart.chartKind = static_cast<uint16_t>(-7);
+          const SkyPoint p = PointFrom(5.5, centreDec, distance, angle);
+          int32_t x = NoValueMark, y = NoValueMark;
+          EXPECT_EQ(ProjectSkyPoint(x, y, p.ra, p.dec), 0);
+          EXPECT_LE(std::abs(int64_t{x} - ChartLayout.centreX), 1000001);
+          EXPECT_LE(std::abs(int64_t{y} - ChartLayout.centreY), 1000001);
+        }
+}
+
+// A line of a gnomonic chart that runs behind the observer is cut where it leaves the near side:
+// from the centre towards a point 120 degrees away it runs out of the chart in that point's
+// direction (its projected end lies the other way), and ends not far beyond the chart.
+TEST_F(ProjectionTest, GnomonicLinesAreCutWhereTheyRunBehindTheObserver) {
+  const ChartLayoutRecord& L = ChartLayout;
+  for (int kind : {7, -7})
+    for (double centreDec : {89.0, 30.0, -60.0})
+      for (double angle : {0.0, 37.0, 90.0, 200.0}) {
+        SCOPED_TRACE(testing::Message() << kind << " " << centreDec << " " << angle);
+        gnomonic(7, 5.5, centreDec, 0.2);
+        CurrentChart.chartKind = static_cast<uint16_t>(kind);
+        const SkyPoint far = PointFrom(5.5, centreDec, 120.0, angle);
+        const SkyPoint near = PointFrom(5.5, centreDec, 30.0, angle);
+        desktop::Point a, b;
+        ASSERT_TRUE(ProjectGnomonicLine({5.5, centreDec}, far, a, b));
+        EXPECT_EQ(a, (desktop::Point{L.centreX, L.centreY}));
+        int32_t nx = 0, ny = 0;
+        ASSERT_EQ(ProjectSkyPoint(nx, ny, near.ra, near.dec), 1);
+        const double towards = double(nx - a.x) * (b.x - a.x) + double(ny - a.y) * (b.y - a.y);
+        const double across = double(nx - a.x) * (b.y - a.y) - double(ny - a.y) * (b.x - a.x);
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        EXPECT_GT(towards, 0);
+        EXPECT_LT(std::fabs(across) / length, 1.5) << "through the point 30 degrees out";
+        EXPECT_FALSE(L.left <= b.x && b.x <= L.right && L.top <= b.y && b.y <= L.bottom);
+        EXPECT_LT(length, 10000);
+        // Wholly behind the observer: nothing.
+        EXPECT_FALSE(ProjectGnomonicLine(far, PointFrom(5.5, centreDec, 150.0, angle), a, b));
+      }
+  section(1, 6, 4, 10, -10);
+  desktop::Point a, b;
+  EXPECT_FALSE(ProjectGnomonicLine({5, 0}, {5.1, 0}, a, b)) << "not a gnomonic chart";
+}
+
+// An outline half in front of the observer and half behind keeps its front half: a wedge of the
+// sky from 45 degrees out to beyond the chart, towards the north.
+TEST_F(ProjectionTest, GnomonicOutlinesKeepTheirPartInFrontOfTheObserver) {
+  const auto inside = [](const std::vector<desktop::Point>& poly, double x, double y) {
+    bool in = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+      const desktop::Point& p = poly[i];
+      const desktop::Point& q = poly[j];
+      if ((p.y > y) != (q.y > y) && x < p.x + (y - p.y) * double(q.x - p.x) / (q.y - p.y))
+        in = !in;
+    }
+    return in;
+  };
+  gnomonic(7, 5.5, 20.0, 0.1);  // 80 pixels for the tangent of the distance
+  CurrentChart.chartKind = static_cast<uint16_t>(-7);
+  const std::vector<SkyPoint> wedge = {PointFrom(5.5, 20, 45, -30), PointFrom(5.5, 20, 45, 30),
+                                       PointFrom(5.5, 20, 135, 30), PointFrom(5.5, 20, 135, -30)};
+  const std::vector<desktop::Point> poly = ProjectGnomonicOutline(wedge);
+  ASSERT_GE(poly.size(), 4u);
+  const ChartLayoutRecord& L = ChartLayout;
+  for (const desktop::Point& p : poly) {
+    EXPECT_LT(std::abs(p.x - L.centreX), 10000);
+    EXPECT_LT(std::abs(p.y - L.centreY), 10000);
+  }
+  const double out60 = 80.0 * std::tan(60.0 * std::numbers::pi / 180.0);
+  EXPECT_TRUE(inside(poly, L.centreX, L.centreY - out60)) << "60 degrees north";
+  EXPECT_FALSE(inside(poly, L.centreX, L.centreY + out60)) << "60 degrees south";
+  EXPECT_FALSE(inside(poly, L.centreX, L.centreY - 40)) << "27 degrees north";
+  // Wholly behind the observer: nothing.
+  EXPECT_TRUE(ProjectGnomonicOutline({PointFrom(5.5, 20, 100, 0), PointFrom(5.5, 20, 120, 90),
+                                      PointFrom(5.5, 20, 150, 200)})
+                  .empty());
 }
 
 TEST_F(ProjectionTest, ChartsWithoutAnInverseAnswerOneAndMinusOne) {
