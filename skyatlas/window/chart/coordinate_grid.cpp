@@ -6,8 +6,8 @@
 #include "skyatlas/model/numeric.h"
 #include "skyatlas/model/sky_model.h"
 #include "skyatlas/model/value_format.h"
-#include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/chart/projection.h"
+#include "skyatlas/window/shell/chart_window.h"
 
 namespace noctar {
 

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "skyatlas/model/numeric.h"
-#include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/chart/projection.h"
+#include "skyatlas/window/shell/chart_window.h"
 #include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
@@ -404,6 +406,69 @@ TEST_F(GridTest, GnomonicHorizonChart) {
   EXPECT_GT(count(kLine), 500);
   EXPECT_GT(count(kLabel), 20);
   EXPECT_EQ(+CurrentChart.chartKind, 8);
+}
+
+// Wide gnomonic charts, whose grid lines run on behind the observer: every pixel the grid draws
+// lies on a meridian (every hour) or a parallel (every 15 degrees) of the sky, worked back from
+// the pixel independently of the projection.
+TEST_F(GridTest, WideGnomonicChartsDrawOnlyTheSkysGridLines) {
+  const double r = std::numbers::pi / 180.0;
+  InstallValues.starEquinox = CurrentTime.julianDay;  // the chart's equinox is the date's
+  CurrentTime.precessionOn = 0;
+  CurrentDisplayOptions.gridSpacing = 15.0;
+  // Right ascension and declination (degrees) that a pixel shows.
+  const auto skyAt = [&](int x, int y, double& ra, double& dec) {
+    const ChartSettings& c = CurrentChart;
+    const ChartLayoutRecord& L = ChartLayout;
+    const bool horizon = c.chartKind == ChartGnomonicHorizon;
+    const double X = horizon ? L.centreX - x : x - L.centreX, Y = L.centreY - y;
+    const double W = c.gnomonicScale, sinC = std::sin(c.gnomonicDec * r),
+                 cosC = std::cos(c.gnomonicDec * r);
+    const double up = Y * cosC + W * sinC, ahead = W * cosC - Y * sinC;
+    const double b = std::atan2(up, std::hypot(X, ahead));
+    const double a = c.gnomonicRa * 15.0 * r - std::atan2(X, ahead);
+    if (!horizon) {
+      ra = a / r;
+      dec = b / r;
+      return;
+    }
+    // From the horizon (azimuth from the south through the west) to the hour angle.
+    const double sp = ObserverPlace.sinLatitude, cp = ObserverPlace.cosLatitude;
+    const double south = std::cos(b) * std::cos(a), west = std::cos(b) * std::sin(a),
+                 zenith = std::sin(b);
+    dec = std::asin(zenith * sp - south * cp) / r;
+    ra = CurrentTime.siderealTime * 15.0 - std::atan2(west, south * sp + zenith * cp) / r;
+  };
+  struct Case {
+    int kind;
+    double centreRa, centreDec, field;
+  } cases[] = {{7, 12.0, -30.0, 0.1}, {7, 6.0, 60.0, 0.1},  {7, 3.0, 0.0, 0.08},
+               {8, 6.0, 15.0, 0.1},   {8, 6.0, 75.0, 0.12}, {8, 0.0, -30.0, 0.1},
+               {8, 6.0, 90.0, 0.1}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << k.kind << " at " << k.centreRa << "h "
+                                    << k.centreDec << ", size " << k.field);
+    surface.fillRect({0, 0, 400, 300}, desktop::Brush::solid(0));
+    gnomonic(k.kind, k.centreRa, k.centreDec, k.field);
+    DrawCoordinateGrid();
+    // Two pixels at the chart's centre, and a little for parallels drawn as chords.
+    const double slack = 2.0 / CurrentChart.gnomonicScale / r + 0.3;
+    int drawn = 0, astray = 0;
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 400; ++x) {
+        if (at(x, y) != kLine && at(x, y) != kZero) continue;
+        ++drawn;
+        double ra = 0, dec = 0;
+        skyAt(x, y, ra, dec);
+        const double offMeridian = std::fabs(
+            std::asin(std::cos(dec * r) * std::sin((ra - 15.0 * std::round(ra / 15.0)) * r)));
+        const double offParallel = std::fabs(dec - 15.0 * std::round(dec / 15.0));
+        if (std::min(offMeridian / r, offParallel) > slack && ++astray <= 3)
+          ADD_FAILURE() << "pixel " << x << " " << y << " shows " << ra / 15.0 << "h " << dec;
+      }
+    EXPECT_GT(drawn, 300);
+    EXPECT_EQ(astray, 0);
+  }
 }
 
 TEST_F(GridTest, LabelsAndRestoredState) {

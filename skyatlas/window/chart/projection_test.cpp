@@ -409,9 +409,8 @@ TEST_F(ProjectionTest, HorizonChartsFarFromTheChartsEquinoxPlaceEveryPointStepBy
 // place of the sky.
 SkyPoint PointFrom(double ra, double dec, double distance, double angle) {
   const double r = std::numbers::pi / 180.0;
-  const double sinDec =
-      std::sin(dec * r) * std::cos(distance * r) +
-      std::cos(dec * r) * std::sin(distance * r) * std::cos(angle * r);
+  const double sinDec = std::sin(dec * r) * std::cos(distance * r) +
+                        std::cos(dec * r) * std::sin(distance * r) * std::cos(angle * r);
   const double d = std::asin(std::clamp(sinDec, -1.0, 1.0));
   const double dRa = std::atan2(std::sin(angle * r) * std::sin(distance * r) * std::cos(dec * r),
                                 std::cos(distance * r) - std::sin(dec * r) * sinDec);
@@ -426,8 +425,8 @@ TEST_F(ProjectionTest, GnomonicPointsAtAndBeyondNinetyDegreesDoNotWrap) {
     for (double field : {0.3, 1.0, 100.0})
       for (double distance : {89.9999, 90.0, 90.0001, 120.0, 179.9, 180.0})
         for (double angle : {0.0, 37.0, 90.0, 200.0}) {
-          SCOPED_TRACE(testing::Message() << centreDec << " " << field << " " << distance << " "
-                                          << angle);
+          SCOPED_TRACE(testing::Message()
+                       << centreDec << " " << field << " " << distance << " " << angle);
           gnomonic(7, 5.5, centreDec, field);  // sets the scales up; then without rejection
           CurrentChart.chartKind = static_cast<uint16_t>(-7);
           const SkyPoint p = PointFrom(5.5, centreDec, distance, angle);
@@ -479,8 +478,7 @@ TEST_F(ProjectionTest, GnomonicOutlinesKeepTheirPartInFrontOfTheObserver) {
     for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
       const desktop::Point& p = poly[i];
       const desktop::Point& q = poly[j];
-      if ((p.y > y) != (q.y > y) && x < p.x + (y - p.y) * double(q.x - p.x) / (q.y - p.y))
-        in = !in;
+      if ((p.y > y) != (q.y > y) && x < p.x + (y - p.y) * double(q.x - p.x) / (q.y - p.y)) in = !in;
     }
     return in;
   };
