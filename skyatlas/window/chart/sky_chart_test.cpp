@@ -27,7 +27,9 @@
 #include "skyatlas/model/testing/erfa_sky.h"
 #include "skyatlas/model/testing/generated_atlas.h"
 #include "skyatlas/model/testing/recording_host.h"
+#include "skyatlas/window/chart/horizon_silhouette.h"
 #include "skyatlas/window/chart/object_pass.h"
+#include "skyatlas/window/interaction/keyboard_commands.h"
 #endif
 
 namespace noctar {
@@ -400,7 +402,7 @@ class HorizonChartsOnTheAtlas : public testing::Test {
 
   // The start file as a dropped file of the given chart kind and system, applied and drawn at
   // the instant.
-  Screen ShowFile(uint16_t kind, uint16_t system) {
+  Screen ShowFile(uint16_t kind, uint16_t system, double gnomonicField = 100.0) {
     std::vector<char> bytes = startFile;
     ChartSettings c;
     std::memcpy(&c, bytes.data() + 228, sizeof c);
@@ -414,7 +416,7 @@ class HorizonChartsOnTheAtlas : public testing::Test {
       c.sectionDefined = 1;
       c.gnomonicRa = 90.0 / 15.0;
       c.gnomonicDec = 15.0;
-      c.gnomonicField = 100.0;
+      c.gnomonicField = gnomonicField;
     }
     std::memcpy(bytes.data() + 228, &c, sizeof c);
     std::ofstream(variantPath, std::ios::binary | std::ios::trunc)
@@ -466,6 +468,39 @@ TEST_F(HorizonChartsOnTheAtlas, EveryCoordinateSystemShowsTheSkyOfThePlace) {
       EXPECT_EQ(Differences(other, equatorial), 0);
     }
   }
+}
+
+// The gnomonic horizon chart of the start file looking west, 15 degrees up, at size 0.5, with the
+// atlas's landscape: plenty of ground below the horizon; after twenty presses of Up, at the
+// zenith, none, as a file centred at 90, 89.99 or 89 degrees up shows none.
+TEST_F(HorizonChartsOnTheAtlas, TheGnomonicHorizonChartLookingUpShowsNoGround) {
+  desktop::Bitmap bitmap = desktop::Bitmap::create(800, 600);
+  desktop::Surface surface = desktop::Surface::onBitmap(bitmap);
+  ChartDeviceContext = &surface;
+  const auto groundPixels = [&] {
+    surface.fillRect({0, 0, 800, 600}, desktop::Brush::solid(0));
+    SetUpChartScale();
+    DrawHorizonSilhouette();
+    int n = 0;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) n += bitmap.pixel(x, y) != 0;
+    return n;
+  };
+  ShowFile(ChartGnomonicHorizon, CoordEquatorial, 0.5);
+  ASSERT_TRUE(CurrentChart.displayFlags & chart_flags::HorizonSilhouette);
+  ASSERT_TRUE(CurrentChart.displayFlags & chart_flags::FillGround);
+  CurrentDisplayOptions.starStyle = 1;
+  const int at15 = groundPixels();
+  EXPECT_GT(at15, 100000);
+  for (int i = 0; i < 20; ++i) HandleKeyCommand(desktop::key::Up, 0, 0);
+  EXPECT_EQ(+CurrentChart.gnomonicDec, 90.0);
+  EXPECT_EQ(groundPixels(), 0);
+  for (double altitude : {90.0, 89.99, 89.0}) {
+    CurrentChart.gnomonicDec = altitude;
+    EXPECT_EQ(groundPixels(), 0) << altitude;
+  }
+  std::printf("ground pixels at 15 degrees: %d of 480000\n", at15);
+  ChartDeviceContext = nullptr;
 }
 
 // On the visible sky, against ERFA: the bright stars and the bodies above the horizon stand at
