@@ -114,37 +114,32 @@ HorizonPlace horizonPlace(const double h[3]) {
 
 // A point of the gnomonic charts on the plane that touches the sphere at the chart's centre: X to
 // the right and Y up, in pixels from the centre (before the horizon chart turns X round and
-// before the mirrors), with the divisor D that says how far round the sphere the point lies. The
-// same point as a direction (u, v, w): X = scale u / w and Y = scale v / w, w > 0 on the near
-// side; a line of the sky is a straight line of directions, so it can be cut where w is small.
+// before the mirrors), with the divisor D that says how far round the sphere the point lies.
 struct TangentPoint {
   double X = 0, Y = 0, D = 0;
-  double u = 0, v = 0, w = 0;
 };
 
-TangentPoint tangentPoint(double ra, double dec, bool horizon) {
+// The arguments of the gnomonic formulas: on the horizon chart, azimuth (hours) and altitude.
+void gnomonicArguments(double& ra, double& dec, bool horizon) {
+  if (!horizon) return;
+  double h[3];
+  toHorizon(ra, dec, h);
+  const HorizonPlace p = horizonPlace(h);
+  ra = p.azimuth() * DegPerRad / 15.0;
+  dec = p.alt * DegPerRad;
+}
+
+TangentPoint tangentPoint(double ra, double dec) {
   const ChartSettings& c = CurrentChart;
-  if (horizon) {
-    double h[3];
-    toHorizon(ra, dec, h);
-    const HorizonPlace p = horizonPlace(h);
-    ra = p.azimuth() * DegPerRad / 15.0;
-    dec = p.alt * DegPerRad;
-  }
   const double dA = (c.gnomonicRa - ra) * 15.0 * RadPerDeg;
-  const double sinA = std::sin(dA), cosA = std::cos(dA);
   const double tanDec = std::fabs(dec) > 89.999 ? SignOf(dec) * 57295.8 : TanDeg(dec);
   const double sinCentre = c.xScale, cosCentre = c.yScale;
   TangentPoint t;
-  t.D = cosCentre * cosA + sinCentre * tanDec;
+  t.D = cosCentre * std::cos(dA) + sinCentre * tanDec;
   // Far side of the sphere for the negative kinds: keep the division finite.
   const double k = c.gnomonicScale / (t.D == 0.0 ? 1e-12 : t.D);
-  t.X = sinA * k;
-  t.Y = (cosCentre * tanDec - sinCentre * cosA) * k;
-  const double cosDec = CosDeg(dec), sinDec = SinDeg(dec);
-  t.u = sinA * cosDec;
-  t.v = cosCentre * sinDec - sinCentre * cosA * cosDec;
-  t.w = cosCentre * cosA * cosDec + sinCentre * sinDec;
+  t.X = std::sin(dA) * k;
+  t.Y = (cosCentre * tanDec - sinCentre * std::cos(dA)) * k;
   return t;
 }
 
@@ -155,6 +150,10 @@ void tangentPixel(double X, double Y, bool horizon, int32_t& x, int32_t& y) {
   const ChartLayoutRecord& L = ChartLayout;
   if (std::isnan(X)) X = 0;
   if (std::isnan(Y)) Y = 0;
+  if (std::isinf(X) || std::isinf(Y)) {
+    X = std::isinf(X) ? std::copysign(FarPixelLimit, X) : 0.0;
+    Y = std::isinf(Y) ? std::copysign(FarPixelLimit, Y) : 0.0;
+  }
   const double far = std::max(std::fabs(X), std::fabs(Y));
   if (far > FarPixelLimit) {
     X *= FarPixelLimit / far;
@@ -171,7 +170,8 @@ int16_t projectGnomonic(int32_t& x, int32_t& y, double ra, double dec, int32_t k
   const bool negative = kind < 0;
   const bool horizon = kind == 8 || kind == -8;
   bool outside = false;
-  const TangentPoint t = tangentPoint(ra, dec, horizon);
+  gnomonicArguments(ra, dec, horizon);
+  const TangentPoint t = tangentPoint(ra, dec);
   if (t.D <= 0.1) {
     if (!negative) return 0;
     outside = true;
@@ -201,7 +201,9 @@ int16_t projectGnomonic(int32_t& x, int32_t& y, double ra, double dec, int32_t k
 }
 
 // Cutting the gnomonic charts' lines and outlines. A point keeps its tangent-plane place as the
-// projection computed it; a point made by a cut is computed from the directions.
+// projection computed it; a point made by a cut is computed from the directions (u, v, w): the
+// same point as X = scale u / w and Y = scale v / w, w > 0 on the near side. A line of the sky is
+// a straight line of directions, so it can be cut where w is small.
 struct CutPoint {
   double X, Y;
   double u, v, w;
@@ -217,9 +219,16 @@ bool gnomonicChart() {
 }
 
 CutPoint cutPoint(const SkyPoint& p) {
-  const int32_t kind = static_cast<int16_t>(CurrentChart.chartKind);
-  const TangentPoint t = tangentPoint(p.ra, p.dec, kind == 8 || kind == -8);
-  return {t.X, t.Y, t.u, t.v, t.w};
+  const ChartSettings& c = CurrentChart;
+  const int32_t kind = static_cast<int16_t>(c.chartKind);
+  double ra = p.ra, dec = p.dec;
+  gnomonicArguments(ra, dec, kind == 8 || kind == -8);
+  const TangentPoint t = tangentPoint(ra, dec);
+  const double dA = (c.gnomonicRa - ra) * 15.0 * RadPerDeg;
+  const double sinCentre = c.xScale, cosCentre = c.yScale;
+  const double cosDec = CosDeg(dec), sinDec = SinDeg(dec);
+  return {t.X, t.Y, std::sin(dA) * cosDec, cosCentre * sinDec - sinCentre * std::cos(dA) * cosDec,
+          cosCentre * std::cos(dA) * cosDec + sinCentre * sinDec};
 }
 
 // Where the line from a to b meets the edge of the near side.
