@@ -722,6 +722,46 @@ TEST_F(WindowProcTest, ADropIsFinishedBeforeItsBoxAppears) {
   }
 }
 
+// A drop handled from a box that a paint shows while it draws would change the chart under the
+// drawing, and the draw would go on from the old chart (here: the missing centre body turns the
+// chart into the overview after the box). The dropped file is read once the paint is over.
+TEST_F(WindowProcTest, ADropThatArrivesDuringAPaintIsReadOnceThePaintIsOver) {
+  showSkySection();
+  CurrentChart.centreBody = 15;  // not among the 13 bodies: the draw says so in a box
+  ChartSettings section = ChartSettings::Defaults();
+  section.viewKind = ViewSky;
+  section.chartKind = ChartSection;
+  section.sectionDefined = 1;
+  section.raLeft = 8;
+  section.raRight = 4;
+  section.decTop = 21;
+  section.decBottom = -19;
+  std::array<FontSlot, 10> fonts{};
+  for (FontSlot& f : fonts) SetField(f.description.faceName, "Arial");
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath("ORION.EIN").toStdString();
+  ASSERT_TRUE(WriteBytes(path, SettingsFileFor(section, fonts)));
+
+  bool dropped = false, readDuringThePaint = false;
+  host.duringChartDraw = [&] {
+    if (std::exchange(dropped, true)) return;
+    Message m;
+    m.kind = MessageKind::DropFiles;
+    m.files = {path};
+    window->post(m);
+    desktop::dispatchPendingMessages();  // as the box's own loop delivers it
+    readDuringThePaint = CurrentChart.decTop == 21;
+  };
+  paint();
+  EXPECT_EQ(host.chartDraws, 1);
+  EXPECT_FALSE(readDuringThePaint);
+  EXPECT_EQ(CurrentChart.chartKind, ChartSection) << "the dropped file's section";
+  EXPECT_NEAR(CurrentChart.decTop, 21, 1e-9);
+  EXPECT_NEAR(CurrentChart.decBottom, -19, 1e-9);
+  EXPECT_TRUE(window->hasUpdateRect()) << "drawn again";
+}
+
 TEST(SettingsFilePath, FromTheFirstDotOn) {
   struct Case {
     const char* path;
