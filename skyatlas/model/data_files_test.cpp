@@ -583,7 +583,7 @@ TEST_F(SettingsFileTest, HorizonChartsAreDrawnInTheEquatorialSystem) {
       const bool horizon =
           kind == ChartVisibleSky || kind == ChartDirection || kind == ChartGnomonicHorizon;
       EXPECT_EQ(IsHorizonChartKind(kind), horizon);
-      EXPECT_EQ(+CurrentChart.coordinateSystem, horizon ? CoordEquatorial : system);
+      EXPECT_EQ(+CurrentChart.coordinateSystem, horizon ? uint16_t{CoordEquatorial} : system);
       if (horizon || system == CoordEquatorial) {
         EXPECT_NEAR(+StarTable[0].currentRa, 6.0, 1e-6);
         EXPECT_NEAR(+StarTable[0].currentDec, 20.0, 1e-6);
