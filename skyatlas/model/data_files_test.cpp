@@ -569,6 +569,7 @@ TEST_F(SettingsFileTest, HorizonChartsAreDrawnInTheEquatorialSystem) {
   testsupport::SetUpSky();
   StarTable.count = 1;
   StarTable[0] = Star(6.0f, 20.0f);
+  ResetCurrentCoordinates();  // as a catalogue read leaves them, whatever the tests before did
   for (uint16_t kind = ChartOverview; kind <= ChartGnomonicHorizon; ++kind) {
     for (uint16_t system : {CoordEquatorial, CoordEcliptic, CoordGalactic}) {
       SCOPED_TRACE(testing::Message() << "kind " << kind << " system " << system);
