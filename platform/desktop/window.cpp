@@ -363,7 +363,9 @@ void WindowWidget::dropEvent(QDropEvent* e) {
   for (const QUrl& u : e->mimeData()->urls())
     if (u.isLocalFile()) m.files.push_back(u.toLocalFile().toStdString());
   e->acceptProposedAction();
-  if (!m.files.empty()) owner_->deliver(m);
+  // Posted: the drag's source hears that the drop is finished once this returns, so a box the
+  // handler shows must not keep it waiting.
+  if (!m.files.empty()) owner_->window->post(std::move(m));
 }
 
 // ---------------------------------------------------------------- Window

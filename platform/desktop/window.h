@@ -119,6 +119,8 @@ class Window {
 
   void setTimer(int id, int milliseconds);
   void killTimer(int id);
+  // Files dropped while on arrive as one posted DropFiles message (the drop itself is accepted
+  // at once).
   void acceptFiles(bool on);
   bool acceptsFiles() const;
   // While captured, the window gets every mouse message, also from outside its client area

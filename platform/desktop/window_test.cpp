@@ -305,6 +305,7 @@ TEST(Window, DroppedFilesArriveOnlyWhileAccepted) {
   Window w("d", r.handler(), 100, 100);
   w.show(ShowState::Normal);
   QWidget* q = widgetOf(w);
+  // A file manager's drop on the window; true when the window accepted it.
   auto drop = [&] {
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/CARTES/SOIR.EIN")),
@@ -313,19 +314,37 @@ TEST(Window, DroppedFilesArriveOnlyWhileAccepted) {
     QApplication::sendEvent(q, &enter);
     QDropEvent e(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(q, &e);
+    return e.isAccepted();
   };
-  drop();
+  EXPECT_FALSE(drop());
+  dispatchPendingMessages();
   EXPECT_EQ(r.count(MessageKind::DropFiles), 0);
+
   w.acceptFiles(true);
   EXPECT_TRUE(q->acceptDrops());
-  drop();
+  EXPECT_TRUE(drop());
+  EXPECT_EQ(r.count(MessageKind::DropFiles), 0) << "the drop is finished before it is handled";
+  dispatchPendingMessages();
   ASSERT_EQ(r.count(MessageKind::DropFiles), 1);
   const auto& files = r.last(MessageKind::DropFiles)->files;
   ASSERT_EQ(files.size(), 2u);
   EXPECT_EQ(files[0], "/tmp/CARTES/SOIR.EIN");
-  w.acceptFiles(false);
-  drop();
+  EXPECT_EQ(files[1], "/tmp/b.txt");
+  dispatchPendingMessages();
   EXPECT_EQ(r.count(MessageKind::DropFiles), 1);
+
+  w.acceptFiles(false);
+  EXPECT_FALSE(drop());
+  dispatchPendingMessages();
+  EXPECT_EQ(r.count(MessageKind::DropFiles), 1);
+
+  // A drop still waiting when the window goes never reaches the handler after its Destroy.
+  w.acceptFiles(true);
+  EXPECT_TRUE(drop());
+  w.destroy();
+  dispatchPendingMessages();
+  EXPECT_EQ(r.count(MessageKind::DropFiles), 1);
+  EXPECT_EQ(r.messages.back().kind, MessageKind::Destroy);
 }
 
 TEST(Window, CloseIsTheHandlersChoiceAndDestroyHappensOnce) {

@@ -569,6 +569,7 @@ TEST_F(SettingsFileTest, HorizonChartsAreDrawnInTheEquatorialSystem) {
   testsupport::SetUpSky();
   StarTable.count = 1;
   StarTable[0] = Star(6.0f, 20.0f);
+  ResetCurrentCoordinates();  // as a catalogue read leaves them, whatever the tests before did
   for (uint16_t kind = ChartOverview; kind <= ChartGnomonicHorizon; ++kind) {
     for (uint16_t system : {CoordEquatorial, CoordEcliptic, CoordGalactic}) {
       SCOPED_TRACE(testing::Message() << "kind " << kind << " system " << system);
@@ -583,7 +584,7 @@ TEST_F(SettingsFileTest, HorizonChartsAreDrawnInTheEquatorialSystem) {
       const bool horizon =
           kind == ChartVisibleSky || kind == ChartDirection || kind == ChartGnomonicHorizon;
       EXPECT_EQ(IsHorizonChartKind(kind), horizon);
-      EXPECT_EQ(+CurrentChart.coordinateSystem, horizon ? CoordEquatorial : system);
+      EXPECT_EQ(+CurrentChart.coordinateSystem, horizon ? uint16_t{CoordEquatorial} : system);
       if (horizon || system == CoordEquatorial) {
         EXPECT_NEAR(+StarTable[0].currentRa, 6.0, 1e-6);
         EXPECT_NEAR(+StarTable[0].currentDec, 20.0, 1e-6);

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/desktop/dialog.h"
@@ -369,6 +373,44 @@ TEST_F(PlaceSearchOnTheAtlas, TheReadmesPatternsFindTheirCities) {
       EXPECT_EQ(d.text(1055), c.city) << c.pattern;
       EXPECT_NEAR(+ObserverPlace.latitude, c.latitude, 0.01) << c.pattern;
       EXPECT_NEAR(+ObserverPlace.longitude, c.longitude, 0.01) << c.pattern;
+    }
+    d.click(2);
+  });
+  RunDialog(DialogPlace, "DialogEinOrt");
+  EXPECT_EQ(host.Texts(), std::vector<std::string>{});
+}
+
+// The README's text with every run of blanks and line ends as one blank, so that a name broken
+// over two lines is found whole.
+std::string ReadmeText() {
+  const char* source = std::getenv("NOCTAR_SOURCE_DIR");
+  if (!source) return {};
+  std::ifstream in(std::filesystem::path(source) / "README.md");
+  std::string text, word;
+  while (in >> word) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+TEST_F(PlaceSearchOnTheAtlas, EveryCityTheReadmeNamesIsOnTheList) {
+  struct Case {
+    const char* city;
+    double latitude, longitude;
+  } cases[] = {
+      {"Paris", 48.85, 2.35},         {"New York", 40.71, -74.01},      {"Mexico", 19.43, -99.13},
+      {"Kuwait", 29.37, 47.98},       {"City of London", 51.51, -0.09}, {"Benin City", 6.34, 5.63},
+      {"Vatican City", 41.90, 12.45}, {"Changshu City", 31.65, 120.74},
+  };
+  const std::string readme = ReadmeText();
+  ASSERT_FALSE(readme.empty()) << "README.md not found (NOCTAR_SOURCE_DIR)";
+  for (const Case& c : cases)
+    EXPECT_NE(readme.find(c.city), std::string::npos) << c.city << " is not named in README.md";
+  desktop::setDialogHook([&](desktop::Dialog& d) {
+    for (const Case& c : cases) {
+      d.typeText(1055, c.city);
+      d.click(1001);
+      EXPECT_EQ(d.text(1055), c.city);
+      EXPECT_NEAR(+ObserverPlace.latitude, c.latitude, 0.01) << c.city;
+      EXPECT_NEAR(+ObserverPlace.longitude, c.longitude, 0.01) << c.city;
     }
     d.click(2);
   });

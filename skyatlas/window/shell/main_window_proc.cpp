@@ -3,7 +3,9 @@
 // settings files.
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/desktop/message_box.h"
 #include "skyatlas/model/body_positions.h"
@@ -344,6 +346,10 @@ void realTimeTick() {
   InvalidateChart();
 }
 
+// Drops that arrived while a paint was drawing (from its message pump or a box it showed): the
+// file would change the chart under the drawing, so they are read once the paint is over.
+std::vector<std::vector<std::string>> DropsDuringPaint;
+
 void dropFiles(const std::vector<std::string>& files) {
   if (files.empty()) return;
   const std::string& path = files.front();
@@ -355,6 +361,13 @@ void dropFiles(const std::vector<std::string>& files) {
   precessWhenDue();
   InvalidateChart();
   RefreshToolbar();
+}
+
+void readDropsHeldByPaint() {
+  if (DropsDuringPaint.empty() || CurrentRunState.painting) return;
+  std::vector<std::vector<std::string>> waiting;
+  waiting.swap(DropsDuringPaint);
+  for (const auto& files : waiting) dropFiles(files);
 }
 
 void mouseMove(const desktop::Message& m) {
@@ -439,6 +452,7 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
       paint(window, m.rect);
       UpdateSystemMenuState();
       RunDeferredCommands();
+      readDropsHeldByPaint();
       return 0;
     case K::Close:
       if (run.panMode) return 0;
@@ -541,7 +555,10 @@ std::int64_t MainWindowProc(desktop::Window& window, desktop::Message& m) {
       if (run.panMode) panHandler(m);
       return 0;
     case K::DropFiles:
-      dropFiles(m.files);
+      if (run.painting)
+        DropsDuringPaint.push_back(m.files);
+      else
+        dropFiles(m.files);
       return 0;
     default:
       return window.defaultHandling(m);

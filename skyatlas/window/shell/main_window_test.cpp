@@ -1,12 +1,18 @@
 // The window procedure, the paint and the start view.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -599,6 +605,13 @@ std::vector<unsigned char> SettingsFileFor(const ChartSettings& chart,
   return f;
 }
 
+bool WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  return std::fclose(out) == 0 && written;
+}
+
 TEST_F(WindowProcTest, ADroppedSettingsFileFitsItsSectionAndBringsItsFontsAndColours) {
   SetModelHost(&WindowHost());
   CurrentRunState.initialised = 1;
@@ -650,6 +663,103 @@ TEST_F(WindowProcTest, ADroppedSettingsFileFitsItsSectionAndBringsItsFontsAndCol
   EXPECT_EQ(CaptionFont.request().height, -21);
   EXPECT_EQ(FontSlotColours[FontSkyChartTexts - 1], 0x0000FFu);
   EXPECT_EQ(FontSlotColours[FontChartTexts - 1], 0x808080u);
+}
+
+// A file manager's drop is finished as soon as the window takes it: the box a dropped file
+// brings comes from the event loop afterwards, so the file manager is not kept waiting.
+TEST_F(WindowProcTest, ADropIsFinishedBeforeItsBoxAppears) {
+  paint();  // the chart laid out on this window, as before any drop
+  window->acceptFiles(true);
+  QWidget* target = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->acceptDrops()) target = w;
+  ASSERT_NE(target, nullptr);
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  std::array<FontSlot, 10> fonts{};
+  for (FontSlot& f : fonts) SetField(f.description.faceName, "Arial");
+  std::vector<unsigned char> truncated = SettingsFileFor(ChartSettings::Defaults(), fonts);
+  truncated.resize(truncated.size() / 2);
+  ChartSettings unreadable = ChartSettings::Defaults();
+  unreadable.raLeft = unreadable.decTop = std::numeric_limits<double>::quiet_NaN();
+  const std::string text = "Orion ce soir\n";
+
+  struct Case {
+    const char* name;
+    std::vector<unsigned char> bytes;
+    std::function<std::string(const std::string&)> box;
+  };
+  const Case cases[] = {
+      {"NOTES.TXT",
+       {text.begin(), text.end()},
+       [](const std::string&) { return OperationMessageText(OpDropExtensions); }},
+      {"COUPE.EIN", truncated,
+       [](const std::string& path) { return ErrorMessageText(ErrRead, path, 0, 0); }},
+      {"NAN.EIN", SettingsFileFor(unreadable, fonts),
+       [](const std::string& path) { return ErrorMessageText(ErrDefective, path, 0, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.filePath(c.name).toStdString();
+    ASSERT_TRUE(WriteBytes(path, c.bytes));
+    const ChartSettings chart = CurrentChart;
+    host.Clear();
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(host.boxes.empty()) << "no box before the drop is finished";
+
+    desktop::dispatchPendingMessages();
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{c.box(path)});
+    EXPECT_EQ(std::memcmp(&CurrentChart, &chart, sizeof chart), 0);
+  }
+}
+
+// A drop handled from a box that a paint shows while it draws would change the chart under the
+// drawing, and the draw would go on from the old chart (here: the missing centre body turns the
+// chart into the overview after the box). The dropped file is read once the paint is over.
+TEST_F(WindowProcTest, ADropThatArrivesDuringAPaintIsReadOnceThePaintIsOver) {
+  showSkySection();
+  CurrentChart.centreBody = 15;  // not among the 13 bodies: the draw says so in a box
+  ChartSettings section = ChartSettings::Defaults();
+  section.viewKind = ViewSky;
+  section.chartKind = ChartSection;
+  section.sectionDefined = 1;
+  section.raLeft = 8;
+  section.raRight = 4;
+  section.decTop = 21;
+  section.decBottom = -19;
+  std::array<FontSlot, 10> fonts{};
+  for (FontSlot& f : fonts) SetField(f.description.faceName, "Arial");
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath("ORION.EIN").toStdString();
+  ASSERT_TRUE(WriteBytes(path, SettingsFileFor(section, fonts)));
+
+  bool dropped = false, readDuringThePaint = false;
+  host.duringChartDraw = [&] {
+    if (std::exchange(dropped, true)) return;
+    Message m;
+    m.kind = MessageKind::DropFiles;
+    m.files = {path};
+    window->post(m);
+    desktop::dispatchPendingMessages();  // as the box's own loop delivers it
+    readDuringThePaint = CurrentChart.decTop == 21;
+  };
+  paint();
+  EXPECT_EQ(host.chartDraws, 1);
+  EXPECT_FALSE(readDuringThePaint);
+  EXPECT_EQ(CurrentChart.chartKind, ChartSection) << "the dropped file's section";
+  EXPECT_NEAR(CurrentChart.decTop, 21, 1e-9);
+  EXPECT_NEAR(CurrentChart.decBottom, -19, 1e-9);
+  EXPECT_TRUE(window->hasUpdateRect()) << "drawn again";
 }
 
 TEST(SettingsFilePath, FromTheFirstDotOn) {
