@@ -612,19 +612,25 @@ bool WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes
   return std::fclose(out) == 0 && written;
 }
 
+// The chart block of a settings file that shows a section of the sky.
+ChartSettings SectionSettings(double raLeft, double raRight, double decTop, double decBottom) {
+  ChartSettings chart = ChartSettings::Defaults();
+  chart.viewKind = ViewSky;
+  chart.chartKind = ChartSection;
+  chart.sectionDefined = 1;
+  chart.raLeft = raLeft;
+  chart.raRight = raRight;
+  chart.decTop = decTop;
+  chart.decBottom = decBottom;
+  return chart;
+}
+
 TEST_F(WindowProcTest, ADroppedSettingsFileFitsItsSectionAndBringsItsFontsAndColours) {
   SetModelHost(&WindowHost());
   CurrentRunState.initialised = 1;
   LayOutChart();
   // A section of 4h by 40 degrees saved from a window of another shape.
-  ChartSettings chart = ChartSettings::Defaults();
-  chart.viewKind = ViewSky;
-  chart.chartKind = ChartSection;
-  chart.sectionDefined = 1;
-  chart.raLeft = 8;
-  chart.raRight = 4;
-  chart.decTop = 20;
-  chart.decBottom = -20;
+  const ChartSettings chart = SectionSettings(8, 4, 20, -20);
   std::array<FontSlot, 10> fonts{};
   for (FontSlot& f : fonts) {
     f.description.height = -8;
@@ -728,14 +734,7 @@ TEST_F(WindowProcTest, ADropIsFinishedBeforeItsBoxAppears) {
 TEST_F(WindowProcTest, ADropThatArrivesDuringAPaintIsReadOnceThePaintIsOver) {
   showSkySection();
   CurrentChart.centreBody = 15;  // not among the 13 bodies: the draw says so in a box
-  ChartSettings section = ChartSettings::Defaults();
-  section.viewKind = ViewSky;
-  section.chartKind = ChartSection;
-  section.sectionDefined = 1;
-  section.raLeft = 8;
-  section.raRight = 4;
-  section.decTop = 21;
-  section.decBottom = -19;
+  const ChartSettings section = SectionSettings(8, 4, 21, -19);
   std::array<FontSlot, 10> fonts{};
   for (FontSlot& f : fonts) SetField(f.description.faceName, "Arial");
   QTemporaryDir dir;
