@@ -418,21 +418,20 @@ TEST_F(GridTest, WideGnomonicChartsDrawOnlyTheSkysGridLines) {
   CurrentDisplayOptions.gridSpacing = 15.0;
   // Right ascension and declination (degrees) that a pixel shows.
   const auto skyAt = [&](int x, int y, double& ra, double& dec) {
-    const ChartSettings& c = CurrentChart;
     const ChartLayoutRecord& L = ChartLayout;
-    const bool horizon = c.chartKind == ChartGnomonicHorizon;
-    const double X = horizon ? L.centreX - x : x - L.centreX, Y = L.centreY - y;
-    const double W = c.gnomonicScale, sinC = std::sin(c.gnomonicDec * r),
-                 cosC = std::cos(c.gnomonicDec * r);
-    const double up = Y * cosC + W * sinC, ahead = W * cosC - Y * sinC;
-    const double b = std::atan2(up, std::hypot(X, ahead));
-    const double a = c.gnomonicRa * 15.0 * r - std::atan2(X, ahead);
+    // Right ascension grows to the left, azimuth to the right.
+    const bool horizon = CurrentChart.chartKind == ChartGnomonicHorizon;
+    double a = 0, b = 0;
+    testsupport::GnomonicPlaneToSphere(horizon ? x - L.centreX : L.centreX - x, L.centreY - y, a,
+                                       b);
     if (!horizon) {
-      ra = a / r;
-      dec = b / r;
+      ra = a;
+      dec = b;
       return;
     }
     // From the horizon (azimuth from the south through the west) to the hour angle.
+    a *= r;
+    b *= r;
     const double sp = ObserverPlace.sinLatitude, cp = ObserverPlace.cosLatitude;
     const double south = std::cos(b) * std::cos(a), west = std::cos(b) * std::sin(a),
                  zenith = std::sin(b);

@@ -9,6 +9,7 @@
 
 #include "skyatlas/window/chart/projection.h"
 #include "skyatlas/window/shell/chart_window.h"
+#include "skyatlas/window/testing/chart_setup.h"
 
 namespace noctar {
 namespace {
@@ -86,21 +87,11 @@ void FillLandscape() {
         3.0 + 2.0 * std::sin(a * 3 * std::numbers::pi / 180.0) + (a >= 40 && a <= 43 ? 22.0 : 0.0);
 }
 
-// Altitude and azimuth (degrees) that a pixel of the gnomonic horizon chart shows, worked back
-// from the chart's centre and scale: the tangent-plane point (X to the right, Y up, the scale
-// away from the observer) turned from the chart's frame to the horizon's.
+// Altitude and azimuth (degrees) that a pixel of the gnomonic horizon chart's outline shows; the
+// outline is drawn at x = right - (centreX + X), the azimuth growing to the right.
 void PixelAltitudeAzimuth(int x, int y, double& altitude, double& azimuth) {
-  const ChartSettings& c = CurrentChart;
-  const double rad = std::numbers::pi / 180.0;
-  // The outline is drawn at x = right - (centreX + X).
-  const double X = x + ChartLayout.centreX - ChartLayout.right;
-  const double Y = ChartLayout.centreY - y, W = c.gnomonicScale;
-  const double sinC = std::sin(c.gnomonicDec * rad), cosC = std::cos(c.gnomonicDec * rad);
-  const double up = Y * cosC + W * sinC;
-  const double ahead = W * cosC - Y * sinC;
-  altitude = std::atan2(up, std::hypot(X, ahead)) / rad;
-  // Azimuth grows to the right (towards the west as the chart faces south).
-  azimuth = c.gnomonicRa * 15.0 + std::atan2(X, ahead) / rad;
+  testsupport::GnomonicPlaneToSphere(x + ChartLayout.centreX - ChartLayout.right,
+                                     ChartLayout.centreY - y, azimuth, altitude);
   azimuth -= 360.0 * std::floor(azimuth / 360.0);
 }
 

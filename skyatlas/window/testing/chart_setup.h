@@ -3,8 +3,10 @@
 // chart layout.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <numbers>
 
 #include "platform/desktop/surface.h"
 #include "skyatlas/model/numeric.h"
@@ -12,6 +14,21 @@
 #include "skyatlas/window/shell/chart_window.h"
 
 namespace noctar::testsupport {
+
+// The place of the sphere that a point of the current gnomonic chart's tangent plane shows,
+// worked back from the chart's centre and scale, independently of the projection: X in pixels
+// from the centre in the direction the longitude grows on the chart, Y in pixels up. The
+// longitude (degrees; hours times 15 of the centre, azimuth on the horizon chart) and the
+// latitude (degrees).
+inline void GnomonicPlaneToSphere(double X, double Y, double& longitude, double& latitude) {
+  const ChartSettings& c = CurrentChart;
+  const double r = std::numbers::pi / 180.0;
+  const double W = c.gnomonicScale, sinC = std::sin(c.gnomonicDec * r),
+               cosC = std::cos(c.gnomonicDec * r);
+  const double up = Y * cosC + W * sinC, ahead = W * cosC - Y * sinC;
+  latitude = std::atan2(up, std::hypot(X, ahead)) / r;
+  longitude = c.gnomonicRa * 15.0 + std::atan2(X, ahead) / r;
+}
 
 // The window's default font slots, with their fonts made.
 inline void MakeDefaultChartFonts() {
