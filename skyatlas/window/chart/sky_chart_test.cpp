@@ -503,6 +503,66 @@ TEST_F(HorizonChartsOnTheAtlas, TheGnomonicHorizonChartLookingUpShowsNoGround) {
   ChartDeviceContext = nullptr;
 }
 
+// On the gnomonic horizon chart looking west, 15 degrees up, against ERFA: the bright stars, the
+// deep-sky objects and the bodies on it stand where their altitude and azimuth put them on the
+// plane that touches the sky at the chart's centre, whatever system the file names.
+TEST_F(HorizonChartsOnTheAtlas, TheGnomonicHorizonChartAgreesWithErfaInEveryCoordinateSystem) {
+  const double r = ERFA_DD2R;
+  // The pixel where the chart shows an altitude and azimuth (azimuth growing to the right).
+  const auto pixel = [&](double raHours, double dec, double& x, double& y) {
+    double altitude = 0, azimuth = 0;
+    testsupport::erfa::Horizontal(raHours, dec, instant, ObserverPlace.latitude,
+                                  ObserverPlace.longitude, altitude, azimuth);
+    const ChartSettings& c = CurrentChart;
+    const double dA = (azimuth - c.gnomonicRa * 15.0) * r, h = altitude * r, C = c.gnomonicDec * r;
+    const double w = std::cos(C) * std::cos(h) * std::cos(dA) + std::sin(C) * std::sin(h);
+    x = ChartLayout.centreX + c.gnomonicScale * std::cos(h) * std::sin(dA) / w;
+    y = ChartLayout.centreY -
+        c.gnomonicScale * (std::cos(C) * std::sin(h) - std::sin(C) * std::cos(h) * std::cos(dA)) /
+            w;
+  };
+  for (uint16_t system : {CoordEquatorial, CoordEcliptic, CoordGalactic}) {
+    SCOPED_TRACE(testing::Message() << "system " << system);
+    ShowFile(ChartGnomonicHorizon, system, 0.5);
+    int stars = 0, deepSky = 0, bodies = 0;
+    double worst = 0;
+    const auto check = [&](double raHours, double dec, int32_t sx, int32_t sy, double limit,
+                           const std::string& name) {
+      double x = 0, y = 0;
+      pixel(raHours, dec, x, y);
+      const double off = std::hypot(sx - x, sy - y);
+      worst = std::max(worst, off);
+      EXPECT_LT(off, limit) << name;
+    };
+    for (int32_t i = 0; i < StarTable.count; ++i) {
+      const StarRecord& st = StarTable[i];
+      if (st.magnitude > 3000 || st.screenX == NoValueMark) continue;
+      ++stars;
+      check(st.catalogueRa, st.catalogueDec, st.screenX, st.screenY, 1.5, FieldText(st.properName));
+    }
+    for (int32_t i = 0; i < DeepSkyTable.count; ++i) {
+      const DeepSkyRecord& d = DeepSkyTable[i];
+      if (d.screenX == NoValueMark) continue;
+      ++deepSky;
+      check(d.catalogueRa, d.catalogueDec, d.screenX, d.screenY, 1.5, "deep-sky object");
+    }
+    for (int32_t b : {BodyMoon, BodyMercury, BodyVenus, BodyMars, BodyJupiter, BodySaturn,
+                      BodyUranus, BodyNeptune}) {
+      const BodyRecord& body = BodyTable[b];
+      if (body.screenX == NoValueMark) continue;
+      ++bodies;
+      double ra = 0, dec = 0;
+      testsupport::erfa::BodyJ2000(b, instant, ra, dec);
+      // Within the bodies' accuracy: 40' is 5 pixels of this chart.
+      check(ra, dec, body.screenX, body.screenY, 6.0, FieldText(body.name));
+    }
+    EXPECT_GT(stars, 5);
+    EXPECT_GT(deepSky, 20);
+    std::printf("system %d: %d bright stars, %d deep-sky objects, %d bodies, worst %.2f px\n",
+                system, stars, deepSky, bodies, worst);
+  }
+}
+
 // On the visible sky, against ERFA: the bright stars and the bodies above the horizon stand at
 // their altitude and azimuth, those below it are not drawn; Betelgeuse is below the horizon.
 TEST_F(HorizonChartsOnTheAtlas, TheVisibleSkyAgreesWithErfaInEveryCoordinateSystem) {
